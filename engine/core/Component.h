@@ -1,0 +1,81 @@
+#pragma once
+#include <memory>
+
+#include "engine/core/Handle.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Routine;
+class RoutineHandle;
+
+// Lets the copy pass reach every handle field of a component, so references into a copied tree can be
+// pointed at the copy's own parts.
+class ReferenceVisitor {
+public:
+    virtual ~ReferenceVisitor() = default;
+    virtual void Visit(HandleBase& handle) = 0;
+};
+
+// A piece of behaviour or data attached to a scene object.
+// Hooks, all called on the main thread:
+//   OnCreate   - once, when the component is added (for copies: after the whole copied tree exists);
+//   OnStart    - once, before its first OnUpdate;
+//   OnUpdate   - every frame while the component is enabled and its object active; dt is scaled seconds;
+//   OnDestroy  - once, at the end of the frame in which it (or its object) was destroyed.
+class Component : public Object {
+public:
+    Component() = default;
+    Component(const Component& other) : Object(other), enabled(other.enabled) {}
+    Component& operator=(const Component&) = delete;
+    ~Component() override = default;
+
+    [[nodiscard]] GameObject& gameObject() const { return *owner; }
+    [[nodiscard]] Transform& transform() const;
+
+    [[nodiscard]] bool Enabled() const { return enabled; }
+    void SetEnabled(bool value) { enabled = value; }
+    // Enabled, not destroyed, and on an object that is active in the hierarchy.
+    [[nodiscard]] bool IsActiveAndEnabled() const;
+    [[nodiscard]] bool IsDestroyed() const { return destroyed; }
+
+    // A deep copy of this component's settings; the engine attaches it to the copied object.
+    [[nodiscard]] virtual std::unique_ptr<Component> Clone() const = 0;
+    // Visit every handle field that may point inside the object's own tree.
+    virtual void VisitReferences(ReferenceVisitor&) {}
+
+    // Runs a routine owned by this component: it stops when this object is deactivated or destroyed.
+    RoutineHandle StartRoutine(Routine routine);
+
+    template <class T>
+    T* GetComponent() const;
+
+protected:
+    virtual void OnCreate() {}
+    virtual void OnStart() {}
+    virtual void OnUpdate(float /*dt*/) {}
+    virtual void OnDestroy() {}
+
+private:
+    friend class GameObject;
+    friend class Scene;
+    GameObject* owner = nullptr;
+    bool enabled = true;
+    bool started = false;
+    bool created = false;
+    bool destroyed = false;
+    bool doomed = false;  // removal requested, applied at the end of the frame
+};
+
+// Supplies Clone() by copy-construction.
+template <class Derived, class Base = Component>
+class ComponentOf : public Base {
+public:
+    using Base::Base;
+    [[nodiscard]] std::unique_ptr<Component> Clone() const override {
+        return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+    }
+};
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+#include <unordered_set>
+
+#include <glm/glm.hpp>
+
+namespace engine {
+
+// Keys the game knows by name; a backend maps its own codes onto these.
+enum class Key { Space, Return, Escape, P, S, F12, Left, Right, Up, Down, Other };
+
+// The single pointer (mouse, or one finger) and this frame's keys. Positions in pixels, origin bottom left.
+// The platform writes it before a frame; the frame reads it; EndFrame clears the per-frame edges.
+struct Input {
+    glm::vec2 pointerPosition{0.0f};
+    bool pointerHeld = false;
+    bool pointerPressed = false;   // went down this frame
+    bool pointerReleased = false;  // went up this frame
+    std::unordered_set<Key> keysPressed;
+
+    void PointerDown(glm::vec2 at) {
+        pointerPosition = at;
+        if (!pointerHeld) pointerPressed = true;
+        pointerHeld = true;
+    }
+    void PointerMove(glm::vec2 at) { pointerPosition = at; }
+    void PointerUp(glm::vec2 at) {
+        pointerPosition = at;
+        if (pointerHeld) pointerReleased = true;
+        pointerHeld = false;
+    }
+    void KeyDown(Key key) { keysPressed.insert(key); }
+    [[nodiscard]] bool KeyPressed(Key key) const { return keysPressed.count(key) != 0; }
+    void EndFrame() {
+        pointerPressed = pointerReleased = false;
+        keysPressed.clear();
+    }
+};
+
+// The drawable size in pixels.
+struct Screen {
+    int width = 540;
+    int height = 960;
+};
+
+}  // namespace engine

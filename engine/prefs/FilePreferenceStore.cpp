@@ -1,0 +1,164 @@
+#include "engine/prefs/FilePreferenceStore.h"
+
+#include <system_error>
+
+#include "engine/prefs/DurableFile.h"
+#include "engine/prefs/PreferenceFormat.h"
+
+namespace engine {
+namespace {
+
+// Kept-aside files are never overwritten; past this many we stop saving rather than hunt forever.
+constexpr int MaxKeptAside = 1000;
+
+}  // namespace
+
+struct FilePreferenceStore::StoreFile {
+    enum class State { Missing, Good, Bad };
+    State state = State::Missing;
+    PreferenceValues values;
+    std::string bytes;
+    std::string problem;
+};
+
+FilePreferenceStore::FilePreferenceStore(std::filesystem::path folderPath, Log& log)
+    : folder(std::move(folderPath)),
+      storePath(folder / "prefs.json"),
+      backupPath(folder / "prefs.json.bak"),
+      log(log) {
+    Load();
+}
+
+void FilePreferenceStore::Load() {
+    if (std::string problem = EnsureFolder(); !problem.empty()) {
+        log.Warn("Preferences: cannot use folder " + folder.string() + " (" + problem +
+                 "); changes will be kept in memory only");
+        failureReported = true;  // the first failing write would only repeat this
+        return;
+    }
+    // Staging files are only left behind by a crash mid-write; the files they were meant to replace are intact.
+    for (const auto& staging : {StagingPathFor(storePath), StagingPathFor(backupPath)}) {
+        std::error_code error;
+        std::filesystem::remove(staging, error);
+        if (error) log.Warn("Preferences: cannot remove leftover " + staging.string() + " (" + error.message() + ")");
+    }
+
+    StoreFile store = Examine(storePath);
+    if (store.state == StoreFile::State::Good) {
+        values = MemoryPreferenceStore(std::move(store.values));
+        storeBytes = std::move(store.bytes);
+        return;
+    }
+    // The store is absent or unusable: the backup holds the values saved before the last change.
+    std::string storeReport;
+    if (store.state == StoreFile::State::Bad)
+        storeReport = storePath.string() + " is unusable (" + store.problem + "); " + KeepAside(storePath);
+    StoreFile backup = Examine(backupPath);
+    std::string backupReport;
+    if (backup.state == StoreFile::State::Bad)
+        backupReport = "backup " + backupPath.string() + " is unusable too (" + backup.problem + "); " +
+                       KeepAside(backupPath);
+
+    const bool restore = backup.state == StoreFile::State::Good;
+    const std::string outcome = restore ? "restored " + std::to_string(backup.values.size()) + " values from " +
+                                              backupPath.string()
+                                        : std::string("starting with empty preferences");
+    if (!storeReport.empty()) log.Warn("Preferences: " + storeReport + "; " + outcome);
+    else if (restore) log.Warn("Preferences: " + storePath.string() + " is missing; " + outcome);
+    if (!backupReport.empty()) log.Warn("Preferences: " + backupReport);
+    if (restore) values = MemoryPreferenceStore(std::move(backup.values));
+}
+
+FilePreferenceStore::StoreFile FilePreferenceStore::Examine(const std::filesystem::path& path) const {
+    FileRead read = ReadSmallFile(path, MaxFileBytes);
+    if (read.status == FileRead::Status::Missing) return {};
+    if (read.status == FileRead::Status::Failed) return {StoreFile::State::Bad, {}, {}, read.problem};
+    DecodedPreferences decoded = DecodePreferences(read.bytes);
+    if (!decoded.Ok()) return {StoreFile::State::Bad, {}, {}, decoded.problem};
+    return {StoreFile::State::Good, std::move(decoded.values), std::move(read.bytes), {}};
+}
+
+std::string FilePreferenceStore::KeepAside(const std::filesystem::path& path) {
+    std::string problem = "no free .corrupt-N name";
+    for (int n = 1; n <= MaxKeptAside; ++n) {
+        std::filesystem::path aside = path;
+        aside += ".corrupt-" + std::to_string(n);
+        std::error_code error;
+        if (std::filesystem::symlink_status(aside, error).type() != std::filesystem::file_type::not_found) continue;
+        std::filesystem::rename(path, aside, error);
+        if (error) {
+            problem = error.message();
+            break;
+        }
+        std::string synced = SyncFolder(folder);
+        return "kept it as " + aside.string() + (synced.empty() ? "" : " (" + synced + ")");
+    }
+    // Saving would replace the file we were asked to keep.
+    writesBlocked = "the unusable " + path.string() + " could not be moved aside";
+    return "could not keep it aside (" + problem + "), so nothing will be saved over it";
+}
+
+std::string FilePreferenceStore::EnsureFolder() const {
+    std::error_code error;
+    bool created = std::filesystem::create_directories(folder, error);
+    if (error) return "cannot create " + folder.string() + ": " + error.message();
+    // A new folder must be recorded in its parent too, or a power loss could take the store with it.
+    return created ? SyncFolder(folder / "..") : std::string();
+}
+
+void FilePreferenceStore::Set(const std::string& key, PreferenceValue value) {
+    const std::string* text = std::get_if<std::string>(&value);
+    if (!IsUtf8(key) || (text && !IsUtf8(*text)))
+        log.Warn("Preferences: key or text is not UTF-8; its invalid bytes are saved as U+FFFD");
+    SaveIf(values.Set(key, std::move(value)));
+}
+
+void FilePreferenceStore::SetInt(const std::string& key, int value) { Set(key, value); }
+void FilePreferenceStore::SetFloat(const std::string& key, float value) { Set(key, value); }
+void FilePreferenceStore::SetString(const std::string& key, const std::string& value) { Set(key, value); }
+
+void FilePreferenceStore::DeleteKey(const std::string& key) {
+    const bool had = values.HasKey(key);
+    values.DeleteKey(key);
+    SaveIf(had);
+}
+
+void FilePreferenceStore::DeleteAll() {
+    const bool had = !values.Values().empty();
+    values.DeleteAll();
+    SaveIf(had);
+}
+
+void FilePreferenceStore::SaveIf(bool changed) {
+    // After a failure every call retries, so the disk catches up as soon as it can.
+    if (!changed && !lastWriteFailed) return;
+    std::string problem = Write();
+    lastWriteFailed = !problem.empty();
+    if (!lastWriteFailed) {
+        if (failureReported) log.Info("Preferences: saving to " + storePath.string() + " works again");
+        failureReported = false;
+    } else if (!failureReported) {
+        log.Warn("Preferences: cannot save " + storePath.string() + " (" + problem +
+                 "); keeping changes in memory and retrying on the next change");
+        failureReported = true;
+    }
+}
+
+std::string FilePreferenceStore::Write() {
+    if (!writesBlocked.empty()) return writesBlocked;
+    std::string bytes = EncodePreferences(values.Values());
+    // Never write a file the next start would refuse to load.
+    if (bytes.size() > MaxFileBytes)
+        return "the preferences take " + std::to_string(bytes.size()) + " bytes, over the limit of " +
+               std::to_string(MaxFileBytes);
+    if (std::string problem = EnsureFolder(); !problem.empty()) return problem;
+    // The backup first takes the store's current good content, so while the store is being replaced
+    // a complete copy of the old values is on disk under another name.
+    if (storeBytes)
+        if (std::string problem = ReplaceFileDurably(backupPath, *storeBytes); !problem.empty()) return problem;
+    if (std::string problem = ReplaceFileDurably(storePath, bytes); !problem.empty()) return problem;
+    storeBytes = std::move(bytes);
+    return {};
+}
+
+}  // namespace engine

@@ -1,0 +1,67 @@
+#pragma once
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/prefs/MemoryPreferenceStore.h"
+
+namespace engine {
+
+// Preferences saved in folder/prefs.json on every change, with the previous store kept as prefs.json.bak.
+// Neither a crash, a power loss nor a full disk loses a value that was saved before; an unusable file
+// is reported, kept aside as prefs.json.corrupt-N and replaced by the backup or an empty store.
+class FilePreferenceStore final : public PreferenceStore {
+public:
+    // Files above this size are refused on load and never written.
+    static constexpr std::size_t MaxFileBytes = 1024 * 1024;
+
+    FilePreferenceStore(std::filesystem::path folder, Log& log);  // loads at construction
+
+    using PreferenceStore::GetFloat;
+    using PreferenceStore::GetInt;
+    using PreferenceStore::GetString;
+
+    [[nodiscard]] bool HasKey(const std::string& key) const override { return values.HasKey(key); }
+    [[nodiscard]] std::optional<int> GetInt(const std::string& key) const override { return values.GetInt(key); }
+    [[nodiscard]] std::optional<float> GetFloat(const std::string& key) const override {
+        return values.GetFloat(key);
+    }
+    [[nodiscard]] std::optional<std::string> GetString(const std::string& key) const override {
+        return values.GetString(key);
+    }
+
+    void SetInt(const std::string& key, int value) override;
+    void SetFloat(const std::string& key, float value) override;
+    void SetString(const std::string& key, const std::string& value) override;
+    void DeleteKey(const std::string& key) override;
+    void DeleteAll() override;
+
+    [[nodiscard]] const std::filesystem::path& StorePath() const { return storePath; }
+    [[nodiscard]] bool LastWriteFailed() const { return lastWriteFailed; }
+
+private:
+    struct StoreFile;
+
+    void Load();
+    [[nodiscard]] StoreFile Examine(const std::filesystem::path& path) const;
+    // Renames an unusable file to a fresh .corrupt-N name; returns that name's description for the log.
+    [[nodiscard]] std::string KeepAside(const std::filesystem::path& path);
+    [[nodiscard]] std::string EnsureFolder() const;
+    void Set(const std::string& key, PreferenceValue value);
+    void SaveIf(bool changed);
+    [[nodiscard]] std::string Write();
+
+    std::filesystem::path folder;
+    std::filesystem::path storePath;
+    std::filesystem::path backupPath;
+    Log& log;
+    MemoryPreferenceStore values;
+    std::optional<std::string> storeBytes;  // what storePath holds, when that is a good store
+    std::string writesBlocked;              // set when an unusable file could not be moved out of the way
+    bool lastWriteFailed = false;
+    bool failureReported = false;
+};
+
+}  // namespace engine

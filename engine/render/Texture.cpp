@@ -1,0 +1,86 @@
+#include "engine/render/Texture.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cstring>
+#include <stdexcept>
+
+namespace engine {
+
+IntRect IntRect::Union(const IntRect& o) const {
+    if (Empty()) return o;
+    if (o.Empty()) return *this;
+    const int x0 = std::min(x, o.x), y0 = std::min(y, o.y);
+    const int x1 = std::max(x + w, o.x + o.w), y1 = std::max(y + h, o.y + o.h);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+IntRect IntRect::Intersect(const IntRect& o) const {
+    const int x0 = std::max(x, o.x), y0 = std::max(y, o.y);
+    const int x1 = std::min(x + w, o.x + o.w), y1 = std::min(y + h, o.y + o.h);
+    if (x1 <= x0 || y1 <= y0) return {};
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+Texture::Texture(int width_, int height_, Color32 fill) : width(width_), height(height_) {
+    if (width <= 0 || height <= 0) throw std::invalid_argument("texture size must be positive");
+    pixels.resize(static_cast<std::size_t>(width) * height * 4);
+    for (std::size_t i = 0; i < pixels.size(); i += 4) {
+        pixels[i] = fill.r;
+        pixels[i + 1] = fill.g;
+        pixels[i + 2] = fill.b;
+        pixels[i + 3] = fill.a;
+    }
+}
+
+Color32 Texture::GetPixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width || y >= height) return {};
+    const std::uint8_t* p = &pixels[(static_cast<std::size_t>(y) * width + x) * 4];
+    return {p[0], p[1], p[2], p[3]};
+}
+
+void Texture::SetPixel(int x, int y, Color32 c) {
+    if (x < 0 || y < 0 || x >= width || y >= height) return;
+    std::uint8_t* p = &pixels[(static_cast<std::size_t>(y) * width + x) * 4];
+    p[0] = c.r;
+    p[1] = c.g;
+    p[2] = c.b;
+    p[3] = c.a;
+    MarkDirty({x, y, 1, 1});
+}
+
+void Texture::Fill(Color32 c) {
+    for (std::size_t i = 0; i < pixels.size(); i += 4) {
+        pixels[i] = c.r;
+        pixels[i + 1] = c.g;
+        pixels[i + 2] = c.b;
+        pixels[i + 3] = c.a;
+    }
+    MarkAllDirty();
+}
+
+void Texture::CopyFrom(const Texture& other) {
+    if (other.width != width || other.height != height) throw std::invalid_argument("texture sizes differ");
+    std::memcpy(pixels.data(), other.pixels.data(), pixels.size());
+    MarkAllDirty();
+}
+
+void Texture::MarkDirty(const IntRect& rect) {
+    const IntRect clipped = rect.Intersect({0, 0, width, height});
+    if (clipped.Empty()) return;
+    ++revision;
+    if (!dirty.empty() && dirty.front() == IntRect{0, 0, width, height}) return;  // already all dirty
+    if (clipped == IntRect{0, 0, width, height}) {
+        dirty.assign(1, clipped);
+        return;
+    }
+    dirty.push_back(clipped);
+}
+
+std::vector<IntRect> Texture::TakeDirty() {
+    std::vector<IntRect> out;
+    out.swap(dirty);
+    return out;
+}
+
+}  // namespace engine
