@@ -21,7 +21,8 @@ std::filesystem::path FolderOf(const std::filesystem::path& path) {
     return folder.empty() ? std::filesystem::path(".") : folder;
 }
 
-// Closes on scope exit unless Release()d; close errors matter only on the write path, which checks them itself.
+// Closes on scope exit unless Release()d; close errors matter only on the write path, which checks them
+// itself.
 class FileDescriptor {
 public:
     explicit FileDescriptor(int fd) : fd(fd) {}
@@ -69,10 +70,12 @@ FileRead ReadSmallFile(const std::filesystem::path& path, std::size_t maxBytes) 
         return {FileRead::Status::Failed, {}, Failure("cannot open", path, errno)};
     }
     struct stat info {};
-    if (::fstat(file.Get(), &info) != 0) return {FileRead::Status::Failed, {}, Failure("cannot stat", path, errno)};
+    if (::fstat(file.Get(), &info) != 0)
+        return {FileRead::Status::Failed, {}, Failure("cannot stat", path, errno)};
     if (!S_ISREG(info.st_mode)) return {FileRead::Status::Failed, {}, "not a regular file"};
     if (static_cast<std::uintmax_t>(info.st_size) > maxBytes)
-        return {FileRead::Status::Failed, {},
+        return {FileRead::Status::Failed,
+                {},
                 "the file is " + std::to_string(info.st_size) + " bytes, over the limit of " +
                     std::to_string(maxBytes)};
 
@@ -88,7 +91,8 @@ FileRead ReadSmallFile(const std::filesystem::path& path, std::size_t maxBytes) 
         if (got == 0) break;
         filled += static_cast<std::size_t>(got);
     }
-    if (filled > maxBytes) return {FileRead::Status::Failed, {}, "the file grew over the size limit while read"};
+    if (filled > maxBytes)
+        return {FileRead::Status::Failed, {}, "the file grew over the size limit while read"};
     result.bytes.resize(filled);
     result.status = FileRead::Status::Ok;
     return result;

@@ -36,11 +36,14 @@ void FilePreferenceStore::Load() {
         failureReported = true;  // the first failing write would only repeat this
         return;
     }
-    // Staging files are only left behind by a crash mid-write; the files they were meant to replace are intact.
+    // Staging files are only left behind by a crash mid-write; the files they were meant to replace are
+    // intact.
     for (const auto& staging : {StagingPathFor(storePath), StagingPathFor(backupPath)}) {
         std::error_code error;
         std::filesystem::remove(staging, error);
-        if (error) log.Warn("Preferences: cannot remove leftover " + staging.string() + " (" + error.message() + ")");
+        if (error)
+            log.Warn("Preferences: cannot remove leftover " + staging.string() + " (" + error.message() +
+                     ")");
     }
 
     StoreFile store = Examine(storePath);
@@ -60,11 +63,13 @@ void FilePreferenceStore::Load() {
                        KeepAside(backupPath);
 
     const bool restore = backup.state == StoreFile::State::Good;
-    const std::string outcome = restore ? "restored " + std::to_string(backup.values.size()) + " values from " +
-                                              backupPath.string()
-                                        : std::string("starting with empty preferences");
-    if (!storeReport.empty()) log.Warn("Preferences: " + storeReport + "; " + outcome);
-    else if (restore) log.Warn("Preferences: " + storePath.string() + " is missing; " + outcome);
+    const std::string outcome =
+        restore ? "restored " + std::to_string(backup.values.size()) + " values from " + backupPath.string()
+                : std::string("starting with empty preferences");
+    if (!storeReport.empty())
+        log.Warn("Preferences: " + storeReport + "; " + outcome);
+    else if (restore)
+        log.Warn("Preferences: " + storePath.string() + " is missing; " + outcome);
     if (!backupReport.empty()) log.Warn("Preferences: " + backupReport);
     if (restore) values = MemoryPreferenceStore(std::move(backup.values));
 }
@@ -84,7 +89,8 @@ std::string FilePreferenceStore::KeepAside(const std::filesystem::path& path) {
         std::filesystem::path aside = path;
         aside += ".corrupt-" + std::to_string(n);
         std::error_code error;
-        if (std::filesystem::symlink_status(aside, error).type() != std::filesystem::file_type::not_found) continue;
+        if (std::filesystem::symlink_status(aside, error).type() != std::filesystem::file_type::not_found)
+            continue;
         std::filesystem::rename(path, aside, error);
         if (error) {
             problem = error.message();
@@ -113,9 +119,15 @@ void FilePreferenceStore::Set(const std::string& key, PreferenceValue value) {
     SaveIf(values.Set(key, std::move(value)));
 }
 
-void FilePreferenceStore::SetInt(const std::string& key, int value) { Set(key, value); }
-void FilePreferenceStore::SetFloat(const std::string& key, float value) { Set(key, value); }
-void FilePreferenceStore::SetString(const std::string& key, const std::string& value) { Set(key, value); }
+void FilePreferenceStore::SetInt(const std::string& key, int value) {
+    Set(key, value);
+}
+void FilePreferenceStore::SetFloat(const std::string& key, float value) {
+    Set(key, value);
+}
+void FilePreferenceStore::SetString(const std::string& key, const std::string& value) {
+    Set(key, value);
+}
 
 void FilePreferenceStore::DeleteKey(const std::string& key) {
     const bool had = values.HasKey(key);
@@ -155,7 +167,8 @@ std::string FilePreferenceStore::Write() {
     // The backup first takes the store's current good content, so while the store is being replaced
     // a complete copy of the old values is on disk under another name.
     if (storeBytes)
-        if (std::string problem = ReplaceFileDurably(backupPath, *storeBytes); !problem.empty()) return problem;
+        if (std::string problem = ReplaceFileDurably(backupPath, *storeBytes); !problem.empty())
+            return problem;
     if (std::string problem = ReplaceFileDurably(storePath, bytes); !problem.empty()) return problem;
     storeBytes = std::move(bytes);
     return {};

@@ -12,19 +12,25 @@ namespace engine {
 // Preferences saved in folder/prefs.json on every change, with the previous store kept as prefs.json.bak.
 // Neither a crash, a power loss nor a full disk loses a value that was saved before; an unusable file
 // is reported, kept aside as prefs.json.corrupt-N and replaced by the backup or an empty store.
+// One store per folder, used from one thread.
 class FilePreferenceStore final : public PreferenceStore {
 public:
     // Files above this size are refused on load and never written.
     static constexpr std::size_t MaxFileBytes = 1024 * 1024;
 
     FilePreferenceStore(std::filesystem::path folder, Log& log);  // loads at construction
+    FilePreferenceStore(const FilePreferenceStore&) =
+        delete;  // two copies would overwrite each other's saves
+    FilePreferenceStore& operator=(const FilePreferenceStore&) = delete;
 
     using PreferenceStore::GetFloat;
     using PreferenceStore::GetInt;
     using PreferenceStore::GetString;
 
     [[nodiscard]] bool HasKey(const std::string& key) const override { return values.HasKey(key); }
-    [[nodiscard]] std::optional<int> GetInt(const std::string& key) const override { return values.GetInt(key); }
+    [[nodiscard]] std::optional<int> GetInt(const std::string& key) const override {
+        return values.GetInt(key);
+    }
     [[nodiscard]] std::optional<float> GetFloat(const std::string& key) const override {
         return values.GetFloat(key);
     }

@@ -13,8 +13,12 @@ std::optional<T> MemoryPreferenceStore::GetAs(const std::string& key) const {
     return value ? std::optional<T>(*value) : std::nullopt;
 }
 
-std::optional<int> MemoryPreferenceStore::GetInt(const std::string& key) const { return GetAs<int>(key); }
-std::optional<float> MemoryPreferenceStore::GetFloat(const std::string& key) const { return GetAs<float>(key); }
+std::optional<int> MemoryPreferenceStore::GetInt(const std::string& key) const {
+    return GetAs<int>(key);
+}
+std::optional<float> MemoryPreferenceStore::GetFloat(const std::string& key) const {
+    return GetAs<float>(key);
+}
 std::optional<std::string> MemoryPreferenceStore::GetString(const std::string& key) const {
     return GetAs<std::string>(key);
 }

@@ -3,7 +3,9 @@
 #include <cfloat>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 namespace engine {
 namespace {
@@ -18,9 +20,12 @@ bool NestsDeeperThan(std::string_view text, int limit) {
     bool inString = false, escaped = false;
     for (char c : text) {
         if (inString) {
-            if (escaped) escaped = false;
-            else if (c == '\\') escaped = true;
-            else if (c == '"') inString = false;
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
         } else if (c == '"') {
             inString = true;
         } else if (c == '[' || c == '{') {
@@ -73,16 +78,21 @@ std::optional<PreferenceValue> DecodeValue(const Json& entry) {
     return std::nullopt;
 }
 
-DecodedPreferences Problem(std::string text) { return {{}, std::move(text)}; }
+DecodedPreferences Problem(std::string text) {
+    return {{}, std::move(text)};
+}
 
 }  // namespace
 
 std::string EncodePreferences(const PreferenceValues& values) {
     Json encoded = Json::object();
     for (const auto& [key, value] : values) {
-        if (const int* i = std::get_if<int>(&value)) encoded[key] = {{"int", *i}};
-        else if (const float* f = std::get_if<float>(&value)) encoded[key] = {{"float", EncodeFloat(*f)}};
-        else encoded[key] = {{"string", std::get<std::string>(value)}};
+        if (const int* i = std::get_if<int>(&value))
+            encoded[key] = {{"int", *i}};
+        else if (const float* f = std::get_if<float>(&value))
+            encoded[key] = {{"float", EncodeFloat(*f)}};
+        else
+            encoded[key] = {{"string", std::get<std::string>(value)}};
     }
     Json root = Json::object();
     root["version"] = PreferenceFormatVersion;
@@ -108,13 +118,15 @@ DecodedPreferences DecodePreferences(std::string_view text) {
         return Problem("unsupported version " + version->dump() + " (this build reads version " +
                        std::to_string(PreferenceFormatVersion) + ")");
     auto values = root.find("values");
-    if (values == root.end() || !values->is_object()) return Problem("\"values\" is missing or not an object");
+    if (values == root.end() || !values->is_object())
+        return Problem("\"values\" is missing or not an object");
 
     DecodedPreferences decoded;
     for (const auto& [key, entry] : values->items()) {
         std::optional<PreferenceValue> value = DecodeValue(entry);
         if (!value)
-            return Problem("value of key \"" + key + "\" is not one of {\"int\": n}, {\"float\": x}, {\"string\": s}");
+            return Problem("value of key \"" + key +
+                           "\" is not one of {\"int\": n}, {\"float\": x}, {\"string\": s}");
         decoded.values.emplace(key, std::move(*value));
     }
     return decoded;

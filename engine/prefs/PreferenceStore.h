@@ -23,7 +23,9 @@ public:
 
     // Fallback when the key is missing or holds another type. Derived classes re-export these
     // with `using`, since their overrides would hide them otherwise.
-    [[nodiscard]] int GetInt(const std::string& key, int fallback) const { return GetInt(key).value_or(fallback); }
+    [[nodiscard]] int GetInt(const std::string& key, int fallback) const {
+        return GetInt(key).value_or(fallback);
+    }
     [[nodiscard]] float GetFloat(const std::string& key, float fallback) const {
         return GetFloat(key).value_or(fallback);
     }

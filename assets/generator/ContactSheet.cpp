@@ -1,0 +1,82 @@
+#include "ContactSheet.h"
+
+#include <stdexcept>
+
+#include "Geometry.h"
+
+namespace levelart {
+
+namespace {
+
+constexpr int kCell = 256;
+constexpr int kGap = 12;
+constexpr int kTitle = 30;
+constexpr int kFilmCell = 2;
+
+}  // namespace
+
+cairo_surface_t* RenderPainted(cairo_surface_t* grey, const std::vector<PenPath>& paths, const Palette& palette,
+                               double radius) {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kPicturePx, kPicturePx);
+    cairo_t* cr = cairo_create(surface);
+    cairo_set_source_surface(cr, grey, 0, 0);
+    cairo_paint(cr);
+    UseSheetUnits(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    for (const PenPath& path : paths) {
+        const Rgb paint = palette.Paint(path.color);
+        for (const Polyline& stroke : path.strokes) {
+            cairo_new_path(cr);
+            for (const Vec2& p : stroke) cairo_line_to(cr, p.x, p.y);
+            cairo_set_source_rgb(cr, paint.r, paint.g, paint.b);
+            cairo_set_line_width(cr, 2 * radius);
+            cairo_stroke_preserve(cr);
+            // A faint centre line shows where the pen travels.
+            cairo_set_source_rgba(cr, 0, 0, 0, 0.3);
+            StrokePx(cr, 2);
+        }
+    }
+    cairo_destroy(cr);
+    return surface;
+}
+
+void WriteContactSheet(const std::string& path, const std::vector<ContactRow>& rows) {
+    const int width = 4 * kCell + 5 * kGap;
+    const int rowHeight = kTitle + kCell + kGap;
+    const int height = kGap + int(rows.size()) * rowHeight;
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+    cairo_t* cr = cairo_create(surface);
+    cairo_set_source_rgb(cr, 0.925, 0.933, 0.949);
+    cairo_paint(cr);
+    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_set_font_size(cr, 17);
+    for (size_t r = 0; r < rows.size(); ++r) {
+        const double top = kGap + double(r) * rowHeight;
+        cairo_set_source_rgb(cr, 0.17, 0.17, 0.23);
+        cairo_move_to(cr, kGap, top + kTitle - 9);
+        cairo_show_text(cr, rows[r].title.c_str());
+        for (size_t c = 0; c < rows[r].cells.size(); ++c) {
+            const double left = kGap + double(c) * (kCell + kGap);
+            cairo_save(cr);
+            cairo_rectangle(cr, left, top + kTitle, kCell, kCell);
+            cairo_clip(cr);
+            if (c == kFilmCell) {
+                cairo_set_source_rgb(cr, 0.5, 0.5, 0.52);
+                cairo_paint(cr);
+            }
+            cairo_translate(cr, left, top + kTitle);
+            cairo_scale(cr, double(kCell) / kPicturePx, double(kCell) / kPicturePx);
+            cairo_set_source_surface(cr, rows[r].cells[c], 0, 0);
+            cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+            cairo_paint(cr);
+            cairo_restore(cr);
+        }
+    }
+    cairo_destroy(cr);
+    const cairo_status_t status = cairo_surface_write_to_png(surface, path.c_str());
+    cairo_surface_destroy(surface);
+    if (status != CAIRO_STATUS_SUCCESS) throw std::runtime_error("cannot write " + path);
+}
+
+}  // namespace levelart

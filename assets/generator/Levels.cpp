@@ -1,0 +1,9 @@
+#include "Levels.h"
+
+namespace levelart {
+
+std::vector<LevelArt> AllLevels() {
+    return {BalloonLevel()};
+}
+
+}  // namespace levelart

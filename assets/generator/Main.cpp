@@ -1,0 +1,95 @@
+// Renders every level's pictures, plans its pen paths and writes the level files, the catalogue and a
+// contact sheet for looking the art over.
+// Usage: levelart <assets dir> [contact sheet png] [folder for full-size painted previews]
+#include <cairo.h>
+
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "ContactSheet.h"
+#include "Level.h"
+#include "LevelBuilder.h"
+#include "LevelWriter.h"
+#include "Palette.h"
+#include "Pictures.h"
+
+namespace fs = std::filesystem;
+using namespace levelart;
+
+namespace {
+
+void SavePng(cairo_surface_t* surface, const fs::path& path) {
+    if (cairo_surface_write_to_png(surface, path.c_str()) != CAIRO_STATUS_SUCCESS) {
+        throw std::runtime_error("cannot write " + path.string());
+    }
+}
+
+void WarnOnRepeatedColours(const LevelArt& level) {
+    std::set<std::string> seen;
+    for (const Layer& layer : level.layers) {
+        if (!layer.color.empty() && !seen.insert(layer.color).second) {
+            std::printf("warning: %s uses %s twice\n", level.id.c_str(), layer.color.c_str());
+        }
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s <assets dir> [contact sheet png] [preview dir]\n", argv[0]);
+        return 2;
+    }
+    try {
+        const fs::path assets = argv[1];
+        const fs::path levelsDir = assets / "levels";
+        const fs::path contactPath = argc > 2 ? fs::path(argv[2]) : levelsDir / "contact_sheet.png";
+        const fs::path previewDir = argc > 3 ? fs::path(argv[3]) : fs::path();
+        if (!previewDir.empty()) fs::create_directories(previewDir);
+        const Palette palette = Palette::Load((assets / "colors.json").string());
+
+        std::vector<std::string> playingOrder;
+        std::vector<ContactRow> rows;
+        std::vector<cairo_surface_t*> surfaces;
+        std::printf("%-12s %-11s %7s %9s %8s\n", "level", "pen", "strokes", "covered", "outside");
+        const std::vector<LevelArt> levels = AllLevels();
+        for (size_t index = 0; index < levels.size(); ++index) {
+            const LevelArt& level = levels[index];
+            WarnOnRepeatedColours(level);
+            const BuiltPaths built = BuildPaths(level, palette);
+            for (size_t p = 0; p < built.paths.size(); ++p) {
+                std::printf("%-12s %-11s %7zu %8.1f%% %7.1f%%\n", level.id.c_str(), built.paths[p].color.c_str(),
+                            built.paths[p].strokes.size(), 100 * built.coverage[p].covered,
+                            100 * built.coverage[p].outside);
+            }
+
+            const fs::path pictureDir = levelsDir / level.id;
+            fs::create_directories(pictureDir);
+            cairo_surface_t* colorful = RenderColorful(level, palette);
+            cairo_surface_t* grey = RenderGrey(level);
+            cairo_surface_t* film = RenderFilm(int(index));
+            cairo_surface_t* painted = RenderPainted(grey, built.paths, palette, level.radius);
+            SavePng(colorful, pictureDir / "colorful.png");
+            SavePng(grey, pictureDir / "grey.png");
+            SavePng(film, pictureDir / "film.png");
+            if (!previewDir.empty()) SavePng(painted, previewDir / (level.id + "_painted.png"));
+            WriteLevelFile((levelsDir / (level.id + ".json")).string(), level, built.paths);
+            playingOrder.push_back(level.id + ".json");
+
+            rows.push_back({level.name + "  (" + std::to_string(built.paths.size()) + " pens)",
+                            {colorful, grey, film, painted}});
+            surfaces.insert(surfaces.end(), {colorful, grey, film, painted});
+        }
+        WriteCatalogue((levelsDir / "catalogue.json").string(), playingOrder);
+        WriteContactSheet(contactPath.string(), rows);
+        for (cairo_surface_t* s : surfaces) cairo_surface_destroy(s);
+        std::printf("wrote %zu levels to %s\n", levels.size(), levelsDir.c_str());
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "levelart: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}

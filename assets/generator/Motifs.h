@@ -1,0 +1,20 @@
+#pragma once
+#include "Shapes.h"
+
+namespace levelart {
+
+// Shapes several levels draw.
+// A balloon: round on top, narrowing to its neck at the bottom, tilted by angleDeg.
+PathFn BalloonBody(Vec2 centre, double rx, double ry, double angleDeg);
+// Where that balloon's neck is, for its knot and string.
+Vec2 BalloonNeck(Vec2 centre, double rx, double ry, double angleDeg);
+// A puffy cloud sitting on a flat-ish base, `width` across.
+PathFn Cloud(Vec2 centre, double width, double height);
+// A pointed leaf from base to tip, `width` at its widest.
+PathFn Leaf(Vec2 base, Vec2 tip, double width);
+// Points on an ellipse, tilted by angleDeg, starting at startDeg.
+std::vector<Vec2> EllipsePoints(Vec2 centre, double rx, double ry, int count, double angleDeg = 0,
+                                double startDeg = 90);
+Vec2 Rotate(Vec2 p, double angleDeg);
+
+}  // namespace levelart

@@ -1,0 +1,70 @@
+#include "engine/render/Camera.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/Context.h"
+
+namespace engine {
+
+glm::mat4 Camera::ViewMatrix() const {
+    // Our world is left-handed with +Z forward; GL's view space looks down -Z. Mirroring Z bridges the two.
+    const glm::mat4 flipZ = glm::scale(glm::mat4(1.0f), glm::vec3(1, 1, -1));
+    const Transform& t = transform();
+    const glm::mat4 world = glm::translate(glm::mat4(1.0f), t.Position()) * glm::mat4_cast(t.Rotation());
+    return flipZ * glm::inverse(world);
+}
+
+glm::mat4 Camera::ProjectionMatrix(float aspect) const {
+    if (orthographic)
+        return glm::ortho(-orthographicSize * aspect, orthographicSize * aspect, -orthographicSize, orthographicSize,
+                          nearClip, farClip);
+    return glm::perspective(glm::radians(fieldOfView), aspect, nearClip, farClip);
+}
+
+glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world, const Screen& screen) const {
+    const float aspect = static_cast<float>(screen.width) / static_cast<float>(screen.height);
+    const glm::vec4 view = ViewMatrix() * glm::vec4(world, 1.0f);
+    const glm::vec4 clip = ProjectionMatrix(aspect) * view;
+    const glm::vec3 ndc = clip.w != 0.0f ? glm::vec3(clip) / clip.w : glm::vec3(clip);
+    return {(ndc.x * 0.5f + 0.5f) * static_cast<float>(screen.width),
+            (ndc.y * 0.5f + 0.5f) * static_cast<float>(screen.height), -view.z};
+}
+
+glm::vec3 Camera::ScreenToWorldPoint(const glm::vec3& p, const Screen& screen) const {
+    const float aspect = static_cast<float>(screen.width) / static_cast<float>(screen.height);
+    const float nx = p.x / static_cast<float>(screen.width) * 2.0f - 1.0f;
+    const float ny = p.y / static_cast<float>(screen.height) * 2.0f - 1.0f;
+    glm::vec3 viewPoint;
+    if (orthographic) {
+        viewPoint = {nx * orthographicSize * aspect, ny * orthographicSize, -p.z};
+    } else {
+        const float halfH = std::tan(glm::radians(fieldOfView) * 0.5f);
+        viewPoint = {nx * halfH * aspect * p.z, ny * halfH * p.z, -p.z};
+    }
+    return glm::vec3(glm::inverse(ViewMatrix()) * glm::vec4(viewPoint, 1.0f));
+}
+
+Ray Camera::ScreenPointToRay(const glm::vec2& p, const Screen& screen) const {
+    const glm::vec3 nearPoint = ScreenToWorldPoint({p.x, p.y, nearClip}, screen);
+    const glm::vec3 farPoint = ScreenToWorldPoint({p.x, p.y, nearClip + 1.0f}, screen);
+    Ray ray;
+    ray.origin = nearPoint;
+    ray.direction = glm::normalize(orthographic ? transform().Forward() : farPoint - nearPoint);
+    return ray;
+}
+
+glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
+    return WorldToScreenPoint(world, Context::Current().screen);
+}
+glm::vec3 Camera::ScreenToWorldPoint(const glm::vec3& p) const {
+    return ScreenToWorldPoint(p, Context::Current().screen);
+}
+Ray Camera::ScreenPointToRay(const glm::vec2& p) const { return ScreenPointToRay(p, Context::Current().screen); }
+
+Camera* Camera::Main() {
+    for (GameObject* go : Context::Current().scene.FindAllWithTag("MainCamera"))
+        if (auto* cam = go->GetComponent<Camera>(); cam && cam->Enabled()) return cam;
+    return nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <random>
+#include <thread>
+
+#include "PrefsTestFolder.h"
+#include "engine/prefs/FilePreferenceStore.h"
+#include "engine/prefs/PreferenceFormat.h"
+
+namespace engine {
+namespace {
+
+using testing::Dump;
+using testing::PrefsTestFolder;
+using testing::ReadBytes;
+
+// Saves Level = loaded + 1, + 2, ... forever, reporting each value once SetInt has returned.
+[[noreturn]] void RunWriter(const std::filesystem::path& folder, int reportFd) {
+    Log log;
+    log.SetSink([](LogLevel, std::string_view) {});
+    FilePreferenceStore store(folder, log);
+    // Padding makes each save long enough for kills to land in the middle of writing.
+    store.SetString("Padding", std::string(64 * 1024, 'p'));
+    for (int level = store.GetInt("Level", 0) + 1;; ++level) {
+        store.SetInt("Level", level);
+        if (store.LastWriteFailed()) ::_exit(2);
+        if (::write(reportFd, &level, sizeof level) != sizeof level) ::_exit(3);
+    }
+}
+
+// Every value the writer reported; blocks until it has reported `atLeast` or died.
+std::vector<int> ReadReports(int fd, std::size_t atLeast) {
+    std::vector<int> reports;
+    int level = 0;
+    while (reports.size() < atLeast && ::read(fd, &level, sizeof level) == sizeof level)
+        reports.push_back(level);
+    return reports;
+}
+
+TEST(PreferenceCrash, KilledWriterLeavesTheLastOrPreviousSavedValue) {
+    PrefsTestFolder folder;
+    std::mt19937 random(20240611);
+    std::optional<int> onDisk;
+    int roundsWithSaves = 0;
+
+    for (int round = 0; round < 40; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        int pipeFds[2];
+        ASSERT_EQ(::pipe(pipeFds), 0);
+        pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(pipeFds[0]);
+            RunWriter(folder.Path(), pipeFds[1]);
+        }
+        ::close(pipeFds[1]);
+
+        // A quarter of the rounds kill before the first save can finish; the rest after one or more.
+        std::vector<int> reports = ReadReports(pipeFds[0], round % 4 == 0 ? 0 : 1);
+        std::this_thread::sleep_for(
+            std::chrono::microseconds(std::uniform_int_distribution<>(0, 3000)(random)));
+        ASSERT_EQ(::kill(child, SIGKILL), 0);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "writer exited with " << WEXITSTATUS(status);
+        std::vector<int> rest = ReadReports(pipeFds[0], SIZE_MAX);
+        reports.insert(reports.end(), rest.begin(), rest.end());
+        ::close(pipeFds[0]);
+        roundsWithSaves += reports.empty() ? 0 : 1;
+
+        // Both files are whole at every instant, whatever the kill interrupted.
+        for (const char* name : {"prefs.json", "prefs.json.bak"}) {
+            std::filesystem::path path = folder / name;
+            if (std::filesystem::exists(path)) {
+                EXPECT_TRUE(DecodePreferences(ReadBytes(path)).Ok()) << name;
+            }
+        }
+
+        Log log;
+        LogCapture capture(log);
+        FilePreferenceStore store(folder.Path(), log);
+        EXPECT_EQ(capture.Lines().size(), 0u) << Dump(capture);
+
+        // The last reported save is on disk, or the one the writer finished just before dying.
+        const int saved = reports.empty() ? onDisk.value_or(0) : reports.back();
+        std::optional<int> level = store.GetInt("Level");
+        if (saved == 0) {
+            EXPECT_TRUE(!level || *level == 1) << *level;
+        } else {
+            ASSERT_TRUE(level.has_value()) << "saved " << saved << " was lost";
+            EXPECT_TRUE(*level == saved || *level == saved + 1) << "saved " << saved << ", loaded " << *level;
+        }
+        onDisk = level;
+    }
+    EXPECT_GE(roundsWithSaves, 20);
+}
+
+}  // namespace
+}  // namespace engine

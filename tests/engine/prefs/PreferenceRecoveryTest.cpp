@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include "PrefsTestFolder.h"
+#include "engine/prefs/FilePreferenceStore.h"
+
+namespace engine {
+namespace {
+
+using testing::Dump;
+using testing::PrefsTestFolder;
+using testing::ReadBytes;
+using testing::WriteBytes;
+
+struct BadStore {
+    const char* name;
+    std::string bytes;
+    const char* problem;  // what the warning must say is wrong
+};
+
+std::string Oversized() {
+    std::string text = R"({"version":1,"values":{"Name":{"string":")";
+    text.append(FilePreferenceStore::MaxFileBytes, 'a');
+    return text + R"("}}})";
+}
+
+class PreferenceRecovery : public ::testing::TestWithParam<BadStore> {
+protected:
+    // Leaves Level=2 in the store and Level=1 in the backup, then spoils the store.
+    void SaveTwiceThenSpoilStore(bool keepBackup) {
+        {
+            FilePreferenceStore store(folder.Path(), log);
+            store.SetInt("Level", 1);
+            store.SetInt("Level", 2);
+        }
+        if (!keepBackup) std::filesystem::remove(folder / "prefs.json.bak");
+        WriteBytes(folder / "prefs.json", GetParam().bytes);
+        capture.Clear();
+    }
+
+    void ExpectReportedAndKeptAside() {
+        ASSERT_EQ(capture.Count(LogLevel::Warning), 1) << Dump(capture);
+        EXPECT_TRUE(capture.Contains((folder / "prefs.json").string())) << Dump(capture);
+        EXPECT_TRUE(capture.Contains(GetParam().problem)) << Dump(capture);
+        EXPECT_TRUE(capture.Contains("prefs.json.corrupt-1")) << Dump(capture);
+        EXPECT_EQ(ReadBytes(folder / "prefs.json.corrupt-1"), GetParam().bytes);
+    }
+
+    // The kept-aside file survives later saves, and the store they write loads cleanly.
+    void ExpectLaterSavesWork(std::optional<int> level) {
+        {
+            FilePreferenceStore store(folder.Path(), log);
+            store.SetInt("After", 1);
+        }
+        capture.Clear();
+        FilePreferenceStore reopened(folder.Path(), log);
+        EXPECT_EQ(capture.Lines().size(), 0u) << Dump(capture);
+        EXPECT_EQ(reopened.GetInt("Level"), level);
+        EXPECT_EQ(reopened.GetInt("After"), 1);
+        EXPECT_EQ(ReadBytes(folder / "prefs.json.corrupt-1"), GetParam().bytes);
+    }
+
+    PrefsTestFolder folder;
+    Log log;
+    LogCapture capture{log};
+};
+
+TEST_P(PreferenceRecovery, FallsBackToBackup) {
+    SaveTwiceThenSpoilStore(true);
+    {
+        FilePreferenceStore store(folder.Path(), log);
+        ExpectReportedAndKeptAside();
+        EXPECT_TRUE(capture.Contains("restored 1 values from")) << Dump(capture);
+        EXPECT_EQ(store.GetInt("Level"), 1);
+    }
+    ExpectLaterSavesWork(1);
+}
+
+TEST_P(PreferenceRecovery, StartsEmptyWithoutBackup) {
+    SaveTwiceThenSpoilStore(false);
+    {
+        FilePreferenceStore store(folder.Path(), log);
+        ExpectReportedAndKeptAside();
+        EXPECT_TRUE(capture.Contains("starting with empty preferences")) << Dump(capture);
+        EXPECT_FALSE(store.HasKey("Level"));
+    }
+    ExpectLaterSavesWork(std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PrefsBadFiles, PreferenceRecovery,
+    ::testing::Values(
+        BadStore{"Empty", "", "empty"},
+        BadStore{"TruncatedJson", R"({"version":1,"values":{"Level":{"int":3)", "not valid JSON"},
+        BadStore{"GarbageBytes", std::string("\x89PNG\r\n\x1a\n\0\xff\xfe garbage", 20), "not valid JSON"},
+        BadStore{"TopLevelArray", R"([1,2,3])", "not a JSON object"},
+        BadStore{"ValuesNotAnObject", R"({"version":1,"values":[1]})", "\"values\""},
+        BadStore{"TextWhereIntBelongs", R"({"version":1,"values":{"Level":{"int":"three"}}})", "\"Level\""},
+        BadStore{"FractionWhereIntBelongs", R"({"version":1,"values":{"Level":{"int":2.5}}})", "\"Level\""},
+        BadStore{"IntOutOfRange", R"({"version":1,"values":{"Level":{"int":3000000000}}})", "\"Level\""},
+        BadStore{"FloatOutOfRange", R"({"version":1,"values":{"Speed":{"float":1e300}}})", "\"Speed\""},
+        BadStore{"UntypedValue", R"({"version":1,"values":{"Level":3}})", "\"Level\""},
+        BadStore{"UnknownType", R"({"version":1,"values":{"Level":{"bool":true}}})", "\"Level\""},
+        BadStore{"NoVersion", R"({"values":{}})", "\"version\""},
+        BadStore{"FutureVersion", R"({"version":2,"values":{}})", "unsupported version 2"},
+        BadStore{"DeeplyNested", std::string(100000, '['), "nests deeper"},
+        BadStore{"Oversized", Oversized(), "over the limit"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class PreferenceStartup : public ::testing::Test {
+protected:
+    void SaveLevels(std::initializer_list<int> levels) {
+        FilePreferenceStore store(folder.Path(), log);
+        for (int level : levels) store.SetInt("Level", level);
+    }
+
+    PrefsTestFolder folder;
+    Log log;
+    LogCapture capture{log};
+};
+
+TEST_F(PreferenceStartup, KeptAsideFilesAreNeverOverwritten) {
+    SaveLevels({1, 2});
+    WriteBytes(folder / "prefs.json", "first bad");
+    { FilePreferenceStore store(folder.Path(), log); }
+    SaveLevels({3, 4});
+    WriteBytes(folder / "prefs.json", "second bad");
+    FilePreferenceStore store(folder.Path(), log);
+    EXPECT_EQ(ReadBytes(folder / "prefs.json.corrupt-1"), "first bad");
+    EXPECT_EQ(ReadBytes(folder / "prefs.json.corrupt-2"), "second bad");
+    EXPECT_EQ(store.GetInt("Level"), 3);
+}
+
+TEST_F(PreferenceStartup, BadStoreAndBadBackupAreBothKeptAside) {
+    SaveLevels({1, 2});
+    WriteBytes(folder / "prefs.json", "{");
+    WriteBytes(folder / "prefs.json.bak", "");
+    capture.Clear();
+    FilePreferenceStore store(folder.Path(), log);
+    EXPECT_EQ(capture.Count(LogLevel::Warning), 2) << Dump(capture);
+    EXPECT_TRUE(capture.Contains("prefs.json.bak is unusable too")) << Dump(capture);
+    EXPECT_EQ(ReadBytes(folder / "prefs.json.corrupt-1"), "{");
+    EXPECT_TRUE(std::filesystem::exists(folder / "prefs.json.bak.corrupt-1"));
+    EXPECT_FALSE(store.HasKey("Level"));
+}
+
+TEST_F(PreferenceStartup, UnreadableStoreIsKeptAsideLikeACorruptOne) {
+    std::filesystem::create_directory(folder / "prefs.json");  // opens, but is no file
+    FilePreferenceStore store(folder.Path(), log);
+    EXPECT_EQ(capture.Count(LogLevel::Warning), 1) << Dump(capture);
+    EXPECT_TRUE(capture.Contains("not a regular file")) << Dump(capture);
+    EXPECT_TRUE(std::filesystem::is_directory(folder / "prefs.json.corrupt-1"));
+    store.SetInt("Level", 1);
+    EXPECT_FALSE(store.LastWriteFailed());
+}
+
+TEST_F(PreferenceStartup, MissingStoreIsRestoredFromBackup) {
+    SaveLevels({1, 2});
+    std::filesystem::remove(folder / "prefs.json");
+    capture.Clear();
+    FilePreferenceStore store(folder.Path(), log);
+    EXPECT_EQ(store.GetInt("Level"), 1);
+    EXPECT_TRUE(capture.Contains("is missing")) << Dump(capture);
+}
+
+TEST_F(PreferenceStartup, NoFilesMeansAnEmptyStoreSilently) {
+    FilePreferenceStore store(folder.Path(), log);
+    EXPECT_FALSE(store.HasKey("Level"));
+    EXPECT_EQ(capture.Lines().size(), 0u) << Dump(capture);
+    EXPECT_FALSE(std::filesystem::exists(store.StorePath()));  // nothing to save yet
+}
+
+TEST_F(PreferenceStartup, StaleStagingFilesFromACrashAreRemoved) {
+    SaveLevels({1, 2});
+    WriteBytes(folder / "prefs.json.tmp", R"({"version":1,"valu)");
+    WriteBytes(folder / "prefs.json.bak.tmp", "");
+    capture.Clear();
+    FilePreferenceStore store(folder.Path(), log);
+    EXPECT_FALSE(std::filesystem::exists(folder / "prefs.json.tmp"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "prefs.json.bak.tmp"));
+    EXPECT_EQ(store.GetInt("Level"), 2);
+    EXPECT_EQ(capture.Lines().size(), 0u) << Dump(capture);
+}
+
+}  // namespace
+}  // namespace engine

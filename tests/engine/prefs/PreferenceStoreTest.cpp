@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+#include <functional>
+#include <memory>
+
+#include "PrefsTestFolder.h"
+#include "engine/prefs/FilePreferenceStore.h"
+#include "engine/prefs/MemoryPreferenceStore.h"
+
+namespace engine {
+namespace {
+
+using testing::PrefsTestFolder;
+
+// The same behaviour is asked of every store, through the interface the game uses.
+struct StoreKind {
+    const char* name;
+    std::function<std::unique_ptr<PreferenceStore>(const PrefsTestFolder&, Log&)> make;
+};
+
+class PreferenceStoreContract : public ::testing::TestWithParam<StoreKind> {
+protected:
+    PrefsTestFolder folder;
+    Log log;
+    LogCapture capture{log};
+    std::unique_ptr<PreferenceStore> store = GetParam().make(folder, log);
+};
+
+TEST_P(PreferenceStoreContract, KeyHoldsOneValueOfOneType) {
+    store->SetInt("Level", 3);
+    EXPECT_TRUE(store->HasKey("Level"));
+    EXPECT_EQ(store->GetInt("Level"), 3);
+    EXPECT_EQ(store->GetFloat("Level"), std::nullopt);
+    EXPECT_EQ(store->GetString("Level"), std::nullopt);
+
+    store->SetString("Level", "three");  // replaces the int
+    EXPECT_EQ(store->GetInt("Level"), std::nullopt);
+    EXPECT_EQ(store->GetString("Level"), "three");
+
+    store->SetFloat("Level", 0.5f);
+    EXPECT_EQ(store->GetString("Level"), std::nullopt);
+    EXPECT_EQ(store->GetFloat("Level"), 0.5f);
+    EXPECT_EQ(capture.Lines().size(), 0u) << testing::Dump(capture);
+}
+
+TEST_P(PreferenceStoreContract, FallbacksCoverMissingKeysAndOtherTypes) {
+    store->SetString("Name", "Ada");
+    const PreferenceStore& reader = *store;
+    EXPECT_EQ(reader.GetInt("Missing", 7), 7);
+    EXPECT_EQ(reader.GetInt("Name", 7), 7);
+    EXPECT_EQ(reader.GetFloat("Name", 1.5f), 1.5f);
+    EXPECT_EQ(reader.GetString("Name", "nobody"), "Ada");
+    EXPECT_EQ(reader.GetString("Missing", "nobody"), "nobody");
+}
+
+TEST_P(PreferenceStoreContract, DeleteKeyAndDeleteAll) {
+    store->SetInt("A", 1);
+    store->SetInt("B", 2);
+    store->DeleteKey("A");
+    store->DeleteKey("NeverSet");
+    EXPECT_FALSE(store->HasKey("A"));
+    EXPECT_EQ(store->GetInt("B"), 2);
+    store->DeleteAll();
+    EXPECT_FALSE(store->HasKey("B"));
+    store->SetInt("A", 5);  // usable after clearing
+    EXPECT_EQ(store->GetInt("A"), 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PrefsAllStores, PreferenceStoreContract,
+    ::testing::Values(StoreKind{"Memory",
+                                [](const PrefsTestFolder&, Log&) -> std::unique_ptr<PreferenceStore> {
+                                    return std::make_unique<MemoryPreferenceStore>();
+                                }},
+                      StoreKind{
+                          "File",
+                          [](const PrefsTestFolder& folder, Log& log) -> std::unique_ptr<PreferenceStore> {
+                              return std::make_unique<FilePreferenceStore>(folder.Path(), log);
+                          }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Everything below reopens the folder with a fresh store, so values must come back from disk.
+class PreferenceFileRoundTrip : public ::testing::Test {
+protected:
+    PrefsTestFolder folder;
+    Log log;
+    LogCapture capture{log};
+};
+
+TEST_F(PreferenceFileRoundTrip, TypedValuesSurviveReopening) {
+    {
+        FilePreferenceStore first(folder / "nested/saves", log);  // missing folders are created
+        EXPECT_EQ(first.StorePath(), folder / "nested/saves/prefs.json");
+        first.SetInt("Level", 3);
+        first.SetInt("Lowest", INT_MIN);
+        first.SetInt("Highest", INT_MAX);
+        first.SetFloat("Volume", 1.0f);  // integral, yet must come back as a float
+        first.SetFloat("Tiny", 0.1f);
+        first.SetFloat("NegativeZero", -0.0f);
+        first.SetFloat("Forever", INFINITY);
+        first.SetFloat("Unknown", NAN);
+        first.SetString("Name", "Zoë ✏️ \"quoted\"\n");
+        first.SetString("Empty", "");
+        first.SetString("Doodle", "[[[[[[[[[[{{{{{{{{{{ \\\" ]]");  // brackets in text are not nesting
+        first.SetString("Swapped", "text");
+        first.SetInt("Swapped", 9);
+        first.SetInt("Gone", 1);
+        first.DeleteKey("Gone");
+        EXPECT_FALSE(first.LastWriteFailed());
+    }
+    FilePreferenceStore second(folder / "nested/saves", log);
+    EXPECT_EQ(capture.Lines().size(), 0u) << testing::Dump(capture);
+    EXPECT_EQ(second.GetInt("Level"), 3);
+    EXPECT_EQ(second.GetFloat("Level"), std::nullopt);
+    EXPECT_EQ(second.GetInt("Lowest"), INT_MIN);
+    EXPECT_EQ(second.GetInt("Highest"), INT_MAX);
+    EXPECT_EQ(second.GetFloat("Volume"), 1.0f);
+    EXPECT_EQ(second.GetInt("Volume"), std::nullopt);
+    EXPECT_EQ(second.GetFloat("Tiny"), 0.1f);
+    EXPECT_TRUE(std::signbit(second.GetFloat("NegativeZero", 1.0f)));
+    EXPECT_EQ(second.GetFloat("Forever"), INFINITY);
+    EXPECT_TRUE(std::isnan(second.GetFloat("Unknown", 0.0f)));
+    EXPECT_EQ(second.GetString("Name"), "Zoë ✏️ \"quoted\"\n");
+    EXPECT_EQ(second.GetString("Empty"), "");
+    EXPECT_EQ(second.GetString("Doodle"), "[[[[[[[[[[{{{{{{{{{{ \\\" ]]");
+    EXPECT_EQ(second.GetInt("Swapped"), 9);
+    EXPECT_EQ(second.GetString("Swapped"), std::nullopt);
+    EXPECT_FALSE(second.HasKey("Gone"));
+}
+
+TEST_F(PreferenceFileRoundTrip, DeleteAllIsSavedToo) {
+    {
+        FilePreferenceStore first(folder.Path(), log);
+        first.SetInt("Level", 3);
+        first.SetString("Name", "Ada");
+        first.DeleteAll();
+    }
+    FilePreferenceStore second(folder.Path(), log);
+    EXPECT_FALSE(second.HasKey("Level"));
+    EXPECT_FALSE(second.HasKey("Name"));
+    EXPECT_EQ(capture.Lines().size(), 0u) << testing::Dump(capture);
+}
+
+TEST_F(PreferenceFileRoundTrip, TextThatIsNotUtf8IsSavedRepairedWithAWarning) {
+    {
+        FilePreferenceStore first(folder.Path(), log);
+        first.SetString("Name",
+                        "A\xff"
+                        "da");
+        EXPECT_TRUE(capture.Contains("not UTF-8"));
+        EXPECT_FALSE(first.LastWriteFailed());
+    }
+    capture.Clear();
+    FilePreferenceStore second(folder.Path(), log);
+    EXPECT_EQ(second.GetString("Name"),
+              "A\xEF\xBF\xBD"
+              "da");
+    EXPECT_EQ(capture.Lines().size(), 0u) << testing::Dump(capture);
+}
+
+}  // namespace
+}  // namespace engine
