@@ -16,6 +16,10 @@ struct Detail {
     PathFn path;
     Style style = Style::Line;
     double widthPx = 6;
+    PathFn clip;  // keeps the line work inside a shape (the grid on a cone)
+
+    Detail(PathFn p, Style s = Style::Line, double width = 6, PathFn inside = {})
+        : path(std::move(p)), style(s), widthPx(width), clip(std::move(inside)) {}
 };
 
 // A white highlight on the colourful picture only.

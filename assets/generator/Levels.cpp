@@ -3,7 +3,7 @@
 namespace levelart {
 
 std::vector<LevelArt> AllLevels() {
-    return {BalloonLevel()};
+    return {BalloonLevel(), IceCreamLevel(), FishLevel()};
 }
 
 }  // namespace levelart

@@ -1,5 +1,6 @@
 #include "Motifs.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -21,6 +22,52 @@ std::vector<Vec2> EllipsePoints(Vec2 centre, double rx, double ry, int count, do
         points.push_back(centre + Rotate({rx * std::cos(a), ry * std::sin(a)}, angleDeg));
     }
     return points;
+}
+
+Polyline SampleCurve(const std::vector<Vec2>& points, int perSegment) {
+    Polyline out;
+    const size_t n = points.size();
+    for (size_t i = 0; i + 1 < n; ++i) {
+        const Vec2 p0 = i == 0 ? points[0] : points[i - 1];
+        const Vec2 p1 = points[i];
+        const Vec2 p2 = points[i + 1];
+        const Vec2 p3 = i + 2 < n ? points[i + 2] : points[n - 1];
+        for (int k = 0; k < perSegment; ++k) {
+            const double t = double(k) / perSegment;
+            const double t2 = t * t, t3 = t2 * t;
+            out.push_back((p1 * 2.0 + (p2 - p0) * t + (p0 * 2.0 - p1 * 5.0 + p2 * 4.0 - p3) * t2 +
+                           (p1 * 3.0 - p0 - p2 * 3.0 + p3) * t3) *
+                          0.5);
+        }
+    }
+    out.push_back(points[n - 1]);
+    return out;
+}
+
+PathFn ThickCurve(std::vector<Vec2> points, double width) {
+    const Polyline centre = SampleCurve(points);
+    const double half = width / 2;
+    std::vector<Vec2> left, right;
+    for (size_t i = 0; i < centre.size(); ++i) {
+        const Vec2 dir = centre[std::min(i + 1, centre.size() - 1)] - centre[i == 0 ? 0 : i - 1];
+        const Vec2 normal = Vec2{-dir.y, dir.x} * (half / Length(dir));
+        left.push_back(centre[i] + normal);
+        right.push_back(centre[i] - normal);
+    }
+    return [=](cairo_t* cr) {
+        const Vec2 endDir = centre.back() - centre[centre.size() - 2];
+        const Vec2 startDir = centre[1] - centre[0];
+        cairo_new_sub_path(cr);
+        for (const Vec2& p : left) cairo_line_to(cr, p.x, p.y);
+        const double endAngle = std::atan2(endDir.y, endDir.x);
+        cairo_arc_negative(cr, centre.back().x, centre.back().y, half, endAngle + std::numbers::pi / 2,
+                           endAngle - std::numbers::pi / 2);
+        for (size_t i = right.size(); i-- > 0;) cairo_line_to(cr, right[i].x, right[i].y);
+        const double startAngle = std::atan2(startDir.y, startDir.x);
+        cairo_arc_negative(cr, centre[0].x, centre[0].y, half, startAngle - std::numbers::pi / 2,
+                           startAngle + std::numbers::pi / 2);
+        cairo_close_path(cr);
+    };
 }
 
 PathFn BalloonBody(Vec2 centre, double rx, double ry, double angleDeg) {

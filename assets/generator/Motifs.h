@@ -16,5 +16,9 @@ PathFn Leaf(Vec2 base, Vec2 tip, double width);
 std::vector<Vec2> EllipsePoints(Vec2 centre, double rx, double ry, int count, double angleDeg = 0,
                                 double startDeg = 90);
 Vec2 Rotate(Vec2 p, double angleDeg);
+// Dense points along the smooth open curve through the points.
+Polyline SampleCurve(const std::vector<Vec2>& points, int perSegment = 12);
+// A band `width` wide along the smooth curve through the points, with round ends (a stem, a tentacle).
+PathFn ThickCurve(std::vector<Vec2> points, double width);
 
 }  // namespace levelart

@@ -41,6 +41,12 @@ void DrawShape(cairo_t* cr, const Shape& shape, Rgb fill, Rgb ink) {
 }
 
 void DrawDetail(cairo_t* cr, const Detail& detail, Rgb ink) {
+    cairo_save(cr);
+    if (detail.clip) {
+        cairo_new_path(cr);
+        detail.clip(cr);
+        cairo_clip(cr);
+    }
     cairo_new_path(cr);
     detail.path(cr);
     switch (detail.style) {
@@ -59,6 +65,7 @@ void DrawDetail(cairo_t* cr, const Detail& detail, Rgb ink) {
             StrokePx(cr, detail.widthPx);
             break;
     }
+    cairo_restore(cr);
 }
 
 void DrawGloss(cairo_t* cr, const Gloss& gloss) {

@@ -92,7 +92,7 @@ FileRead ReadSmallFile(const std::filesystem::path& path, std::size_t maxBytes) 
         filled += static_cast<std::size_t>(got);
     }
     if (filled > maxBytes)
-        return {FileRead::Status::Failed, {}, "the file grew over the size limit while read"};
+        return {FileRead::Status::Failed, {}, "the file grew over the size limit while being read"};
     result.bytes.resize(filled);
     result.status = FileRead::Status::Ok;
     return result;

@@ -36,8 +36,7 @@ void FilePreferenceStore::Load() {
         failureReported = true;  // the first failing write would only repeat this
         return;
     }
-    // Staging files are only left behind by a crash mid-write; the files they were meant to replace are
-    // intact.
+    // Only a crash mid-write leaves staging files, and what they were to replace is intact.
     for (const auto& staging : {StagingPathFor(storePath), StagingPathFor(backupPath)}) {
         std::error_code error;
         std::filesystem::remove(staging, error);
