@@ -80,7 +80,7 @@ void SetCounters(benchmark::State& state) {
 
 void Ours(benchmark::State& state) {
     const std::vector<Polyline> strokes = Work(static_cast<float>(state.range(0)));
-    engine::Texture sheet(kSheet, kSheet, kPaper);
+    static const int w = getenv("W") ? atoi(getenv("W")) : kSheet; engine::Texture sheet(w, kSheet, kPaper);
     for (auto _ : state) {
         PaintWithOurs(sheet, strokes);
         benchmark::ClobberMemory();

@@ -15,8 +15,8 @@ constexpr int kFilmCell = 2;
 
 }  // namespace
 
-cairo_surface_t* RenderPainted(cairo_surface_t* grey, const std::vector<PenPath>& paths, const Palette& palette,
-                               double radius) {
+cairo_surface_t* RenderPainted(cairo_surface_t* grey, const std::vector<PenPath>& paths,
+                               const Palette& palette, double radius) {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kPicturePx, kPicturePx);
     cairo_t* cr = cairo_create(surface);
     cairo_set_source_surface(cr, grey, 0, 0);

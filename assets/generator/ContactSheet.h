@@ -10,8 +10,8 @@
 namespace levelart {
 
 // The grey sheet as it looks once every pen has run its path: a check that the paint reads as the picture.
-cairo_surface_t* RenderPainted(cairo_surface_t* grey, const std::vector<PenPath>& paths, const Palette& palette,
-                               double radius);
+cairo_surface_t* RenderPainted(cairo_surface_t* grey, const std::vector<PenPath>& paths,
+                               const Palette& palette, double radius);
 
 struct ContactRow {
     std::string title;

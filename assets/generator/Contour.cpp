@@ -18,25 +18,38 @@ struct CaseSegments {
 
 CaseSegments SegmentsFor(int caseIndex, bool centreInside) {
     switch (caseIndex) {
-        case 1: return {1, {{{kLeft, kTop}}}};
-        case 2: return {1, {{{kTop, kRight}}}};
-        case 3: return {1, {{{kLeft, kRight}}}};
-        case 4: return {1, {{{kRight, kBottom}}}};
+        case 1:
+            return {1, {{{kLeft, kTop}}}};
+        case 2:
+            return {1, {{{kTop, kRight}}}};
+        case 3:
+            return {1, {{{kLeft, kRight}}}};
+        case 4:
+            return {1, {{{kRight, kBottom}}}};
         case 5:
             return centreInside ? CaseSegments{2, {{{kTop, kRight}, {kBottom, kLeft}}}}
                                 : CaseSegments{2, {{{kLeft, kTop}, {kRight, kBottom}}}};
-        case 6: return {1, {{{kTop, kBottom}}}};
-        case 7: return {1, {{{kLeft, kBottom}}}};
-        case 8: return {1, {{{kBottom, kLeft}}}};
-        case 9: return {1, {{{kTop, kBottom}}}};
+        case 6:
+            return {1, {{{kTop, kBottom}}}};
+        case 7:
+            return {1, {{{kLeft, kBottom}}}};
+        case 8:
+            return {1, {{{kBottom, kLeft}}}};
+        case 9:
+            return {1, {{{kTop, kBottom}}}};
         case 10:
             return centreInside ? CaseSegments{2, {{{kLeft, kTop}, {kRight, kBottom}}}}
                                 : CaseSegments{2, {{{kTop, kRight}, {kBottom, kLeft}}}};
-        case 11: return {1, {{{kRight, kBottom}}}};
-        case 12: return {1, {{{kLeft, kRight}}}};
-        case 13: return {1, {{{kTop, kRight}}}};
-        case 14: return {1, {{{kLeft, kTop}}}};
-        default: return {};
+        case 11:
+            return {1, {{{kRight, kBottom}}}};
+        case 12:
+            return {1, {{{kLeft, kRight}}}};
+        case 13:
+            return {1, {{{kTop, kRight}}}};
+        case 14:
+            return {1, {{{kLeft, kTop}}}};
+        default:
+            return {};
     }
 }
 
@@ -52,10 +65,14 @@ std::vector<Polyline> TraceLoops(const std::vector<float>& field, int size) {
     // Edge ids: horizontal edge from (x,y) to (x+1,y) is 2*(y*n+x), vertical edge down from (x,y) is +1.
     auto edgeId = [&](int x, int y, Side side) -> long {
         switch (side) {
-            case kTop: return 2L * (long(y) * n + x);
-            case kBottom: return 2L * (long(y + 1) * n + x);
-            case kLeft: return 2L * (long(y) * n + x) + 1;
-            case kRight: return 2L * (long(y) * n + x + 1) + 1;
+            case kTop:
+                return 2L * (long(y) * n + x);
+            case kBottom:
+                return 2L * (long(y + 1) * n + x);
+            case kLeft:
+                return 2L * (long(y) * n + x) + 1;
+            case kRight:
+                return 2L * (long(y) * n + x + 1) + 1;
         }
         return 0;
     };

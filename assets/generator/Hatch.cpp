@@ -66,7 +66,8 @@ double PathLength(const Polyline& line) {
     return total;
 }
 
-std::vector<Polyline> Hatch(const Components& area, double angleDeg, double spacingPx, const TravelTest& canTravel) {
+std::vector<Polyline> Hatch(const Components& area, double angleDeg, double spacingPx,
+                            const TravelTest& canTravel) {
     const double a = angleDeg * std::numbers::pi / 180.0;
     const Frame frame{{std::cos(a), std::sin(a)}, {-std::sin(a), std::cos(a)}};
     const int n = int(std::sqrt(double(area.label.size())));

@@ -9,8 +9,8 @@
 namespace levelart {
 
 struct BuiltPaths {
-    std::vector<PenPath> paths;        // one per coloured layer, in layer order
-    std::vector<Coverage> coverage;    // matching paths
+    std::vector<PenPath> paths;      // one per coloured layer, in layer order
+    std::vector<Coverage> coverage;  // matching paths
 };
 
 // Works out what of each coloured layer stays visible under the later ones and plans its pen path.

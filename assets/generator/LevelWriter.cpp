@@ -10,7 +10,9 @@ namespace levelart {
 
 namespace {
 
-std::string Quote(const std::string& text) { return nlohmann::json(text).dump(); }
+std::string Quote(const std::string& text) {
+    return nlohmann::json(text).dump();
+}
 
 std::string Number(double v) {
     if (v == 0) v = 0;  // no "-0"
@@ -32,8 +34,8 @@ void WriteLevelFile(const std::string& path, const LevelArt& level, const std::v
     out << "  \"name\": " << Quote(level.name) << ",\n";
     out << "  \"radius\": " << Number(level.radius) << ",\n";
     out << "  \"pictures\": { \"colorful\": " << Quote(level.id + "/colorful.png")
-        << ", \"grey\": " << Quote(level.id + "/grey.png") << ", \"transparent\": " << Quote(level.id + "/film.png")
-        << " },\n";
+        << ", \"grey\": " << Quote(level.id + "/grey.png")
+        << ", \"transparent\": " << Quote(level.id + "/film.png") << " },\n";
     out << "  \"paths\": [\n";
     for (size_t p = 0; p < paths.size(); ++p) {
         out << "    { \"color\": " << Quote(paths[p].color) << ", \"strokes\": [\n";
@@ -41,7 +43,8 @@ void WriteLevelFile(const std::string& path, const LevelArt& level, const std::v
         for (size_t s = 0; s < strokes.size(); ++s) {
             out << "      [";
             for (size_t i = 0; i < strokes[s].size(); ++i) {
-                out << (i ? ", " : "") << "[" << Number(strokes[s][i].x) << ", " << Number(strokes[s][i].y) << "]";
+                out << (i ? ", " : "") << "[" << Number(strokes[s][i].x) << ", " << Number(strokes[s][i].y)
+                    << "]";
             }
             out << "]" << (s + 1 < strokes.size() ? "," : "") << "\n";
         }

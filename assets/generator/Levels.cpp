@@ -3,7 +3,8 @@
 namespace levelart {
 
 std::vector<LevelArt> AllLevels() {
-    return {BalloonLevel(), IceCreamLevel(), FishLevel()};
+    return {BalloonLevel(),  IceCreamLevel(), MushroomLevel(), FishLevel(),      HouseLevel(),
+            SailboatLevel(), FlowerLevel(),   RocketLevel(),   ButterflyLevel(), RainbowLevel()};
 }
 
 }  // namespace levelart

@@ -15,6 +15,7 @@
 #include "LevelWriter.h"
 #include "Palette.h"
 #include "Pictures.h"
+#include "PngFile.h"
 
 namespace fs = std::filesystem;
 using namespace levelart;
@@ -61,9 +62,9 @@ int main(int argc, char** argv) {
             WarnOnRepeatedColours(level);
             const BuiltPaths built = BuildPaths(level, palette);
             for (size_t p = 0; p < built.paths.size(); ++p) {
-                std::printf("%-12s %-11s %7zu %8.1f%% %7.1f%%\n", level.id.c_str(), built.paths[p].color.c_str(),
-                            built.paths[p].strokes.size(), 100 * built.coverage[p].covered,
-                            100 * built.coverage[p].outside);
+                std::printf("%-12s %-11s %7zu %8.1f%% %7.1f%%\n", level.id.c_str(),
+                            built.paths[p].color.c_str(), built.paths[p].strokes.size(),
+                            100 * built.coverage[p].covered, 100 * built.coverage[p].outside);
             }
 
             const fs::path pictureDir = levelsDir / level.id;
@@ -72,9 +73,9 @@ int main(int argc, char** argv) {
             cairo_surface_t* grey = RenderGrey(level);
             cairo_surface_t* film = RenderFilm(int(index));
             cairo_surface_t* painted = RenderPainted(grey, built.paths, palette, level.radius);
-            SavePng(colorful, pictureDir / "colorful.png");
-            SavePng(grey, pictureDir / "grey.png");
-            SavePng(film, pictureDir / "film.png");
+            SaveRgbaPng(colorful, (pictureDir / "colorful.png").string());
+            SaveRgbaPng(grey, (pictureDir / "grey.png").string());
+            SaveRgbaPng(film, (pictureDir / "film.png").string());
             if (!previewDir.empty()) SavePng(painted, previewDir / (level.id + "_painted.png"));
             WriteLevelFile((levelsDir / (level.id + ".json")).string(), level, built.paths);
             playingOrder.push_back(level.id + ".json");
@@ -86,6 +87,8 @@ int main(int argc, char** argv) {
         WriteCatalogue((levelsDir / "catalogue.json").string(), playingOrder);
         WriteContactSheet(contactPath.string(), rows);
         for (cairo_surface_t* s : surfaces) cairo_surface_destroy(s);
+        // Lets leak checkers see a clean exit; cairo otherwise keeps its font caches.
+        cairo_debug_reset_static_data();
         std::printf("wrote %zu levels to %s\n", levels.size(), levelsDir.c_str());
     } catch (const std::exception& e) {
         std::fprintf(stderr, "levelart: %s\n", e.what());

@@ -28,7 +28,9 @@ Mask FromSurface(cairo_surface_t* surface) {
 void Distance1D(const std::vector<double>& f, std::vector<double>& d, int n, std::vector<int>& v,
                 std::vector<double>& z) {
     const double inf = std::numeric_limits<double>::infinity();
-    auto meet = [&](int q, int p) { return ((f[q] + double(q) * q) - (f[p] + double(p) * p)) / (2.0 * (q - p)); };
+    auto meet = [&](int q, int p) {
+        return ((f[q] + double(q) * q) - (f[p] + double(p) * p)) / (2.0 * (q - p));
+    };
     int k = 0;
     v[0] = 0;
     z[0] = -inf;
@@ -54,7 +56,9 @@ void Distance1D(const std::vector<double>& f, std::vector<double>& d, int n, std
 
 }  // namespace
 
-long Mask::Count() const { return long(std::count(on.begin(), on.end(), 1)); }
+long Mask::Count() const {
+    return long(std::count(on.begin(), on.end(), 1));
+}
 
 void Mask::Subtract(const Mask& other) {
     for (size_t i = 0; i < on.size(); ++i) on[i] = on[i] && !other.on[i];

@@ -7,7 +7,9 @@
 namespace levelart {
 
 namespace {
-double Radians(double deg) { return deg * std::numbers::pi / 180.0; }
+double Radians(double deg) {
+    return deg * std::numbers::pi / 180.0;
+}
 }  // namespace
 
 Vec2 Rotate(Vec2 p, double angleDeg) {
@@ -15,7 +17,8 @@ Vec2 Rotate(Vec2 p, double angleDeg) {
     return {p.x * std::cos(a) - p.y * std::sin(a), p.x * std::sin(a) + p.y * std::cos(a)};
 }
 
-std::vector<Vec2> EllipsePoints(Vec2 centre, double rx, double ry, int count, double angleDeg, double startDeg) {
+std::vector<Vec2> EllipsePoints(Vec2 centre, double rx, double ry, int count, double angleDeg,
+                                double startDeg) {
     std::vector<Vec2> points;
     for (int i = 0; i < count; ++i) {
         const double a = Radians(startDeg + 360.0 * i / count);
@@ -44,11 +47,19 @@ Polyline SampleCurve(const std::vector<Vec2>& points, int perSegment) {
     return out;
 }
 
-PathFn ThickCurve(std::vector<Vec2> points, double width) {
+PathFn ThickCurve(std::vector<Vec2> points, double width, double endWidth) {
     const Polyline centre = SampleCurve(points);
-    const double half = width / 2;
+    if (endWidth < 0) endWidth = width;
+    const double total = std::max(1e-9, [&] {
+        double len = 0;
+        for (size_t i = 1; i < centre.size(); ++i) len += Distance(centre[i - 1], centre[i]);
+        return len;
+    }());
     std::vector<Vec2> left, right;
+    double walked = 0;
     for (size_t i = 0; i < centre.size(); ++i) {
+        if (i > 0) walked += Distance(centre[i - 1], centre[i]);
+        const double half = (width + (endWidth - width) * walked / total) / 2;
         const Vec2 dir = centre[std::min(i + 1, centre.size() - 1)] - centre[i == 0 ? 0 : i - 1];
         const Vec2 normal = Vec2{-dir.y, dir.x} * (half / Length(dir));
         left.push_back(centre[i] + normal);
@@ -60,11 +71,11 @@ PathFn ThickCurve(std::vector<Vec2> points, double width) {
         cairo_new_sub_path(cr);
         for (const Vec2& p : left) cairo_line_to(cr, p.x, p.y);
         const double endAngle = std::atan2(endDir.y, endDir.x);
-        cairo_arc_negative(cr, centre.back().x, centre.back().y, half, endAngle + std::numbers::pi / 2,
-                           endAngle - std::numbers::pi / 2);
+        cairo_arc_negative(cr, centre.back().x, centre.back().y, endWidth / 2,
+                           endAngle + std::numbers::pi / 2, endAngle - std::numbers::pi / 2);
         for (size_t i = right.size(); i-- > 0;) cairo_line_to(cr, right[i].x, right[i].y);
         const double startAngle = std::atan2(startDir.y, startDir.x);
-        cairo_arc_negative(cr, centre[0].x, centre[0].y, half, startAngle - std::numbers::pi / 2,
+        cairo_arc_negative(cr, centre[0].x, centre[0].y, width / 2, startAngle - std::numbers::pi / 2,
                            startAngle + std::numbers::pi / 2);
         cairo_close_path(cr);
     };

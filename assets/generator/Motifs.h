@@ -18,7 +18,8 @@ std::vector<Vec2> EllipsePoints(Vec2 centre, double rx, double ry, int count, do
 Vec2 Rotate(Vec2 p, double angleDeg);
 // Dense points along the smooth open curve through the points.
 Polyline SampleCurve(const std::vector<Vec2>& points, int perSegment = 12);
-// A band `width` wide along the smooth curve through the points, with round ends (a stem, a tentacle).
-PathFn ThickCurve(std::vector<Vec2> points, double width);
+// A band along the smooth curve through the points, with round ends (a stem, a blade of weed);
+// it narrows from `width` to `endWidth` (the same when negative).
+PathFn ThickCurve(std::vector<Vec2> points, double width, double endWidth = -1);
 
 }  // namespace levelart

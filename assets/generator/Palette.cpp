@@ -13,9 +13,8 @@ Palette Palette::Load(const std::string& path) {
     Palette palette;
     for (const auto& entry : doc.at("colors")) {
         const auto& paint = entry.at("inSide");
-        palette.paints_[entry.at("penColor").get<std::string>()] = {paint.at(0).get<double>(),
-                                                                   paint.at(1).get<double>(),
-                                                                   paint.at(2).get<double>()};
+        palette.paints_[entry.at("penColor").get<std::string>()] = {
+            paint.at(0).get<double>(), paint.at(1).get<double>(), paint.at(2).get<double>()};
     }
     return palette;
 }

@@ -9,7 +9,9 @@ constexpr Rgb kGuide{0x8a / 255.0, 0x8a / 255.0, 0x96 / 255.0};
 constexpr Rgb kPaper{1, 1, 1};
 constexpr double kOutlinePx = 6;
 
-void SetColor(cairo_t* cr, Rgb c, double alpha = 1) { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }
+void SetColor(cairo_t* cr, Rgb c, double alpha = 1) {
+    cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha);
+}
 
 // How one picture dresses the shared drawing.
 struct Look {
@@ -121,7 +123,9 @@ cairo_surface_t* RenderColorful(const LevelArt& level, const Palette& palette) {
     return Render(level, {&palette, kInk, true});
 }
 
-cairo_surface_t* RenderGrey(const LevelArt& level) { return Render(level, {nullptr, kGuide, false}); }
+cairo_surface_t* RenderGrey(const LevelArt& level) {
+    return Render(level, {nullptr, kGuide, false});
+}
 
 cairo_surface_t* RenderFilm(int variant) {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kPicturePx, kPicturePx);

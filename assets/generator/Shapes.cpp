@@ -7,7 +7,9 @@ namespace levelart {
 
 namespace {
 
-double Radians(double deg) { return deg * std::numbers::pi / 180.0; }
+double Radians(double deg) {
+    return deg * std::numbers::pi / 180.0;
+}
 
 Vec2 Unit(Vec2 v) {
     const double len = Length(v);
@@ -36,7 +38,9 @@ PathFn Ellipse(Vec2 centre, double rx, double ry, double angleDeg) {
     };
 }
 
-PathFn Circle(Vec2 centre, double r) { return Ellipse(centre, r, r); }
+PathFn Circle(Vec2 centre, double r) {
+    return Ellipse(centre, r, r);
+}
 
 PathFn RoundedRect(Vec2 min, Vec2 max, double corner) {
     return RoundedPolygon({min, {max.x, min.y}, max, {min.x, max.y}}, corner);
@@ -114,6 +118,26 @@ PathFn Star(Vec2 centre, double rOuter, double rInner, int spikes, double angleD
 PathFn Union(std::vector<PathFn> parts) {
     return [parts = std::move(parts)](cairo_t* cr) {
         for (const auto& part : parts) part(cr);
+    };
+}
+
+PathFn Turned(PathFn path, Vec2 pivot, double angleDeg) {
+    return [path = std::move(path), pivot, angleDeg](cairo_t* cr) {
+        cairo_save(cr);
+        cairo_translate(cr, pivot.x, pivot.y);
+        cairo_rotate(cr, Radians(angleDeg));
+        cairo_translate(cr, -pivot.x, -pivot.y);
+        path(cr);
+        cairo_restore(cr);
+    };
+}
+
+PathFn Moved(PathFn path, Vec2 offset) {
+    return [path = std::move(path), offset](cairo_t* cr) {
+        cairo_save(cr);
+        cairo_translate(cr, offset.x, offset.y);
+        path(cr);
+        cairo_restore(cr);
     };
 }
 

@@ -25,6 +25,9 @@ PathFn ArcBand(Vec2 centre, double rInner, double rOuter, double a0Deg, double a
 PathFn Star(Vec2 centre, double rOuter, double rInner, int spikes, double angleDeg, double corner);
 // Several closed paths as one.
 PathFn Union(std::vector<PathFn> parts);
+// Turns a path about a pivot, counter-clockwise in degrees.
+PathFn Turned(PathFn path, Vec2 pivot, double angleDeg);
+PathFn Moved(PathFn path, Vec2 offset);
 // Mirrors a path across the vertical axis x = axisX.
 PathFn MirrorX(PathFn path, double axisX = 0);
 

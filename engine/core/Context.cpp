@@ -35,9 +35,13 @@ void Context::AddSystem(FramePhase phase, FrameSystem& system) {
 void Context::Tick(float realDt) {
     time.Advance(realDt);
     const float dt = time.deltaTime;
-    auto phase = systems.begin();
+    // Looked up afresh per group: a system made during the frame (a service on first use) still runs in
+    // its phase this frame if that phase is yet to come.
+    int done = -1;
     auto runUntil = [&](FramePhase limit) {
-        for (; phase != systems.end() && phase->first <= static_cast<int>(limit); ++phase) phase->second->Step(dt);
+        const auto end = systems.upper_bound(static_cast<int>(limit));
+        for (auto it = systems.upper_bound(done); it != end; ++it) it->second->Step(dt);
+        done = static_cast<int>(limit);
     };
     runUntil(FramePhase::Pointer);
     scene.RunStartHooks();

@@ -1,26 +1,20 @@
 #include "engine/paint/BrushRaster.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <limits>
-#include <cstdlib>
 
 namespace engine {
 namespace {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
-
-// Texel-centre x values from lo to hi where a row crosses a shape; empty unless lo <= hi.
-struct Span {
-    double lo = kInf, hi = -kInf;
-    void Add(double a, double b) {
-        lo = std::min(lo, a);
-        hi = std::max(hi, b);
-    }
-};
+// Coverage below half a step of 8 bits leaves a texel unchanged, so the painted area stops this far inside the
+// outer edge of the falloff: every texel it holds changes, which keeps the dirty rectangle exact.
+constexpr double kInvisible = 0.5 / 255.0;
+// Rows are set up, filled and edged in batches, so each pass is a short loop with few live values.
+constexpr int kBatchRows = 64;
 
 // Texels first..last of a row or column, inclusive.
 struct Run {
@@ -28,28 +22,45 @@ struct Run {
     [[nodiscard]] bool Empty() const { return last < first; }
 };
 
-// Texels whose centre i + 0.5 lies in [lo, hi], within 0..size-1. Clamps before converting, so any double is safe.
-Run Texels(double lo, double hi, int size) {
+// Texels whose centre i + 0.5 lies in [lo, hi], within 0..size-1. Clamps before converting, so any double is
+// safe; on the clamped range a truncation is a floor, which spares a call to ceil or floor.
+[[gnu::always_inline]] inline Run Texels(double lo, double hi, int size) {
     if (!(lo <= hi)) return {};
-    const double a = std::clamp(lo - 0.5, -1.0, static_cast<double>(size));
-    const double b = std::clamp(hi - 0.5, -1.0, static_cast<double>(size));
-    int first = static_cast<int>(a), last = static_cast<int>(b);  // truncation, then round up / down
-    first += first < a;
-    last -= last > b;
+    const double top = size;
+    lo = std::min(std::max(lo - 0.5, -1.0), top);
+    hi = std::min(std::max(hi - 0.5, -1.0), top);
+    const int first = size + 1 - static_cast<int>(top + 1.0 - lo);  // ceil(lo)
+    const int last = static_cast<int>(hi + 1.0) - 1;                // floor(hi)
     return {std::max(first, 0), std::min(last, size - 1)};
 }
 
-// The brush segment, set up once so that a row costs a few flops and only edge texels need a distance.
-// Doubles keep the squares of any finite float input finite.
+// Centre x ranges where a row comes within two distances of the segment.
+struct Crossing {
+    double outerLo = kInf, outerHi = -kInf, innerLo = kInf, innerHi = -kInf;
+    void AddOuter(double lo, double hi) {
+        outerLo = std::min(outerLo, lo);
+        outerHi = std::max(outerHi, hi);
+    }
+    void AddInner(double lo, double hi) {
+        innerLo = std::min(innerLo, lo);
+        innerHi = std::max(innerHi, hi);
+    }
+};
+
+// The brush segment, set up once so that a row costs a few flops. Doubles keep the squares of any finite float
+// input finite.
 class Capsule {
 public:
     Capsule(glm::vec2 a, glm::vec2 b, double radius)
-        : ax(a.x), ay(a.y), bx(b.x), by(b.y), dx(bx - ax), dy(by - ay), outer(radius + 0.5), inner(radius - 0.5) {
+        : ax(a.x), ay(a.y), bx(b.x), by(b.y), dx(bx - ax), dy(by - ay), outer(radius + 0.5) {
+        const double visible = outer - kInvisible, inner = radius - 0.5;
+        visible2 = visible * visible;
+        inner2 = inner >= 0 ? inner * inner : -1.0;  // a brush thinner than a texel has no fully covered texels
         length2 = dx * dx + dy * dy;
         invLength2 = length2 > 0 ? 1.0 / length2 : 0.0;
         const double length = std::sqrt(length2);
-        // Along the segment the band is bounded by two lines x = ax - v * alongSlope + {0, alongWidth} (v = y - ay);
-        // across it by x = ax + v * acrossSlope -+ reach * acrossScale.
+        // With v = y - ay, the band along the segment lies between x = ax - v * alongSlope + alongLo and + alongHi,
+        // and across it between x = ax + v * acrossSlope -+ half, where half = reach * length / |dy|.
         if (dx != 0) {
             alongSlope = dy / dx;
             alongLo = std::min(0.0, length2 / dx);
@@ -57,19 +68,22 @@ public:
         }
         if (dy != 0) {
             acrossSlope = dx / dy;
-            acrossScale = length / std::abs(dy);
+            visibleHalf = visible * length / std::abs(dy);
+            innerHalf = inner * length / std::abs(dy);
         }
     }
 
-    // Where row y comes within the outer reach (any coverage) and the inner reach (full coverage) of the
-    // segment. The capsule is convex, so a crossing is the hull of the crossings of the end discs and the band.
-    void Crossings(double y, Span& outerSpan, Span& innerSpan) const {
+    [[nodiscard]] double Top() const { return std::max(ay, by) + outer; }
+    [[nodiscard]] double Bottom() const { return std::min(ay, by) - outer; }
+
+    // Where row y is painted at all (outer) and fully (inner). The capsule is convex, so a row's crossing is the
+    // hull of the crossings of the two end discs and of the band between them.
+    [[gnu::always_inline]] [[nodiscard]] Crossing Row(double y) const {
+        Crossing c;
         const double v = y - ay, w = y - by;
-        AddDisc(outerSpan, ax, v, outer);
-        AddDisc(outerSpan, bx, w, outer);
-        AddDisc(innerSpan, ax, v, inner);
-        AddDisc(innerSpan, bx, w, inner);
-        if (length2 == 0) return;
+        AddDisc(c, ax, v * v);
+        AddDisc(c, bx, w * w);
+        if (length2 == 0) return c;
 
         double lo = -kInf, hi = kInf;
         if (dx != 0) {
@@ -77,70 +91,55 @@ public:
             lo = base + alongLo;
             hi = base + alongHi;
         } else if (v * dy < 0 || v * dy > length2) {
-            return;  // upright segment, row beyond its ends
+            return c;  // upright segment, row beyond its ends
         }
         if (dy != 0) {
             const double base = ax + v * acrossSlope;
-            AddBand(outerSpan, lo, hi, base, outer * acrossScale);
-            AddBand(innerSpan, lo, hi, base, inner * acrossScale);
+            const double oLo = std::max(lo, base - visibleHalf), oHi = std::min(hi, base + visibleHalf);
+            if (oLo <= oHi) c.AddOuter(oLo, oHi);
+            const double iLo = std::max(lo, base - innerHalf), iHi = std::min(hi, base + innerHalf);
+            if (iLo <= iHi) c.AddInner(iLo, iHi);
         } else {
-            // Level segment: the band spans the row or misses it.
-            if (std::abs(v) <= outer) outerSpan.Add(lo, hi);
-            if (std::abs(v) <= inner) innerSpan.Add(lo, hi);
+            // Level segment: the band spans the row between its ends, or misses it.
+            if (v * v <= visible2) c.AddOuter(lo, hi);
+            if (v * v <= inner2) c.AddInner(lo, hi);
         }
+        return c;
     }
 
-    [[nodiscard]] double Distance(double x, double y) const {
+    // Coverage in 0..255 of the texel centred at (x, y), from its distance to the segment.
+    [[gnu::always_inline]] [[nodiscard]] int Cover8(double x, double y) const {
         const double u = x - ax, v = y - ay;
-        const double t = std::clamp((u * dx + v * dy) * invLength2, 0.0, 1.0);
+        const double t = std::min(std::max((u * dx + v * dy) * invLength2, 0.0), 1.0);
         const double ex = u - t * dx, ey = v - t * dy;
-        return std::sqrt(ex * ex + ey * ey);
+        const double cover = std::min(std::max(outer - std::sqrt(ex * ex + ey * ey), 0.0), 1.0);
+        return static_cast<int>(cover * 255.0 + 0.5);
     }
-
-    [[nodiscard]] double Outer() const { return outer; }
 
 private:
-    static void AddDisc(Span& span, double cx, double v, double reach) {
-        const double h2 = reach * reach - v * v;
-        if (h2 < 0 || reach < 0) return;
-        const double h = std::sqrt(h2);
-        span.Add(cx - h, cx + h);
+    [[gnu::always_inline]] void AddDisc(Crossing& c, double cx, double v2) const {
+        if (v2 > visible2) return;
+        const double h = std::sqrt(visible2 - v2);
+        c.AddOuter(cx - h, cx + h);
+        if (v2 > inner2) return;
+        const double k = std::sqrt(inner2 - v2);
+        c.AddInner(cx - k, cx + k);
     }
 
-    static void AddBand(Span& span, double lo, double hi, double base, double half) {
-        if (half < 0) return;
-        lo = std::max(lo, base - half);
-        hi = std::min(hi, base + half);
-        if (lo <= hi) span.Add(lo, hi);
-    }
-
-    double ax, ay, bx, by, dx, dy, outer, inner;
-    double length2, invLength2;
-    double alongSlope = 0, alongLo = -kInf, alongHi = kInf, acrossSlope = 0, acrossScale = 0;
+    double ax, ay, bx, by, dx, dy, outer;
+    double visible2, inner2, length2, invLength2;
+    double alongSlope = 0, alongLo = -kInf, alongHi = kInf, acrossSlope = 0, visibleHalf = 0, innerHalf = 0;
 };
 
-std::uint32_t Pack(Color32 c) {
-    std::uint32_t packed;
-    std::memcpy(&packed, &c, 4);
-    return packed;
-}
+// One row's share of the capsule: `painted` texels change, the `full` ones within become the brush colour.
+struct RowRuns {
+    int y;
+    Run painted, full;
+};
 
 // Mixes the brush into a texel by 8-bit coverage in premultiplied alpha and stores it back straight.
-void Blend(std::uint8_t* px, Color32 brush, std::uint32_t packed, int cover) {
-    const int keep = 255 - cover;
-    if (brush.a == 255 && px[3] == 255) {
-        // Both opaque: a plain per-channel lerp, two channels at a time.
-        std::uint32_t old;
-        std::memcpy(&old, px, 4);
-        const auto lerp = [&](std::uint32_t b, std::uint32_t o) {
-            const std::uint32_t x = (b & 0x00FF00FFu) * cover + (o & 0x00FF00FFu) * keep + 0x00800080u;
-            return ((x + ((x >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;  // x / 255, rounded, per channel
-        };
-        const std::uint32_t mixed = lerp(packed, old) | (lerp(packed >> 8, old >> 8) << 8);
-        std::memcpy(px, &mixed, 4);
-        return;
-    }
-    const int brushWeight = brush.a * cover, oldWeight = px[3] * keep, total = brushWeight + oldWeight;
+[[gnu::noinline]] void BlendTranslucent(std::uint8_t* px, Color32 brush, int cover) {
+    const int brushWeight = brush.a * cover, oldWeight = px[3] * (255 - cover), total = brushWeight + oldWeight;
     if (total == 0) return;  // clear onto clear stays clear
     const auto mix = [&](int b, int old) {
         return static_cast<std::uint8_t>((b * brushWeight + old * oldWeight + total / 2) / total);
@@ -151,38 +150,43 @@ void Blend(std::uint8_t* px, Color32 brush, std::uint32_t packed, int cover) {
     px[3] = static_cast<std::uint8_t>((total + 127) / 255);
 }
 
-// Paints the edge texels of `run` in row y by their coverage and returns the ones it touched.
-// Inlined by force: it runs three times a row on a handful of texels, so a call would cost as much as the work.
-[[gnu::always_inline]] inline Run PaintEdge(std::uint8_t* row, Run run, double y, const Capsule& capsule,
-                                            Color32 brush, std::uint32_t packed) {
-    Run touched{INT_MAX, -1};
-    if (getenv("NOEDGE")) return run;
-    for (int i = run.first; i <= run.last; ++i) {
-        const double cover = capsule.Outer() - capsule.Distance(i + 0.5, y);
-        const int cover8 = cover >= 1.0 ? 255 : static_cast<int>(std::max(cover, 0.0) * 255.0 + 0.5);
-        if (cover8 == 0) continue;
-        std::uint8_t* px = row + static_cast<std::size_t>(i) * 4;
-        if (cover8 == 255) {
-            std::memcpy(px, &packed, 4);
-        } else {
-            Blend(px, brush, packed, cover8);
-        }
-        touched.first = std::min(touched.first, i);
-        touched.last = i;
-    }
-    return touched;
+// With brush and texel opaque the mix is a per-channel lerp, two channels per multiply; exact at 0 and 255.
+[[gnu::always_inline]] inline std::uint32_t LerpOpaque(std::uint32_t brush, std::uint32_t old, std::uint32_t cover) {
+    const auto lerp = [cover](std::uint32_t b, std::uint32_t o) {
+        const std::uint32_t x = (b & 0x00FF00FFu) * cover + (o & 0x00FF00FFu) * (255 - cover) + 0x00800080u;
+        return ((x + ((x >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;  // x / 255, rounded, per channel
+    };
+    return lerp(brush, old) | lerp(brush >> 8, old >> 8) << 8;
 }
 
-Run Hull(Run a, Run b) { return {std::min(a.first, b.first), std::max(a.last, b.last)}; }
-
-// Enough brush colour to fill a typical row with one memcpy; wider rows take several.
-constexpr int kPatternTexels = 128;
-
-void FillRun(std::uint8_t* row, Run run, const std::uint32_t* pattern) {
-    std::uint8_t* p = row + static_cast<std::size_t>(run.first) * 4;
-    for (int left = run.last - run.first + 1; left > 0; left -= kPatternTexels, p += kPatternTexels * 4) {
-        std::memcpy(p, pattern, static_cast<std::size_t>(std::min(left, kPatternTexels)) * 4);
+[[gnu::always_inline]] inline void PaintEdge(std::uint8_t* row, int first, int last, double y, const Capsule& capsule,
+                                             Color32 brush, std::uint32_t packed) {
+    for (int i = first; i <= last; ++i) {
+        const int cover = capsule.Cover8(i + 0.5, y);
+        std::uint8_t* px = row + static_cast<std::size_t>(i) * 4;
+        if (brush.a == 255 && px[3] == 255) {
+            std::uint32_t old;
+            std::memcpy(&old, px, 4);
+            const std::uint32_t mixed = LerpOpaque(packed, old, static_cast<std::uint32_t>(cover));
+            std::memcpy(px, &mixed, 4);
+        } else {
+            BlendTranslucent(px, brush, cover);
+        }
     }
+}
+
+[[gnu::always_inline]] inline void FillRun(std::uint8_t* row, Run run, std::uint32_t packed) {
+    std::uint8_t* p = row + static_cast<std::size_t>(run.first) * 4;
+    const int count = run.last - run.first + 1;
+    if (count < 4) {
+        for (int i = 0; i < count; ++i) std::memcpy(p + i * 4, &packed, 4);
+        return;
+    }
+    // Four texels a store; the last store may overlap the one before, which is harmless here.
+    const std::uint64_t two = packed | static_cast<std::uint64_t>(packed) << 32;
+    const std::uint64_t four[2] = {two, two};
+    for (int i = 0; i + 4 < count; i += 4) std::memcpy(p + i * 4, four, 16);
+    std::memcpy(p + (count - 4) * 4, four, 16);
 }
 
 }  // namespace
@@ -195,40 +199,37 @@ IntRect PaintCapsule(Texture& texture, const BrushStroke& stroke) {
 
     const int width = texture.Width(), height = texture.Height();
     const Capsule capsule(stroke.from, stroke.to, stroke.radius);
-    const Run rows = Texels(std::min<double>(stroke.from.y, stroke.to.y) - capsule.Outer(),
-                            std::max<double>(stroke.from.y, stroke.to.y) + capsule.Outer(), height);
-    if (rows.Empty()) return {};
-
+    const Run rows = Texels(capsule.Bottom(), capsule.Top(), height);
     const Color32 brush = stroke.color;
-    const std::uint32_t packed = Pack(brush);
-    std::uint32_t pattern[kPatternTexels];
-    // A run is never wider than the capsule's bounding box.
-    const double widest = 2.0 * capsule.Outer() + std::abs(static_cast<double>(stroke.to.x) - stroke.from.x) + 1.0;
-    std::fill_n(pattern, static_cast<int>(std::min<double>(kPatternTexels, widest)), packed);
+    std::uint32_t packed;
+    std::memcpy(&packed, &brush, 4);
     std::uint8_t* pixels = texture.Data();
-    Run columns{INT_MAX, -1}, touchedRows{INT_MAX, -1};
+    const std::size_t stride = static_cast<std::size_t>(width) * 4;
+    Run columns{width, -1}, touchedRows{height, -1};
 
-    for (int j = rows.first; j <= rows.last; ++j) {
-        const double y = j + 0.5;
-        Span outerSpan, innerSpan;
-        capsule.Crossings(y, outerSpan, innerSpan);
-        const Run outer = Texels(outerSpan.lo, outerSpan.hi, width);
-        if (outer.Empty()) continue;
-        const Run inner = Texels(innerSpan.lo, innerSpan.hi, width);
-
-        std::uint8_t* row = pixels + static_cast<std::size_t>(j) * width * 4;
-        Run painted;
-        if (inner.Empty()) {
-            painted = PaintEdge(row, outer, y, capsule, brush, packed);
-        } else {
-            if (!getenv("NOFILL")) FillRun(row, inner, pattern);
-            painted = Hull(Hull(inner, PaintEdge(row, {outer.first, inner.first - 1}, y, capsule, brush, packed)),
-                           PaintEdge(row, {inner.last + 1, outer.last}, y, capsule, brush, packed));
+    for (int start = rows.first; start <= rows.last; start += kBatchRows) {
+        RowRuns batch[kBatchRows];
+        int count = 0;
+        for (int j = start; j <= std::min(rows.last, start + kBatchRows - 1); ++j) {
+            const Crossing c = capsule.Row(j + 0.5);
+            const Run painted = Texels(c.outerLo, c.outerHi, width);
+            if (painted.Empty()) continue;
+            Run full = Texels(c.innerLo, c.innerHi, width);
+            full.first = std::max(full.first, painted.first);
+            full.last = std::min(full.last, painted.last);
+            if (full.Empty()) full = {painted.last + 1, painted.last};  // all edge: left part covers the row
+            batch[count++] = {j, painted, full};
+            columns = {std::min(columns.first, painted.first), std::max(columns.last, painted.last)};
+            touchedRows = {std::min(touchedRows.first, j), j};
         }
-        if (painted.Empty()) continue;
-        columns = Hull(columns, painted);
-        touchedRows.first = std::min(touchedRows.first, j);
-        touchedRows.last = j;
+        for (int k = 0; k < count; ++k) FillRun(pixels + batch[k].y * stride, batch[k].full, packed);
+        // Only the falloff needs a distance: coverage goes from 1 to 0 across one texel.
+        for (int k = 0; k < count; ++k) {
+            const RowRuns& r = batch[k];
+            std::uint8_t* row = pixels + r.y * stride;
+            PaintEdge(row, r.painted.first, r.full.first - 1, r.y + 0.5, capsule, brush, packed);
+            PaintEdge(row, r.full.last + 1, r.painted.last, r.y + 0.5, capsule, brush, packed);
+        }
     }
 
     if (touchedRows.Empty()) return {};

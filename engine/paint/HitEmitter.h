@@ -11,6 +11,13 @@ class HitEmitter final : public ComponentOf<HitEmitter> {
 public:
     Handle<PaintSphere> brush;
     void VisitReferences(ReferenceVisitor& v) override { v.Visit(brush); }
+
+    // The brush in use, or null.
+    [[nodiscard]] PaintSphere* Brush() const;
+
+protected:
+    void OnCreate() override;
+    void OnDestroy() override;
 };
 
 }  // namespace engine

@@ -1,0 +1,19 @@
+#pragma once
+#include <map>
+
+#include "content/LevelPathCollection.h"
+#include "content/LevelPictureCollection.h"
+#include "content/base/LevelData.h"
+
+// Joins a catalogue level's pictures and paths into one LevelData, built once per level.
+class LevelFactory {
+public:
+    LevelPictureCollection* levelPictureCollection = nullptr;
+    LevelPathCollection* levelPathCollection = nullptr;
+    std::map<int, Quillory::Base::LevelData> LevelDataMap;
+
+    // The level's data; the empty LevelData (with an error line) outside the catalogue.
+    [[nodiscard]] Quillory::Base::LevelData GetLevelData(int level);
+    // Empties the path catalogue's cache; this factory's own cache stays.
+    void ResetMap();
+};

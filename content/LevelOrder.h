@@ -1,0 +1,17 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "content/LevelFactory.h"
+
+// The order in which the catalogue levels are played: 1-based catalogue level numbers.
+class LevelOrder {
+public:
+    LevelFactory* factory = nullptr;
+    std::vector<std::int32_t> order;
+
+    [[nodiscard]] int OrderCount() const { return static_cast<int>(order.size()); }
+
+    // The data of the catalogue level at entry `level` (0-based) of the order.
+    [[nodiscard]] Quillory::Base::LevelData GetLevelData(int level) const;
+};

@@ -1,0 +1,42 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <utility>
+
+#include <glm/glm.hpp>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Color.h"
+
+// Reading authored JSON. Every reader throws ContentError naming the file and the field; none lets a
+// library exception or a wrongly typed value through.
+
+// The whole document; missing, unreadable, over `maxBytes` or malformed files are errors.
+[[nodiscard]] nlohmann::json ReadJsonFile(const std::filesystem::path& file, std::uintmax_t maxBytes = 8u << 20);
+
+// A field of an object, read for `file`; `field` is the dotted name used in messages ("paths[2].color").
+class JsonReader {
+public:
+    explicit JsonReader(std::string file_) : file(std::move(file_)) {}
+
+    [[nodiscard]] const std::string& File() const { return file; }
+    [[noreturn]] void Fail(const std::string& field, const std::string& problem) const;
+
+    [[nodiscard]] const nlohmann::json& Member(const nlohmann::json& object, const std::string& key,
+                                               const std::string& field) const;
+    [[nodiscard]] const nlohmann::json& Object(const nlohmann::json& value, const std::string& field) const;
+    [[nodiscard]] const nlohmann::json& Array(const nlohmann::json& value, const std::string& field) const;
+    [[nodiscard]] std::string String(const nlohmann::json& value, const std::string& field) const;
+    // A number that is finite as a 32-bit float.
+    [[nodiscard]] float Float(const nlohmann::json& value, const std::string& field) const;
+    [[nodiscard]] std::int64_t Integer(const nlohmann::json& value, const std::string& field) const;
+    // [x, y] or [x, y, z] of finite floats.
+    [[nodiscard]] glm::vec2 Vec2(const nlohmann::json& value, const std::string& field) const;
+    [[nodiscard]] glm::vec3 Vec3(const nlohmann::json& value, const std::string& field) const;
+    // [r, g, b, a], each 0..1.
+    [[nodiscard]] engine::Color Color(const nlohmann::json& value, const std::string& field) const;
+
+private:
+    std::string file;
+};

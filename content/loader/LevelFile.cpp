@@ -1,0 +1,54 @@
+#include "content/loader/LevelFile.h"
+
+#include "content/loader/JsonFile.h"
+
+namespace {
+
+std::string Index(const std::string& field, std::size_t i) { return field + "[" + std::to_string(i) + "]"; }
+
+PathSource ReadPath(const JsonReader& r, const nlohmann::json& value, const std::string& field) {
+    PathSource path;
+    r.Object(value, field);
+    const std::string colorName = r.String(r.Member(value, "color", field), field + ".color");
+    const auto color = PenColorFromName(colorName);
+    if (!color) r.Fail(field + ".color", "unknown colour \"" + colorName + "\"");
+    path.color = *color;
+
+    const std::string strokesField = field + ".strokes";
+    const nlohmann::json& strokes = r.Array(r.Member(value, "strokes", field), strokesField);
+    if (strokes.empty()) r.Fail(strokesField, "has no strokes");
+    for (std::size_t s = 0; s < strokes.size(); ++s) {
+        const std::string strokeField = Index(strokesField, s);
+        const nlohmann::json& points = r.Array(strokes[s], strokeField);
+        // An empty stroke would also make a multi-stroke path read as a single stroke.
+        if (points.empty()) r.Fail(strokeField, "has no points");
+        auto& stroke = path.strokes.emplace_back();
+        stroke.reserve(points.size());
+        for (std::size_t p = 0; p < points.size(); ++p) stroke.push_back(r.Vec2(points[p], Index(strokeField, p)));
+    }
+    return path;
+}
+
+}  // namespace
+
+LevelSource ReadLevelFile(const std::filesystem::path& file) {
+    const JsonReader r(file.string());
+    const nlohmann::json doc = ReadJsonFile(file);
+    r.Object(doc, "(document)");
+
+    LevelSource level;
+    level.name = r.String(r.Member(doc, "name", ""), "name");
+    level.radius = r.Float(r.Member(doc, "radius", ""), "radius");
+    if (!(level.radius > 0)) r.Fail("radius", "must be greater than 0");
+
+    const nlohmann::json& pictures = r.Object(r.Member(doc, "pictures", ""), "pictures");
+    const std::filesystem::path folder = file.parent_path();
+    level.colorful = folder / r.String(r.Member(pictures, "colorful", "pictures"), "pictures.colorful");
+    level.grey = folder / r.String(r.Member(pictures, "grey", "pictures"), "pictures.grey");
+    level.transparent = folder / r.String(r.Member(pictures, "transparent", "pictures"), "pictures.transparent");
+
+    const nlohmann::json& paths = r.Array(r.Member(doc, "paths", ""), "paths");
+    if (paths.empty()) r.Fail("paths", "has no paths");
+    for (std::size_t i = 0; i < paths.size(); ++i) level.paths.push_back(ReadPath(r, paths[i], Index("paths", i)));
+    return level;
+}

@@ -1,0 +1,27 @@
+#pragma once
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "content/PenColor.h"
+
+// A level as its file describes it, checked but not yet turned into pictures and scene objects.
+// Points are in sheet units: the sheet is SheetSize wide and high, centred on its anchor, x right, y up the picture.
+inline constexpr float SheetSize = 6.0f;
+
+struct PathSource {
+    PenColor color = PenColor::Transparent;
+    std::vector<std::vector<glm::vec2>> strokes;  // every stroke holds at least one point
+};
+
+struct LevelSource {
+    std::string name;
+    float radius = 0;
+    std::filesystem::path colorful, grey, transparent;  // resolved against the level file's folder
+    std::vector<PathSource> paths;                      // at least one
+};
+
+// Reads and checks one level file; throws ContentError naming the file and the field.
+[[nodiscard]] LevelSource ReadLevelFile(const std::filesystem::path& file);

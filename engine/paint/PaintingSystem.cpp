@@ -1,0 +1,99 @@
+#include "engine/paint/PaintingSystem.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/paint/BrushRaster.h"
+#include "engine/paint/HitEmitter.h"
+#include "engine/paint/PaintableMesh.h"
+#include "engine/paint/PaintableTexture.h"
+
+namespace engine {
+namespace {
+
+template <class T>
+void AddOnce(std::vector<Handle<T>>& list, T& item) {
+    const Handle<T> handle(item);
+    if (std::find(list.begin(), list.end(), handle) == list.end()) list.push_back(handle);
+}
+
+template <class T>
+void RemoveFrom(std::vector<Handle<T>>& list, T& item) {
+    list.erase(std::remove(list.begin(), list.end(), Handle<T>(item)), list.end());
+}
+
+}  // namespace
+
+PaintingSystem::PaintingSystem() {
+    // A level has a handful of pens on one sheet; room for them up front keeps frames allocation-free.
+    emitters.reserve(16);
+    surfaces.reserve(8);
+    contacts.reserve(32);
+}
+
+PaintingSystem& PaintingSystem::For(Context& context) {
+    auto& system = context.Service<PaintingSystem>();
+    if (!system.registered) {
+        context.AddSystem(FramePhase::Painting, system);
+        system.registered = true;
+    }
+    return system;
+}
+
+void PaintingSystem::Add(HitEmitter& emitter) { AddOnce(emitters, emitter); }
+void PaintingSystem::Remove(HitEmitter& emitter) { RemoveFrom(emitters, emitter); }
+void PaintingSystem::Add(PaintableMesh& surface) { AddOnce(surfaces, surface); }
+void PaintingSystem::Remove(PaintableMesh& surface) { RemoveFrom(surfaces, surface); }
+
+void PaintingSystem::Step(float /*dt*/) {
+    ++frame;
+    // Only last frame's contacts can continue a stroke; older ones would draw a streak across a lift.
+    contacts.erase(std::remove_if(contacts.begin(), contacts.end(),
+                                  [&](const Contact& c) { return c.frame + 1 < frame; }),
+                   contacts.end());
+    for (const auto& e : emitters) {
+        HitEmitter* emitter = e.Get();
+        if (!emitter || !emitter->IsActiveAndEnabled()) continue;
+        for (const auto& s : surfaces) {
+            PaintableMesh* surface = s.Get();
+            if (surface && surface->IsActiveAndEnabled()) PaintOn(*emitter, *surface);
+        }
+    }
+}
+
+void PaintingSystem::PaintOn(HitEmitter& emitter, PaintableMesh& surface) {
+    const PaintSphere* brush = emitter.Brush();
+    if (!brush || !(brush->radius > 0)) return;
+    const auto* paintable = surface.GetComponent<PaintableTexture>();
+    if (!paintable || !paintable->Current()) return;
+
+    SurfacePoint hit;
+    if (!surface.Project(brush->transform().Position(), hit) || hit.distance > brush->radius) return;
+    const glm::vec2 reach = glm::vec2(brush->radius) / hit.worldSize;  // the radius in UV units
+    if (hit.uv.x < -reach.x || hit.uv.x > 1 + reach.x || hit.uv.y < -reach.y || hit.uv.y > 1 + reach.y) return;
+
+    Texture& texture = *paintable->Current();
+    const glm::vec2 size(texture.Width(), texture.Height());
+    const glm::vec2 texel = hit.uv * size;
+    // One radius for both directions: the mean texel density of the two sides.
+    const glm::vec2 texelRadius = reach * size;
+    const float radius = 0.5f * (texelRadius.x + texelRadius.y);
+
+    Contact* contact = LastContact(emitter, surface);
+    const glm::vec2 from = contact ? contact->last : texel;
+    PaintCapsule(texture, {from, texel, radius, ToColor32(brush->color)});
+    if (!contact) {
+        contacts.push_back({Handle<HitEmitter>(emitter), Handle<PaintableMesh>(surface)});
+        contact = &contacts.back();
+    }
+    contact->last = texel;
+    contact->frame = frame;
+}
+
+PaintingSystem::Contact* PaintingSystem::LastContact(const HitEmitter& emitter, const PaintableMesh& surface) {
+    for (auto& c : contacts)
+        if (c.emitter == &emitter && c.surface == &surface && c.frame + 1 == frame) return &c;
+    return nullptr;
+}
+
+}  // namespace engine

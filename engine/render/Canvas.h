@@ -1,0 +1,140 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/Color.h"
+#include "engine/core/Component.h"
+#include "engine/core/Input.h"
+#include "engine/render/Sprite.h"
+
+namespace engine {
+
+// The user interface: a Canvas on a root object, UI elements on objects below it. Each element has a
+// RectTransform beside its Transform; images and texts draw into those rectangles after every 3D camera,
+// in hierarchy order (a parent before its children, siblings in order), canvases by sortingOrder.
+//
+// Units: the canvas is laid out in canvas units, screen pixels divided by the canvas scale factor, so a
+// layout authored for the reference resolution fills any screen. The canvas places its own Transform at the
+// screen centre with that scale, so the world position of a UI element is its point on the screen in pixels
+// (origin bottom left): world, screen and canvas coordinates convert through the transforms, and a tween
+// of a UI element's local position, scale or rotation moves what is drawn.
+
+// A rectangle in some 2D space: its lower-left corner and its size.
+struct UiRect {
+    glm::vec2 min{0.0f};
+    glm::vec2 size{0.0f};
+    [[nodiscard]] glm::vec2 Max() const { return min + size; }
+    [[nodiscard]] glm::vec2 Center() const { return min + size * 0.5f; }
+    [[nodiscard]] bool Contains(glm::vec2 p) const {
+        return p.x >= min.x && p.y >= min.y && p.x <= min.x + size.x && p.y <= min.y + size.y;
+    }
+};
+
+// An element's rectangle, laid out inside its parent's. The anchors are fractions of the parent's rectangle;
+// with both anchors at one point the size is `sizeDelta`, with them apart the rectangle stretches with the
+// parent by that much more. The pivot is the point of the rectangle (0..1 of its size) that sits at the
+// transform's position and about which it scales and turns.
+class RectTransform final : public ComponentOf<RectTransform> {
+public:
+    glm::vec2 anchorMin{0.5f, 0.5f};
+    glm::vec2 anchorMax{0.5f, 0.5f};
+    glm::vec2 sizeDelta{100.0f, 100.0f};
+    glm::vec2 pivot{0.5f, 0.5f};
+
+    // The pivot's offset from the anchors' reference point, in the parent's units. It is a view of the
+    // transform's local position, so both always agree.
+    [[nodiscard]] glm::vec2 AnchoredPosition() const;
+    void SetAnchoredPosition(glm::vec2 position);
+
+    [[nodiscard]] glm::vec2 Size() const;
+    // The rectangle in this element's own units, relative to its pivot.
+    [[nodiscard]] UiRect Rect() const;
+    // The nearest RectTransform above this one, or null.
+    [[nodiscard]] RectTransform* ParentRect() const;
+
+    // Screen pixels (origin bottom left) of the rectangle's corners: lower left, upper left, upper right,
+    // lower right, after every transform above it.
+    void GetWorldCorners(glm::vec2 corners[4]) const;
+    // Whether a screen point falls inside the rectangle as drawn (scaled and turned).
+    [[nodiscard]] bool ContainsScreenPoint(glm::vec2 screenPoint) const;
+    // A screen point in this element's own units, relative to its pivot.
+    [[nodiscard]] glm::vec2 ScreenToLocalPoint(glm::vec2 screenPoint) const;
+
+private:
+    // The parent's rectangle in its own units (the anchors' frame), or an empty one at the origin.
+    [[nodiscard]] UiRect ParentArea() const;
+};
+
+// The root of a user interface drawn over the screen. Scales with the screen size: the scale factor blends
+// the width ratio and the height ratio to the reference resolution (geometrically, by `matchWidthOrHeight`:
+// 0 follows the width, 1 the height). Needs a RectTransform on the same object (added on creation if
+// missing); its size becomes the canvas size in canvas units.
+class Canvas final : public ComponentOf<Canvas> {
+public:
+    glm::vec2 referenceResolution{1080.0f, 1920.0f};
+    float matchWidthOrHeight = 0.5f;
+    int sortingOrder = 0;  // canvases draw in ascending order
+
+    [[nodiscard]] float ScaleFactor(const Screen& screen) const;
+    // Places the canvas over the screen: its transform at the centre with the scale factor, its rectangle
+    // the screen size in canvas units. Runs on creation and every frame, and by the renderer before drawing.
+    void Apply(const Screen& screen);
+    // The canvas size in canvas units for the screen it was last applied to.
+    [[nodiscard]] glm::vec2 Size() const;
+    [[nodiscard]] float LastScaleFactor() const { return lastScale; }
+
+protected:
+    void OnCreate() override;
+    void OnUpdate(float dt) override;
+
+private:
+    float lastScale = 1.0f;
+};
+
+enum class FillMethod {
+    None,        // the whole rectangle
+    Horizontal,  // fillOrigin 0 grows from the left, 1 from the right
+    Vertical,    // fillOrigin 0 grows from the bottom, 1 from the top
+    Radial360,   // a sweep around the centre; fillOrigin 0 bottom, 1 right, 2 top, 3 left
+};
+
+// A sprite (or plain colour without one) stretched over its RectTransform, tinted by `color`.
+class Image final : public ComponentOf<Image> {
+public:
+    SpritePtr sprite;
+    Color color = Color::White();
+    FillMethod fillMethod = FillMethod::None;
+    float fillAmount = 1.0f;  // 0..1 of the fill shown
+    int fillOrigin = 0;
+    bool fillClockwise = true;
+    bool raycastTarget = true;  // whether pointer hits on it count
+};
+
+enum class TextAlignment { Left, Center, Right };
+
+// A line of text (several with '\n') inside its RectTransform: aligned horizontally by `alignment`,
+// centred vertically, `fontSize` canvas units high. Drawn in the renderer's font, tinted by `color`.
+class Text final : public ComponentOf<Text> {
+public:
+    std::string text;
+    float fontSize = 48.0f;
+    Color color{0.196f, 0.196f, 0.196f, 1.0f};
+    TextAlignment alignment = TextAlignment::Center;
+};
+
+// One vertex of UI geometry in an element's own units, with its texture coordinate.
+struct UiVertex {
+    glm::vec2 position{0.0f};
+    glm::vec2 uv{0.0f};
+};
+
+// The triangles (a list, three vertices each) that show `image` over `rect`: the whole rectangle, or the
+// part its fill method and amount leave. UVs span the sprite's rectangle of its texture (0..1 without one).
+void BuildImageGeometry(const Image& image, const UiRect& rect, std::vector<UiVertex>& out);
+
+// The canvases of a scene that draw (active, enabled, not below another canvas), in drawing order.
+[[nodiscard]] std::vector<Canvas*> RootCanvases(const std::vector<GameObject*>& objects);
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+#include "engine/tween/PathTween.h"
+
+#include <algorithm>
+
+#include "engine/tween/Interpolate.h"
+#include "engine/tween/LiveTarget.h"
+
+namespace engine::tween {
+
+PathTween::PathTween(Transform& target_, std::vector<glm::vec3> points_, float duration, Space space)
+    : Tween(duration), target(target_), access{space}, points(std::move(points_)) {
+    // Room for the start point, so beginning allocates nothing.
+    points.reserve(points.size() + 1);
+    reach.reserve(points.size() + 1);
+}
+
+bool PathTween::Begin() {
+    Transform* t = Live(target);
+    if (!t) return false;
+    points.insert(points.begin(), access.Get(*t));
+    reach.assign(1, 0.0f);
+    for (std::size_t i = 1; i < points.size(); ++i)
+        reach.push_back(reach.back() + glm::distance(points[i - 1], points[i]));
+    return true;
+}
+
+bool PathTween::Apply(float eased, int cycle) {
+    Transform* t = Live(target);
+    if (!t) return false;
+    glm::vec3 p = eased == 1.0f ? points.back() : At(eased * reach.back());
+    if (cycle != 0) p += static_cast<float>(cycle) * (points.back() - points.front());
+    access.Set(*t, p);
+    return true;
+}
+
+glm::vec3 PathTween::At(float distance) const {
+    if (distance <= 0.0f) return points.front();
+    if (distance >= reach.back()) return points.back();
+    // The first point beyond `distance`; its segment has positive length.
+    const std::size_t i =
+        static_cast<std::size_t>(std::upper_bound(reach.begin(), reach.end(), distance) - reach.begin());
+    const float s = (distance - reach[i - 1]) / (reach[i] - reach[i - 1]);
+    return Interpolate(points[i - 1], points[i], s, 0);
+}
+
+}  // namespace engine::tween

@@ -1,0 +1,58 @@
+#include "engine/tween/TransformTweens.h"
+
+#include "engine/tween/JumpTween.h"
+#include "engine/tween/PathTween.h"
+#include "engine/tween/TransformAccess.h"
+#include "engine/tween/ValueTween.h"
+
+namespace engine::tween {
+
+TweenHandle MoveTo(Transform& t, const glm::vec3& position, float duration) {
+    return StartValueTween(t, position, duration, PositionAccess{Space::World});
+}
+
+TweenHandle LocalMoveTo(Transform& t, const glm::vec3& position, float duration) {
+    return StartValueTween(t, position, duration, PositionAccess{Space::Local});
+}
+
+TweenHandle MoveYTo(Transform& t, float y, float duration) {
+    return StartValueTween(t, y, duration, HeightAccess{});
+}
+
+TweenHandle ScaleTo(Transform& t, const glm::vec3& scale, float duration) {
+    return StartValueTween(t, scale, duration, ScaleAccess{});
+}
+
+TweenHandle ScaleTo(Transform& t, float scale, float duration) {
+    return ScaleTo(t, glm::vec3(scale), duration);
+}
+
+TweenHandle RotateTo(Transform& t, const glm::vec3& eulerDegrees, float duration) {
+    return StartValueTween(t, EulerToQuat(eulerDegrees), duration, RotationAccess{Space::World});
+}
+
+TweenHandle LocalRotateTo(Transform& t, const glm::vec3& eulerDegrees, float duration) {
+    return StartValueTween(t, EulerToQuat(eulerDegrees), duration, RotationAccess{Space::Local});
+}
+
+TweenHandle JumpTo(Transform& t, const glm::vec3& position, float power, int jumps, float duration) {
+    return TweenRunner::Current().Add(
+        std::make_shared<JumpTween>(t, position, power, jumps, duration, Space::World));
+}
+
+TweenHandle LocalJumpTo(Transform& t, const glm::vec3& position, float power, int jumps, float duration) {
+    return TweenRunner::Current().Add(
+        std::make_shared<JumpTween>(t, position, power, jumps, duration, Space::Local));
+}
+
+TweenHandle PathTo(Transform& t, std::vector<glm::vec3> points, float duration) {
+    return TweenRunner::Current().Add(
+        std::make_shared<PathTween>(t, std::move(points), duration, Space::World));
+}
+
+TweenHandle LocalPathTo(Transform& t, std::vector<glm::vec3> points, float duration) {
+    return TweenRunner::Current().Add(
+        std::make_shared<PathTween>(t, std::move(points), duration, Space::Local));
+}
+
+}  // namespace engine::tween

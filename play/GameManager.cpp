@@ -1,0 +1,178 @@
+#include "play/GameManager.h"
+
+#include <string>
+
+#include "engine/core/Context.h"
+#include "framework/message/GameMessage.h"
+#include "framework/message/MessageManager.h"
+#include "framework/tools/Extend.h"
+#include "scene/Paper.h"
+#include "scene/SceneManager.h"
+
+namespace Quillory::Manager {
+
+using QUARN::Message::MessageManager;
+using QUARN::Util::Tools::Extend;
+using Quillory::Mono::Pen;
+
+void GameManager::OnCreate() {
+    MonoSingleton<GameManager>::OnCreate();
+    engine::Context::Current().time.targetFrameRate = 60;
+}
+
+int GameManager::PathCount() const {
+    return curLevelData.LevelPaths ? static_cast<int>(curLevelData.LevelPaths->size()) : 0;
+}
+
+void GameManager::InitData(int level) {
+    const int n = order ? order->OrderCount() : 0;
+    if (n <= 0) {
+        Extend::Error("Cannot start level " + std::to_string(level) + ": the level order is empty");
+        return;
+    }
+    // (level - 1) mod n, kept non-negative so that level 0 plays the last entry and a damaged saved number
+    // can never index outside the order.
+    int index = (level % n + n - 1) % n;
+    if (index < 0) index += n;
+    curLevelData = order->GetLevelData(index);
+    if (!curLevelData.LevelPaths || curLevelData.LevelPaths->empty()) {
+        Extend::Error("Cannot start level " + std::to_string(level) + ": order entry " + std::to_string(index) +
+                      " has no paths");
+        return;
+    }
+    curPens.assign(static_cast<std::size_t>(PathCount()), {});
+    ClearMap();
+    MessageManager::Instance().SendMsg(static_cast<int>(GameMessage::EnterLevel), std::any(curLevelData));
+}
+
+void GameManager::ClearMap() {
+    penMap.clear();
+    penColorMap.clear();
+    const auto& paths = *curLevelData.LevelPaths;
+    for (int k = 0; k < static_cast<int>(paths.size()); ++k) {
+        const auto& path = paths[static_cast<std::size_t>(k)];
+        curPens[static_cast<std::size_t>(k)] = penFactory ? penFactory->Get(path.penColor, path.radius) : nullptr;
+        penMap[k] = nullptr;
+    }
+    SceneManager::Instance().Soft();
+}
+
+void GameManager::CheckPens(Pen* movePen, int pathIndex) {
+    if (!movePen || !penMap.count(pathIndex)) return;
+    const auto drawing = penColorMap.find(pathIndex);
+    const bool beingDrawn = drawing != penColorMap.end() && drawing->second == PenColor::Transparent;
+    const bool ownPathAgain = drawMode == DrawMode::DrawOneByOne && penMap[pathIndex].Get() == movePen;
+    if (beingDrawn || ownPathAgain) {
+        movePen->penState = PenState::Perpare;
+        SceneManager::Instance().Soft();
+        return;
+    }
+    if (Pen* previous = penMap[pathIndex].Get(); previous && previous != movePen) previous->penState = PenState::Perpare;
+    for (auto& [key, pen] : penMap) {
+        if (key != pathIndex && pen.Get() == movePen) {
+            pen = nullptr;
+            break;
+        }
+    }
+    penMap[pathIndex] = movePen;
+    SceneManager::Instance().Soft();
+    CheckPens();
+}
+
+void GameManager::CheckPens() {
+    if (drawMode == DrawMode::DrawOneByOne) {
+        DrawOne();
+        return;
+    }
+    for (const auto& pen : curPens)
+        if (!pen || pen->penState != PenState::Ready) return;
+    MessageManager::Instance().SendMsg(static_cast<int>(GameMessage::DrawTogetherMode), std::any(true));
+}
+
+void GameManager::DrawOne() {
+    for (auto& [k, handle] : penMap) {
+        Pen* pen = handle.Get();
+        if (!pen || pen->penState != PenState::Ready) continue;
+        penColorMap[k] = PenColor::Transparent;
+        // The end callback fires from the pen's last tween, after the run: reach the manager by handle.
+        StartRoutine(pen->DoPath((*curLevelData.LevelPaths)[static_cast<std::size_t>(k)], k,
+                                 [self = engine::Handle<GameManager>(this)](int index, PenColor c) {
+                                     if (self) self->OneDone(index, c);
+                                 }));
+        return;
+    }
+}
+
+void GameManager::OneDone(int index, PenColor color) {
+    penColorMap[index] = color;
+    if (Pen* pen = penMap[index].Get()) pen->penState = PenState::Perpare;
+    const engine::Handle<GameManager> self(this);
+    SceneManager::Instance().Soft([self] {
+        if (self) self->AllDoneCheck();
+    });
+}
+
+void GameManager::AllDoneCheck() {
+    if (static_cast<int>(penColorMap.size()) != PathCount()) return;
+    for (const auto& [k, c] : penColorMap)
+        if (c == PenColor::Transparent) return;
+    CompleteDraw();
+}
+
+void GameManager::DrawTogether() {
+    if (!curLevelData.LevelPaths) return;
+    for (auto& [k, handle] : penMap) {
+        Pen* pen = handle.Get();
+        if (!pen) continue;  // the play button is offered only when every path has a pen
+        StartRoutine(pen->DoPath((*curLevelData.LevelPaths)[static_cast<std::size_t>(k)], k,
+                                 [self = engine::Handle<GameManager>(this)](int index, PenColor c) {
+                                     if (self) self->TogetherDone(index, c);
+                                 }));
+    }
+}
+
+void GameManager::TogetherDone(int index, PenColor color) {
+    penColorMap.emplace(index, color);
+    if (Pen* pen = penMap[index].Get()) pen->penState = PenState::End;
+    SceneManager::Instance().Soft();
+    if (static_cast<int>(penColorMap.size()) == PathCount()) {
+        const engine::Handle<GameManager> self(this);
+        SceneManager::Instance().Soft([self] {
+            if (self) self->CompleteDraw();
+        });
+    }
+}
+
+void GameManager::CompleteDraw() {
+    for (const auto& pen : curPens)
+        if (pen && penFactory) penFactory->Recycle(pen.Get());
+    StartRoutine(Complete());
+}
+
+engine::Routine GameManager::Complete() {
+    const float percent = RightPercent();
+    if (percent >= 0.9f) {
+        if (Mono::Paper* paper = SceneManager::Instance().CurPaper()) {
+            paper->PlayFX(true);
+            paper->SetDrawSprite(curLevelData.LevelPicture.ColorfulPicture);
+        }
+        co_await engine::WaitSeconds{2.0f};
+        if (Mono::Paper* paper = SceneManager::Instance().CurPaper()) paper->PlayFX(false);
+    }
+    MessageManager::Instance().SendMsg(static_cast<int>(GameMessage::FinishDraw), std::any(percent));
+}
+
+float GameManager::RightPercent() const {
+    const int n = PathCount();
+    if (n == 0) return 0.0f;
+    int right = 0;
+    for (int k = 0; k < n; ++k) {
+        // A path without a recorded colour counts as not drawn in its colour.
+        const auto it = penColorMap.find(k);
+        if (it != penColorMap.end() && it->second == (*curLevelData.LevelPaths)[static_cast<std::size_t>(k)].penColor)
+            ++right;
+    }
+    return static_cast<float>(right) / static_cast<float>(n);
+}
+
+}  // namespace Quillory::Manager

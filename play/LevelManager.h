@@ -1,0 +1,25 @@
+#pragma once
+#include "framework/manager/MonoSingleton.h"
+
+namespace Quillory::Manager {
+
+// Keeps the player's level number in the saved values and starts each level.
+class LevelManager final : public QUARN::Manager::MonoSingleton<LevelManager> {
+public:
+    static constexpr const char* LevelSaveName = "Level";
+
+    [[nodiscard]] int Level() const { return level; }
+    // Advances to the next level: starts it at once, then saves its number.
+    void Complete();
+
+protected:
+    // The level starts when the scene starts, after every component has been created.
+    void OnStart() override;
+
+private:
+    void SetLevel(int value);  // writing the level starts it
+
+    int level = -1;
+};
+
+}  // namespace Quillory::Manager

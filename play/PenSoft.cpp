@@ -1,0 +1,47 @@
+#include "play/PenSoft.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/tween/TransformTweens.h"
+#include "play/GameManager.h"
+#include "play/Pen.h"
+
+namespace Quillory::Mono {
+
+std::vector<Pen*> PenSoft::WaitPen() const {
+    std::vector<Pen*> waiting;
+    for (const auto& pen : Quillory::Manager::GameManager::Instance().CurPens()) {
+        Pen* p = pen.Get();
+        if (p && (p->penState == PenState::Perpare || p->penState == PenState::End)) waiting.push_back(p);
+    }
+    return waiting;
+}
+
+void PenSoft::Soft() {
+    const std::vector<Pen*> pens = WaitPen();
+    const int n = static_cast<int>(pens.size());
+    float first = space * static_cast<float>(-(n / 2));
+    if (n % 2 == 0) first += space * 0.5f;
+    for (int i = 0; i < n; ++i) {
+        const glm::vec3 rack = transform().Position();
+        MoveAndRotate(pens[static_cast<std::size_t>(i)]->transform(),
+                      {rack.x + first + space * static_cast<float>(i), rack.y, rack.z});
+    }
+}
+
+engine::Routine PenSoft::Soft(std::function<void()> MoveAndRotateAction) {
+    Soft();
+    co_await engine::WaitSeconds{2.0f};
+    if (MoveAndRotateAction) MoveAndRotateAction();
+}
+
+void PenSoft::MoveAndRotate(engine::Transform& pen, const glm::vec3& position) {
+    engine::Handle<engine::Transform> target(&pen);
+    // Hop up over the rack first, then turn upright and glide into the slot.
+    engine::tween::MoveYTo(pen, transform().Position().y + 1.0f, 0.2f).OnComplete([target, position] {
+        if (!target) return;
+        engine::tween::RotateTo(*target, {-90.0f, 0.0f, 0.0f}, 1.0f);
+        engine::tween::MoveTo(*target, position, 1.0f);
+    });
+}
+
+}  // namespace Quillory::Mono
