@@ -32,6 +32,10 @@ struct Gloss {
 // One layer of the picture, painted in order; a later layer covers earlier ones.
 // A layer with a pen colour is one path of the level; one without is only line work.
 struct Layer {
+    Layer() = default;
+    explicit Layer(std::string penColor, std::vector<Shape> pieces = {})
+        : color(std::move(penColor)), shapes(std::move(pieces)) {}
+
     std::string color;
     std::vector<Shape> shapes;
     std::vector<Detail> details;

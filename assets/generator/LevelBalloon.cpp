@@ -29,13 +29,13 @@ LevelArt BalloonLevel() {
         {Curve({yellowNeck + Vec2{0.03, -0.2}, {1.2, -0.9}, {0.75, -1.75}, hand}), Detail::Style::Line, 5});
     level.layers.push_back(strings);
 
-    Layer yellow{"Yellow", {}, {}, {}};
+    Layer yellow{"Yellow"};
     yellow.shapes.push_back(Knot(yellowNeck, -12));
     yellow.shapes.push_back(BalloonBody(yellowCentre, 0.9, 1.0, -12));
     yellow.gloss.push_back({Curve({{0.55, 1.25}, {0.68, 1.62}, {0.98, 1.85}}), 0.7, 16});
     level.layers.push_back(yellow);
 
-    Layer red{"Red", {}, {}, {}};
+    Layer red{"Red"};
     red.shapes.push_back(Knot(redNeck, 6));
     red.shapes.push_back(BalloonBody(redCentre, 1.3, 1.45, 6));
     red.gloss.push_back({Curve({{-1.5, 0.95}, {-1.33, 1.53}, {-0.88, 1.93}}), 0.7, 20});

@@ -30,25 +30,25 @@ LevelArt ButterflyLevel() {
         layer.shapes.push_back({MirrorX(shape), right});
     };
 
-    Layer pink{"Pink", {lowerLeft, lowerRight}, {}, {}};
+    Layer pink{"Pink", {lowerLeft, lowerRight}};
     level.layers.push_back(pink);
-    Layer sky{"SkyBlue", {}, {}, {}};
+    Layer sky{"SkyBlue"};
     onBoth(sky, Circle({-1.2, -1.3}, 0.42), lowerLeft, lowerRight);
     level.layers.push_back(sky);
 
-    Layer purple{"Purple", {upperLeft, upperRight}, {}, {}};
+    Layer purple{"Purple", {upperLeft, upperRight}};
     purple.gloss.push_back({Curve({{-2.3, 1.4}, {-2.15, 1.85}, {-1.8, 2.1}}), 0.5, 14});
     purple.gloss.push_back({Curve({{2.3, 1.4}, {2.15, 1.85}, {1.8, 2.1}}), 0.5, 14});
     level.layers.push_back(purple);
-    Layer orange{"Orange", {}, {}, {}};
+    Layer orange{"Orange"};
     onBoth(orange, Ellipse({-2.2, 0.45}, 0.75, 0.55, 35), upperLeft, upperRight);
     level.layers.push_back(orange);
-    Layer yellow{"Yellow", {}, {}, {}};
+    Layer yellow{"Yellow"};
     onBoth(yellow, Circle({-1.45, 1.45}, 0.48), upperLeft, upperRight);
     onBoth(yellow, Circle({-0.72, 0.72}, 0.24), upperLeft, upperRight);
     level.layers.push_back(yellow);
 
-    Layer body{"DarkPurple", {Ellipse({0.0, -0.35}, 0.24, 1.35), Circle({0.0, 1.15}, 0.32)}, {}, {}};
+    Layer body{"DarkPurple", {Ellipse({0.0, -0.35}, 0.24, 1.35), Circle({0.0, 1.15}, 0.32)}};
     body.details.push_back({Curve({{-0.12, 1.4}, {-0.35, 1.95}, {-0.75, 2.45}}), Detail::Style::Line, 6});
     body.details.push_back({Curve({{0.12, 1.4}, {0.35, 1.95}, {0.75, 2.45}}), Detail::Style::Line, 6});
     body.details.push_back({Circle({-0.77, 2.48}, 0.09), Detail::Style::Dot});

@@ -9,7 +9,7 @@ LevelArt FishLevel() {
     const PathFn body = Ellipse(centre, 1.75, 1.2, 0);
 
     // Tufts of sea weed swaying behind the fish.
-    Layer green{"Green", {}, {}, {}};
+    Layer green{"Green"};
     green.shapes.push_back(
         ThickCurve({{-2.05, -2.7}, {-2.3, -2.1}, {-2.05, -1.55}, {-2.3, -1.05}}, 0.42, 0.18));
     green.shapes.push_back(ThickCurve({{-1.7, -2.7}, {-1.45, -2.2}, {-1.65, -1.75}}, 0.38, 0.17));
@@ -18,19 +18,19 @@ LevelArt FishLevel() {
     level.layers.push_back(green);
 
     // Tail and fins tuck under the body.
-    Layer red{"Red", {}, {}, {}};
+    Layer red{"Red"};
     red.shapes.push_back(
         Blob({{-1.1, 0.35}, {-2.15, 1.45}, {-2.5, 1.1}, {-2.15, 0.35}, {-2.5, -0.4}, {-2.15, -0.75}}));
     red.shapes.push_back(Blob({{-0.6, 1.3}, {-0.2, 2.05}, {0.5, 2.25}, {1.05, 1.95}, {1.2, 1.3}}));
     red.shapes.push_back(Blob({{-0.1, -0.65}, {0.2, -1.45}, {0.7, -1.4}, {0.75, -0.65}}));
     level.layers.push_back(red);
 
-    Layer orange{"Orange", {body}, {}, {}};
+    Layer orange{"Orange", {body}};
     orange.gloss.push_back({Curve({{-0.5, 1.2}, {0.0, 1.4}, {0.55, 1.45}}), 0.6, 16});
     level.layers.push_back(orange);
 
     // Two stripes around the body.
-    Layer yellow{"Yellow", {}, {}, {}};
+    Layer yellow{"Yellow"};
     yellow.shapes.push_back(
         {Blob({{-0.95, 1.8}, {-0.55, 1.8}, {-0.35, 0.35}, {-0.55, -1.1}, {-0.95, -1.1}, {-0.75, 0.35}}),
          body});

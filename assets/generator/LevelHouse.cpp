@@ -17,11 +17,11 @@ Detail WindowBars(Vec2 min, Vec2 max) {
 LevelArt HouseLevel() {
     LevelArt level{"house", "House", 0.14, {}};
 
-    Layer yellow{"Yellow", {RoundedRect({-1.65, -2.3}, {1.65, 0.75}, 0.08)}, {}, {}};
+    Layer yellow{"Yellow", {RoundedRect({-1.65, -2.3}, {1.65, 0.75}, 0.08)}};
     level.layers.push_back(yellow);
 
     // The chimney stands behind the roof.
-    Layer red{"Red", {}, {}, {}};
+    Layer red{"Red"};
     red.shapes.push_back(RoundedRect({0.85, 1.0}, {1.4, 2.35}, 0.08));
     red.shapes.push_back(RoundedRect({0.75, 2.2}, {1.5, 2.5}, 0.06));
     red.shapes.push_back(RoundedPolygon({{-2.15, 0.45}, {2.15, 0.45}, {0.0, 2.55}}, 0.16));
@@ -35,13 +35,13 @@ LevelArt HouseLevel() {
         cairo_line_to(cr, 0.45, -2.4);
         cairo_close_path(cr);
     };
-    Layer blue{"Blue", {door}, {}, {}};
+    Layer blue{"Blue", {door}};
     blue.details.push_back({Circle({0.26, -1.65}, 0.07), Detail::Style::Dot});
     level.layers.push_back(blue);
 
     const Vec2 leftMin{-1.35, -1.15}, leftMax{-0.75, -0.45};
     const Vec2 rightMin{0.75, -1.15}, rightMax{1.35, -0.45};
-    Layer sky{"SkyBlue", {}, {}, {}};
+    Layer sky{"SkyBlue"};
     sky.shapes.push_back(RoundedRect(leftMin, leftMax, 0.06));
     sky.shapes.push_back(RoundedRect(rightMin, rightMax, 0.06));
     sky.shapes.push_back(Circle({0.0, 1.3}, 0.36));
@@ -59,7 +59,7 @@ LevelArt HouseLevel() {
         lawn.push_back({x, i % 2 == 0 ? -2.0 : -2.15});
     }
     lawn.push_back({-2.55, -2.3});
-    Layer green{"Green", {Blob(lawn)}, {}, {}};
+    Layer green{"Green", {Blob(lawn)}};
     level.layers.push_back(green);
     return level;
 }

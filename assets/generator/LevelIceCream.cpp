@@ -7,7 +7,7 @@ LevelArt IceCreamLevel() {
     LevelArt level{"icecream", "Ice Cream", 0.16, {}};
 
     const PathFn cone = RoundedPolygon({{-1.05, 0.05}, {1.05, 0.05}, {0.0, -2.7}}, 0.14);
-    Layer orange{"Orange", {cone}, {}, {}};
+    Layer orange{"Orange", {cone}};
     // The waffle grid, kept inside the cone.
     std::vector<PathFn> grid;
     for (int i = -4; i <= 4; ++i) {
@@ -19,7 +19,7 @@ LevelArt IceCreamLevel() {
     level.layers.push_back(orange);
 
     // A scoop with a wavy, dripping lower edge resting on the cone.
-    Layer pink{"Pink", {}, {}, {}};
+    Layer pink{"Pink"};
     pink.shapes.push_back(Blob({{-1.3, 0.35},
                                 {-1.35, 0.85},
                                 {-1.05, 1.5},
@@ -43,7 +43,7 @@ LevelArt IceCreamLevel() {
     pink.gloss.push_back({Circle({0.52, -0.28}, 0.045), 0.8, 0});
     level.layers.push_back(pink);
 
-    Layer red{"Red", {Circle({0.32, 2.12}, 0.42)}, {}, {}};
+    Layer red{"Red", {Circle({0.32, 2.12}, 0.42)}};
     red.details.push_back({Curve({{0.38, 2.52}, {0.5, 2.72}, {0.8, 2.8}}), Detail::Style::Line, 7});
     red.gloss.push_back({Curve({{0.08, 2.12}, {0.12, 2.32}, {0.25, 2.42}}), 0.75, 12});
     level.layers.push_back(red);

@@ -11,7 +11,7 @@ LevelArt MushroomLevel() {
         mound.push_back({2.2 - 0.55 * i, i % 2 == 0 ? -1.75 : -1.6});
     }
     mound.push_back({-2.45, -2.2});
-    Layer green{"Green", {Blob(mound)}, {}, {}};
+    Layer green{"Green", {Blob(mound)}};
     level.layers.push_back(green);
 
     Layer yellow{"Yellow",
@@ -22,9 +22,7 @@ LevelArt MushroomLevel() {
                         {0.6, -2.05},
                         {-0.6, -2.05},
                         {-0.85, -1.75},
-                        {-0.72, -0.8}})},
-                 {},
-                 {}};
+                        {-0.72, -0.8}})}};
     yellow.gloss.push_back({Curve({{-0.42, -0.3}, {-0.48, -1.0}, {-0.55, -1.5}}), 0.6, 16});
     level.layers.push_back(yellow);
 
@@ -38,9 +36,7 @@ LevelArt MushroomLevel() {
                      {2.35, 0.15},
                      {1.6, -0.12},
                      {0.0, -0.2},
-                     {-1.6, -0.12}})},
-              {},
-              {}};
+                     {-1.6, -0.12}})}};
     // White spots on the cap.
     for (const auto& [at, r] : std::vector<std::pair<Vec2, double>>{{{-1.35, 0.75}, 0.38},
                                                                     {{0.05, 1.55}, 0.42},

@@ -11,7 +11,7 @@ LevelArt RainbowLevel() {
     const char* colours[] = {"Red", "Orange", "Yellow", "Green", "Blue", "DarkBlue", "Purple"};
     for (int i = 0; i < 7; ++i) {
         const double r = outer - band * i;
-        Layer arc{colours[i], {ArcBand(centre, r - band, r, 0, 180)}, {}, {}};
+        Layer arc{colours[i], {ArcBand(centre, r - band, r, 0, 180)}};
         level.layers.push_back(arc);
     }
     level.layers[0].gloss.push_back({[centre, outer](cairo_t* cr) {
@@ -20,7 +20,7 @@ LevelArt RainbowLevel() {
                                      },
                                      0.6, 8});
 
-    Layer clouds{"SkyBlue", {Cloud({-1.75, -1.15}, 2.0, 1.25), Cloud({1.8, -1.2}, 1.9, 1.15)}, {}, {}};
+    Layer clouds{"SkyBlue", {Cloud({-1.75, -1.15}, 2.0, 1.25), Cloud({1.8, -1.2}, 1.9, 1.15)}};
     clouds.gloss.push_back({Curve({{-2.3, -0.92}, {-2.17, -0.68}, {-1.95, -0.58}}), 0.65, 12});
     clouds.gloss.push_back({Curve({{1.3, -0.98}, {1.44, -0.74}, {1.66, -0.66}}), 0.65, 12});
     level.layers.push_back(clouds);

@@ -24,7 +24,7 @@ LevelArt RocketLevel() {
                                      {-0.75, 1.0},
                                      {-0.5, 1.85}}));
 
-    Layer night{"DarkBlue", {Circle({0.0, 0.0}, 2.75)}, {}, {}};
+    Layer night{"DarkBlue", {Circle({0.0, 0.0}, 2.75)}};
     for (const auto& [at, size] : std::vector<std::pair<Vec2, double>>{{{-1.7, 1.2}, 0.2},
                                                                        {{-0.9, 2.1}, 0.13},
                                                                        {{1.5, -1.2}, 0.16},
@@ -39,21 +39,17 @@ LevelArt RocketLevel() {
     level.layers.push_back(night);
 
     Layer flame{"Orange",
-                {tilted(Blob({{-0.55, -1.0}, {0.55, -1.0}, {0.48, -1.7}, {0.0, -2.5}, {-0.48, -1.7}}))},
-                {},
-                {}};
+                {tilted(Blob({{-0.55, -1.0}, {0.55, -1.0}, {0.48, -1.7}, {0.0, -2.5}, {-0.48, -1.7}}))}};
     level.layers.push_back(flame);
     Layer core{"Yellow",
-               {tilted(Blob({{-0.3, -1.1}, {0.3, -1.1}, {0.27, -1.55}, {0.0, -2.05}, {-0.27, -1.55}}))},
-               {},
-               {}};
+               {tilted(Blob({{-0.3, -1.1}, {0.3, -1.1}, {0.27, -1.55}, {0.0, -2.05}, {-0.27, -1.55}}))}};
     level.layers.push_back(core);
 
-    Layer hull{"SkyBlue", {body}, {}, {}};
+    Layer hull{"SkyBlue", {body}};
     hull.gloss.push_back({tilted(Curve({{-0.5, -0.5}, {-0.6, 0.3}, {-0.5, 1.0}})), 0.6, 16});
     level.layers.push_back(hull);
 
-    Layer red{"Red", {}, {}, {}};
+    Layer red{"Red"};
     red.shapes.push_back({tilted(RoundedRect({-2.0, 1.45}, {2.0, 3.0}, 0.0)), body});
     red.shapes.push_back(
         tilted(RoundedPolygon({{-0.62, -0.1}, {-1.25, -0.85}, {-1.2, -1.55}, {-0.58, -1.05}}, 0.12)));
@@ -61,7 +57,7 @@ LevelArt RocketLevel() {
         tilted(RoundedPolygon({{0.62, -0.1}, {1.25, -0.85}, {1.2, -1.55}, {0.58, -1.05}}, 0.12)));
     level.layers.push_back(red);
 
-    Layer window{"GreenBlue", {tilted(Circle({0.0, 0.55}, 0.42))}, {}, {}};
+    Layer window{"GreenBlue", {tilted(Circle({0.0, 0.55}, 0.42))}};
     window.details.push_back({tilted(Circle({0.0, 0.55}, 0.42)), Detail::Style::Line, 12});
     window.gloss.push_back({tilted(Curve({{-0.22, 0.62}, {-0.15, 0.78}, {0.0, 0.84}})), 0.75, 12});
     level.layers.push_back(window);
