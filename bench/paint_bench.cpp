@@ -137,23 +137,27 @@ void PrintRatio(const char* what, double numerator, double denominator) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::vector<char*> args(argv, argv + argc);
-    std::string only, filter;
-    for (auto it = args.begin() + 1; it != args.end();) {
-        if (std::strncmp(*it, "--only=", 7) == 0) {
-            only = *it + 7;
-            it = args.erase(it);
+    // Timings on a shared machine drift, so by default each case runs several times, interleaved with the
+    // others, and the ratios come from medians. Flags given on the command line come later and win.
+    std::vector<std::string> flags{"--benchmark_repetitions=5", "--benchmark_enable_random_interleaving=true",
+                                   "--benchmark_report_aggregates_only=true"};
+    std::string only, segment = "7";
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--only=", 7) == 0) {
+            only = argv[i] + 7;
+        } else if (std::strncmp(argv[i], "--segment=", 10) == 0) {
+            segment = argv[i] + 10;
         } else {
-            ++it;
+            flags.emplace_back(argv[i]);
         }
     }
     if (!only.empty()) {
-        if (only != "ours" && only != "cairo") {
-            std::fprintf(stderr, "--only takes ours or cairo\n");
+        if ((only != "ours" && only != "cairo") || (segment != "7" && segment != "80")) {
+            std::fprintf(stderr, "--only takes ours or cairo, --segment 7 or 80\n");
             return 2;
         }
-        filter = std::string("--benchmark_filter=^") + (only == "ours" ? "Ours" : "Cairo") + "/7(/|$)";
-        args.push_back(filter.data());
+        flags.push_back("--benchmark_repetitions=1");
+        flags.push_back("--benchmark_filter=^" + std::string(only == "ours" ? "Ours" : "Cairo") + "/" + segment + "(/|$)");
     }
 
     for (const char* name : {"Ours", "Cairo"}) {
@@ -164,6 +168,8 @@ int main(int argc, char** argv) {
         }
     }
 
+    std::vector<char*> args{argv[0]};
+    for (std::string& flag : flags) args.push_back(flag.data());
     int count = static_cast<int>(args.size());
     benchmark::Initialize(&count, args.data());
     if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;

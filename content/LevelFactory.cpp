@@ -11,14 +11,15 @@ LevelData LevelFactory::GetLevelData(int level) {
     // The path catalogue's length is the number of catalogue levels.
     const int count = levelPathCollection ? levelPathCollection->LevelCount() : 0;
     if (level < 0 || level >= count) {
-        Extend::Error("Get level data error: " + std::to_string(level) + " not right, min level is 0, max level is " +
-                      std::to_string(count));
+        Extend::Error("Get level data error: " + std::to_string(level) +
+                      " not right, min level is 0, max level is " + std::to_string(count));
         return {};
     }
     if (auto cached = LevelDataMap.find(level); cached != LevelDataMap.end()) return cached->second;
 
-    Quillory::Base::LevelPicture picture =
-        levelPictureCollection ? levelPictureCollection->GetLevelPicture(level) : Quillory::Base::LevelPicture{};
+    Quillory::Base::LevelPicture picture = levelPictureCollection
+                                               ? levelPictureCollection->GetLevelPicture(level)
+                                               : Quillory::Base::LevelPicture{};
     Quillory::Base::PathArray paths = levelPathCollection->GetPath(level);
     // Paths that could not be built were reported there; leave the level uncached so it is not half-made.
     if (!paths) return {};

@@ -25,7 +25,8 @@ std::vector<Stroke> ReadStrokes(const engine::Transform& pathObject) {
     std::vector<Stroke> strokes;
     if (pathObject.GetChild(0)->ChildCount() > 0) {
         strokes.reserve(pathObject.Children().size());
-        for (const engine::Transform* stroke : pathObject.Children()) strokes.push_back(WorldPositionsOfChildren(*stroke));
+        for (const engine::Transform* stroke : pathObject.Children())
+            strokes.push_back(WorldPositionsOfChildren(*stroke));
     } else {
         strokes.push_back(WorldPositionsOfChildren(pathObject));
     }
@@ -51,8 +52,8 @@ PathArray LevelPathCollection::GetPath(int level) {
     // A tree the paths cannot be read from is reported and left uncached, so a fixed tree builds next time.
     const int n = root->ChildCount();
     if (static_cast<int>(data.LevelColors.size()) < n) {
-        Extend::Error(at + " has " + std::to_string(n) + " paths but " + std::to_string(data.LevelColors.size()) +
-                      " colours: Replace return null");
+        Extend::Error(at + " has " + std::to_string(n) + " paths but " +
+                      std::to_string(data.LevelColors.size()) + " colours: Replace return null");
         return nullptr;
     }
     for (int k = 0; k < n; ++k) {
@@ -65,7 +66,8 @@ PathArray LevelPathCollection::GetPath(int level) {
     auto paths = std::make_shared<std::vector<Path>>();
     paths->reserve(static_cast<std::size_t>(n));
     for (int k = 0; k < n; ++k)
-        paths->emplace_back(ReadStrokes(*root->GetChild(k)), data.Radius, data.LevelColors[static_cast<std::size_t>(k)]);
+        paths->emplace_back(ReadStrokes(*root->GetChild(k)), data.Radius,
+                            data.LevelColors[static_cast<std::size_t>(k)]);
 
     PathArray built = std::move(paths);
     PathMap.emplace(level, built);

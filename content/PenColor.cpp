@@ -5,8 +5,8 @@
 namespace {
 
 constexpr std::array<std::string_view, PenColorCount> names = {
-    "Transparent", "Purple", "Green",   "Yellow",     "Red",      "DarkBlue",
-    "Pink",        "Orange", "Blue",    "SkyBlue",    "DarkPurple", "GreenBlue",
+    "Transparent", "Purple", "Green", "Yellow",  "Red",        "DarkBlue",
+    "Pink",        "Orange", "Blue",  "SkyBlue", "DarkPurple", "GreenBlue",
 };
 
 }  // namespace

@@ -11,8 +11,8 @@ Pen* PenFactory::Get(PenColor penColor, float radius) {
     if (!tpl) return nullptr;
     Pen* pen = ObjectPool::Instance().Instantiate<Pen>(tpl, InitializePosition, glm::quat(0, 0, 0, 0));
     if (!pen) return nullptr;
-    const Quillory::Base::ColorData data = colorCollection ? colorCollection->GetColorData(penColor)
-                                                           : Quillory::Base::ColorData{};
+    const Quillory::Base::ColorData data =
+        colorCollection ? colorCollection->GetColorData(penColor) : Quillory::Base::ColorData{};
     pen->Initialize(data, radius);
     return pen;
 }

@@ -27,6 +27,7 @@ void DrawPaper::SetDrawPicture(const engine::MaterialPtr& unlitMaterial, const e
 
 engine::SpritePtr DrawPaper::GetDrawPicture() const {
     const engine::TexturePtr shown = meshRenderer->SharedMaterial()->GetTexture(mainTexturePropertyId);
+    if (!shown) return nullptr;  // a layer that was never given a picture
     return engine::Sprite::Whole(TextureToTexture2D(*shown), 100.0f, {0.5f, 0.5f});
 }
 

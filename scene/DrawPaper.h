@@ -19,7 +19,8 @@ public:
     void Initialize(const engine::MaterialPtr& p3dMaterial, const engine::TexturePtr& texture);
     // Shows `texture` through `unlitMaterial` in place of the paint.
     void SetDrawPicture(const engine::MaterialPtr& unlitMaterial, const engine::TexturePtr& texture);
-    // A new sprite (100 pixels per unit, centred pivot) of what the layer shows now; the caller owns it.
+    // A new sprite (100 pixels per unit, centred pivot) of what the layer shows now, owned by the caller;
+    // null while the layer has no picture.
     [[nodiscard]] engine::SpritePtr GetDrawPicture() const;
     // A new readable RGBA copy of any texture, through a temporary render texture.
     [[nodiscard]] static engine::TexturePtr TextureToTexture2D(const engine::Texture& texture);

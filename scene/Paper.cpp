@@ -39,7 +39,9 @@ void Paper::Initialize(const engine::TexturePtr& grey, const engine::TexturePtr&
 
 engine::SpritePtr Paper::DrawSprite() const { return drawPaper->GetDrawPicture(); }
 
-void Paper::SetDrawSprite(const engine::SpritePtr& sprite) { drawPaper->SetDrawPicture(unlitMaterial, sprite->texture); }
+void Paper::SetDrawSprite(const engine::SpritePtr& sprite) {
+    drawPaper->SetDrawPicture(unlitMaterial, sprite ? sprite->texture : nullptr);
+}
 
 void Paper::TearPaper() {
     if (!transparentPaper->Tear()) return;

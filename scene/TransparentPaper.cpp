@@ -2,7 +2,7 @@
 
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
-#include "framework/GameMessage.h"
+#include "framework/message/GameMessage.h"
 #include "framework/message/MessageManager.h"
 
 namespace Quillory::Mono {

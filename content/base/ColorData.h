@@ -7,7 +7,7 @@ namespace Quillory::Base {
 // What one pen colour looks like: the paint it lays (and its tip shows) and the colour of its body.
 struct ColorData {
     PenColor penColor = PenColor::Transparent;
-    engine::Color inSideColor;   // all zero unless given
+    engine::Color inSideColor;  // all zero unless given
     engine::Color outSideColor;
 
     ColorData() = default;

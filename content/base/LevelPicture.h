@@ -13,7 +13,9 @@ struct LevelPicture {
 
     LevelPicture() = default;
     LevelPicture(engine::SpritePtr colorful, engine::SpritePtr grey, engine::SpritePtr transparent)
-        : ColorfulPicture(std::move(colorful)), GreyPicture(std::move(grey)), TransparentPicture(std::move(transparent)) {}
+        : ColorfulPicture(std::move(colorful)),
+          GreyPicture(std::move(grey)),
+          TransparentPicture(std::move(transparent)) {}
 };
 
 }  // namespace Quillory::Base

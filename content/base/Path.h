@@ -1,8 +1,7 @@
 #pragma once
+#include <glm/glm.hpp>
 #include <utility>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "content/PenColor.h"
 

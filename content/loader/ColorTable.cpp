@@ -5,7 +5,8 @@
 
 namespace {
 
-Quillory::Base::ColorData ReadEntry(const JsonReader& r, const nlohmann::json& entry, const std::string& field) {
+Quillory::Base::ColorData ReadEntry(const JsonReader& r, const nlohmann::json& entry,
+                                    const std::string& field) {
     r.Object(entry, field);
     const std::string name = r.String(r.Member(entry, "penColor", field), field + ".penColor");
     const auto color = PenColorFromName(name);

@@ -50,7 +50,8 @@ public:
 
     void LoadPen() {
         try {
-            content.pens.Pen.emplace_back(&LoadPenTemplate(assetDir / "pen.json", engine::Context::Current().templates));
+            content.pens.Pen.emplace_back(
+                &LoadPenTemplate(assetDir / "pen.json", engine::Context::Current().templates));
         } catch (const ContentError& e) {
             Report(e.what());
         }
@@ -62,15 +63,15 @@ public:
 
         engine::Scene& scene = engine::Context::Current().scene;
         engine::GameObject& holder = scene.CreateObject("[LevelPaths]");
-        holder.SetPersistent(true);
+        holder.SetPersistent(true);  // the catalogues read the trees lazily, maybe after a scene reload
         holder.transform().SetPosition(paperAnchor.Position());
         holder.transform().SetRotation(paperAnchor.Rotation());
 
-        // Catalogue level (0-based) that each catalogue entry became, if it loaded.
+        // The catalogue level (0-based) that each catalogue entry became, if it loaded.
         std::vector<std::optional<int>> loadedAs;
-        for (const auto& name : catalogue.levels) {
-            loadedAs.push_back(name ? LoadLevel(assetDir / "levels" / *name, holder.transform()) : std::nullopt);
-        }
+        for (const auto& name : catalogue.levels)
+            loadedAs.push_back(name ? LoadLevel(assetDir / "levels" / *name, holder.transform())
+                                    : std::nullopt);
         content.levelOrder.order = Renumber(catalogue, loadedAs, catalogueFile.string());
         log.Info("Loaded " + std::to_string(content.levelNames.size()) + " of " +
                  std::to_string(catalogue.levels.size()) + " levels");
@@ -95,14 +96,16 @@ private:
                 catalogue.levels.emplace_back(levels[i].get<std::string>());
             } else {
                 catalogue.levels.emplace_back();
-                Report(ContentError(file.string(), "levels[" + std::to_string(i) + "]", "is not a file name").what());
+                Report(ContentError(file.string(), "levels[" + std::to_string(i) + "]", "is not a file name")
+                           .what());
             }
         }
         for (const nlohmann::json& entry : doc["order"]) {
-            if (entry.is_number_integer() && !entry.is_number_unsigned())
+            if (entry.is_number_unsigned())  // beyond int64 it is out of range either way
+                catalogue.order.emplace_back(static_cast<std::int64_t>(std::min<std::uint64_t>(
+                    entry.get<std::uint64_t>(), std::numeric_limits<std::int64_t>::max())));
+            else if (entry.is_number_integer())
                 catalogue.order.emplace_back(entry.get<std::int64_t>());
-            else if (entry.is_number_unsigned())  // beyond int64: out of range either way
-                catalogue.order.emplace_back(std::numeric_limits<std::int64_t>::max());
             else
                 catalogue.order.emplace_back();
         }
@@ -110,10 +113,11 @@ private:
     }
 
     void CheckColorsListed(const LevelSource& level, const std::string& file) const {
+        const auto& table = content.colors.Datas;
         for (std::size_t k = 0; k < level.paths.size(); ++k) {
             const PenColor color = level.paths[k].color;
-            const auto& table = content.colors.Datas;
-            if (std::none_of(table.begin(), table.end(), [color](const auto& d) { return d.penColor == color; }))
+            if (std::none_of(table.begin(), table.end(),
+                             [color](const auto& d) { return d.penColor == color; }))
                 throw ContentError(file, "paths[" + std::to_string(k) + "].color",
                                    "\"" + PenColorName(color) + "\" is not in the colour table");
         }
@@ -126,7 +130,9 @@ private:
             CheckColorsListed(level, name);
             Quillory::Base::LevelPicture picture = LoadLevelPictures(level, name);
 
-            engine::Transform& root = BuildPathTree(engine::Context::Current().scene, holder, level, level.name);
+            // Only a level that loaded whole gets a tree.
+            engine::Transform& root =
+                BuildPathTree(engine::Context::Current().scene, holder, level, level.name);
             std::vector<PenColor> colors;
             for (const PathSource& path : level.paths) colors.push_back(path.color);
 
@@ -142,7 +148,8 @@ private:
         return std::nullopt;
     }
 
-    std::vector<std::int32_t> Renumber(const Catalogue& catalogue, const std::vector<std::optional<int>>& loadedAs,
+    std::vector<std::int32_t> Renumber(const Catalogue& catalogue,
+                                       const std::vector<std::optional<int>>& loadedAs,
                                        const std::string& file) {
         std::vector<std::int32_t> order;
         const auto count = static_cast<std::int64_t>(catalogue.levels.size());
@@ -157,15 +164,18 @@ private:
                                         "; entry dropped")
                            .what());
             } else if (const auto& loaded = loadedAs[static_cast<std::size_t>(*entry - 1)]; !loaded) {
-                Report(ContentError(file, field, "level " + std::to_string(*entry) + " was left out; entry dropped")
+                Report(ContentError(file, field,
+                                    "level " + std::to_string(*entry) + " was left out; entry dropped")
                            .what());
             } else {
                 order.push_back(*loaded + 1);
             }
         }
         if (order.empty() && !content.levelNames.empty()) {
-            Report(ContentError(file, "order", "has no playable entry; playing the levels in catalogue order").what());
-            for (std::size_t k = 0; k < content.levelNames.size(); ++k) order.push_back(static_cast<std::int32_t>(k + 1));
+            Report(ContentError(file, "order", "has no playable entry; playing the levels in catalogue order")
+                       .what());
+            for (std::size_t k = 0; k < content.levelNames.size(); ++k)
+                order.push_back(static_cast<std::int32_t>(k + 1));
         }
         return order;
     }
@@ -177,8 +187,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<GameContent> LoadGameContent(const std::filesystem::path& assetDir, const engine::Transform& paperAnchor,
-                                             engine::Log& log) {
+std::unique_ptr<GameContent> LoadGameContent(const std::filesystem::path& assetDir,
+                                             const engine::Transform& paperAnchor, engine::Log& log) {
     auto content = std::make_unique<GameContent>();
     content->levelFactory.levelPictureCollection = &content->pictures;
     content->levelFactory.levelPathCollection = &content->paths;

@@ -42,4 +42,5 @@ struct GameContent {
 // and entries that are out of range or name a left-out level are dropped. If no entry is left while good
 // levels remain, they are played in catalogue order.
 [[nodiscard]] std::unique_ptr<GameContent> LoadGameContent(const std::filesystem::path& assetDir,
-                                                           const engine::Transform& paperAnchor, engine::Log& log);
+                                                           const engine::Transform& paperAnchor,
+                                                           engine::Log& log);

@@ -25,7 +25,8 @@ namespace {
 constexpr std::array<unsigned char, 8> pngSignature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 
 std::uint32_t BigEndian32(const unsigned char* p) {
-    return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | std::uint32_t{p[3]};
+    return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) |
+           std::uint32_t{p[3]};
 }
 
 engine::TexturePtr Fail(std::string* error, std::string message) {
@@ -74,9 +75,11 @@ engine::TexturePtr LoadPng(const std::filesystem::path& file, std::string* error
 
     int w = 0, h = 0, channels = 0;
     std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
-        stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, 4), stbi_image_free);
+        stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, 4),
+        stbi_image_free);
     if (!pixels) return Fail(error, std::string("cannot be decoded (") + stbi_failure_reason() + ")");
-    if (w != static_cast<int>(width) || h != static_cast<int>(height)) return Fail(error, "decodes to another size");
+    if (w != static_cast<int>(width) || h != static_cast<int>(height))
+        return Fail(error, "decodes to another size");
 
     auto texture = std::make_shared<engine::Texture>(w, h);
     CopyFlipped(pixels.get(), *texture);
@@ -92,7 +95,8 @@ bool SavePng(const engine::Texture& texture, const std::filesystem::path& file) 
         std::memcpy(topDown.data() + static_cast<std::size_t>(h - 1 - y) * rowBytes,
                     texture.Data() + static_cast<std::size_t>(y) * rowBytes, rowBytes);
     std::vector<unsigned char> encoded;
-    if (!stbi_write_png_to_func(AppendToBuffer, &encoded, w, h, 4, topDown.data(), static_cast<int>(rowBytes)))
+    if (!stbi_write_png_to_func(AppendToBuffer, &encoded, w, h, 4, topDown.data(),
+                                static_cast<int>(rowBytes)))
         return false;
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(encoded.data()), static_cast<std::streamsize>(encoded.size()));

@@ -14,7 +14,8 @@ nlohmann::json ReadJsonFile(const std::filesystem::path& file, std::uintmax_t ma
     const std::uintmax_t size = std::filesystem::file_size(file, ec);
     if (ec) throw ContentError(name, "", "cannot be read (" + ec.message() + ")");
     if (size > maxBytes)
-        throw ContentError(name, "", std::to_string(size) + " bytes is more than " + std::to_string(maxBytes));
+        throw ContentError(name, "",
+                           std::to_string(size) + " bytes is more than " + std::to_string(maxBytes));
     std::ifstream in(file, std::ios::binary);
     if (!in) throw ContentError(name, "", "cannot be opened");
     std::ostringstream text;
@@ -65,7 +66,8 @@ float JsonReader::Float(const nlohmann::json& value, const std::string& field) c
 
 std::int64_t JsonReader::Integer(const nlohmann::json& value, const std::string& field) const {
     if (!value.is_number_integer()) Fail(field, "is not a whole number");
-    if (value.is_number_unsigned() && value.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
+    if (value.is_number_unsigned() &&
+        value.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
         Fail(field, "is too large");
     return value.get<std::int64_t>();
 }

@@ -1,11 +1,10 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
-#include <string>
-#include <utility>
-
 #include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
+#include <string>
+#include <utility>
 
 #include "engine/core/Color.h"
 
@@ -13,7 +12,8 @@
 // library exception or a wrongly typed value through.
 
 // The whole document; missing, unreadable, over `maxBytes` or malformed files are errors.
-[[nodiscard]] nlohmann::json ReadJsonFile(const std::filesystem::path& file, std::uintmax_t maxBytes = 8u << 20);
+[[nodiscard]] nlohmann::json ReadJsonFile(const std::filesystem::path& file,
+                                          std::uintmax_t maxBytes = 8u << 20);
 
 // A field of an object, read for `file`; `field` is the dotted name used in messages ("paths[2].color").
 class JsonReader {
@@ -25,8 +25,9 @@ public:
 
     [[nodiscard]] const nlohmann::json& Member(const nlohmann::json& object, const std::string& key,
                                                const std::string& field) const;
-    [[nodiscard]] const nlohmann::json& Object(const nlohmann::json& value, const std::string& field) const;
-    [[nodiscard]] const nlohmann::json& Array(const nlohmann::json& value, const std::string& field) const;
+    // Object and Array hand the value back, or only check it.
+    const nlohmann::json& Object(const nlohmann::json& value, const std::string& field) const;
+    const nlohmann::json& Array(const nlohmann::json& value, const std::string& field) const;
     [[nodiscard]] std::string String(const nlohmann::json& value, const std::string& field) const;
     // A number that is finite as a 32-bit float.
     [[nodiscard]] float Float(const nlohmann::json& value, const std::string& field) const;

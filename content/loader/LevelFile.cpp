@@ -4,7 +4,9 @@
 
 namespace {
 
-std::string Index(const std::string& field, std::size_t i) { return field + "[" + std::to_string(i) + "]"; }
+std::string Index(const std::string& field, std::size_t i) {
+    return field + "[" + std::to_string(i) + "]";
+}
 
 PathSource ReadPath(const JsonReader& r, const nlohmann::json& value, const std::string& field) {
     PathSource path;
@@ -24,7 +26,8 @@ PathSource ReadPath(const JsonReader& r, const nlohmann::json& value, const std:
         if (points.empty()) r.Fail(strokeField, "has no points");
         auto& stroke = path.strokes.emplace_back();
         stroke.reserve(points.size());
-        for (std::size_t p = 0; p < points.size(); ++p) stroke.push_back(r.Vec2(points[p], Index(strokeField, p)));
+        for (std::size_t p = 0; p < points.size(); ++p)
+            stroke.push_back(r.Vec2(points[p], Index(strokeField, p)));
     }
     return path;
 }
@@ -45,10 +48,12 @@ LevelSource ReadLevelFile(const std::filesystem::path& file) {
     const std::filesystem::path folder = file.parent_path();
     level.colorful = folder / r.String(r.Member(pictures, "colorful", "pictures"), "pictures.colorful");
     level.grey = folder / r.String(r.Member(pictures, "grey", "pictures"), "pictures.grey");
-    level.transparent = folder / r.String(r.Member(pictures, "transparent", "pictures"), "pictures.transparent");
+    level.transparent =
+        folder / r.String(r.Member(pictures, "transparent", "pictures"), "pictures.transparent");
 
     const nlohmann::json& paths = r.Array(r.Member(doc, "paths", ""), "paths");
     if (paths.empty()) r.Fail("paths", "has no paths");
-    for (std::size_t i = 0; i < paths.size(); ++i) level.paths.push_back(ReadPath(r, paths[i], Index("paths", i)));
+    for (std::size_t i = 0; i < paths.size(); ++i)
+        level.paths.push_back(ReadPath(r, paths[i], Index("paths", i)));
     return level;
 }

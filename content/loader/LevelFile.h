@@ -1,14 +1,14 @@
 #pragma once
 #include <filesystem>
+#include <glm/glm.hpp>
 #include <string>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "content/PenColor.h"
 
 // A level as its file describes it, checked but not yet turned into pictures and scene objects.
-// Points are in sheet units: the sheet is SheetSize wide and high, centred on its anchor, x right, y up the picture.
+// Points are in sheet units: the sheet is SheetSize wide and high, centred on its anchor, x right, y up the
+// picture.
 inline constexpr float SheetSize = 6.0f;
 
 struct PathSource {

@@ -5,7 +5,8 @@
 
 namespace {
 
-engine::SpritePtr LoadSprite(const std::filesystem::path& file, const std::string& levelFile, const std::string& field) {
+engine::SpritePtr LoadSprite(const std::filesystem::path& file, const std::string& levelFile,
+                             const std::string& field) {
     std::string error;
     engine::TexturePtr texture = LoadPng(file, &error);
     if (!texture) throw ContentError(levelFile, field, file.string() + " " + error);
@@ -15,6 +16,7 @@ engine::SpritePtr LoadSprite(const std::filesystem::path& file, const std::strin
 }  // namespace
 
 Quillory::Base::LevelPicture LoadLevelPictures(const LevelSource& level, const std::string& levelFile) {
-    return {LoadSprite(level.colorful, levelFile, "pictures.colorful"), LoadSprite(level.grey, levelFile, "pictures.grey"),
+    return {LoadSprite(level.colorful, levelFile, "pictures.colorful"),
+            LoadSprite(level.grey, levelFile, "pictures.grey"),
             LoadSprite(level.transparent, levelFile, "pictures.transparent")};
 }

@@ -6,6 +6,7 @@
 
 inline constexpr float PicturePixelsPerUnit = 100.0f;
 
-// Decodes a level's three pictures into whole-texture sprites with a centred pivot. Throws ContentError naming
-// `levelFile` and the picture's field.
-[[nodiscard]] Quillory::Base::LevelPicture LoadLevelPictures(const LevelSource& level, const std::string& levelFile);
+// Decodes a level's three pictures into whole-texture sprites with a centred pivot. Throws ContentError
+// naming `levelFile` and the picture's field.
+[[nodiscard]] Quillory::Base::LevelPicture LoadLevelPictures(const LevelSource& level,
+                                                             const std::string& levelFile);

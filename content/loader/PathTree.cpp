@@ -24,7 +24,8 @@ engine::Transform& BuildPathTree(engine::Scene& scene, engine::Transform& parent
             continue;
         }
         for (std::size_t s = 0; s < source.strokes.size(); ++s)
-            AddPoints(scene, scene.CreateObject("Stroke " + std::to_string(s), &path).transform(), source.strokes[s]);
+            AddPoints(scene, scene.CreateObject("Stroke " + std::to_string(s), &path).transform(),
+                      source.strokes[s]);
     }
     return root;
 }

@@ -22,7 +22,8 @@ engine::ShaderKind ReadShader(const JsonReader& r, const std::string& name, cons
     r.Fail(field, "unknown shader \"" + name + "\"");
 }
 
-float PositiveFloat(const JsonReader& r, const nlohmann::json& object, const std::string& key, const std::string& field) {
+float PositiveFloat(const JsonReader& r, const nlohmann::json& object, const std::string& key,
+                    const std::string& field) {
     const float value = r.Float(r.Member(object, key, field), field + "." + key);
     if (!(value > 0)) r.Fail(field + "." + key, "must be greater than 0");
     return value;
@@ -47,8 +48,10 @@ engine::MeshPtr ReadMesh(const JsonReader& r, const nlohmann::json& entry, const
 engine::GameObject& Child(const JsonReader& r, engine::Scene& scene, engine::Transform& parent,
                           const nlohmann::json& entry, const std::string& field) {
     r.Object(entry, field);
-    engine::GameObject& object = scene.CreateObject(r.String(r.Member(entry, "name", field), field + ".name"), &parent);
-    if (entry.contains("position")) object.transform().SetLocalPosition(r.Vec3(entry["position"], field + ".position"));
+    engine::GameObject& object =
+        scene.CreateObject(r.String(r.Member(entry, "name", field), field + ".name"), &parent);
+    if (entry.contains("position"))
+        object.transform().SetLocalPosition(r.Vec3(entry["position"], field + ".position"));
     if (entry.contains("rotation"))
         object.transform().SetLocalEulerAngles(r.Vec3(entry["rotation"], field + ".rotation"));
     return object;
@@ -61,7 +64,8 @@ Quillory::Mono::Pen& Build(const JsonReader& r, const nlohmann::json& doc, engin
     const nlohmann::json& materialEntry = r.Object(r.Member(doc, "material", ""), "material");
     auto material = std::make_shared<engine::Material>(
         r.String(r.Member(materialEntry, "name", "material"), "material.name"),
-        ReadShader(r, r.String(r.Member(materialEntry, "shader", "material"), "material.shader"), "material.shader"));
+        ReadShader(r, r.String(r.Member(materialEntry, "shader", "material"), "material.shader"),
+                   "material.shader"));
     material->SetMainColor(r.Color(r.Member(materialEntry, "color", "material"), "material.color"));
 
     engine::GameObject& center = Child(r, scene, root.transform(), r.Member(doc, "center", ""), "center");
@@ -84,7 +88,8 @@ Quillory::Mono::Pen& Build(const JsonReader& r, const nlohmann::json& doc, engin
     brush.radius = PositiveFloat(r, brushEntry, "radius", "brush");
     pen.p3DPaintSphere = &brush;
 
-    engine::GameObject& emitterObject = Child(r, scene, root.transform(), r.Member(doc, "emitter", ""), "emitter");
+    engine::GameObject& emitterObject =
+        Child(r, scene, root.transform(), r.Member(doc, "emitter", ""), "emitter");
     auto& emitter = emitterObject.AddComponent<engine::HitEmitter>();
     emitter.brush = &brush;
     emitter.SetEnabled(false);  // a pen paints only while it runs a path

@@ -9,13 +9,18 @@ namespace engine {
 namespace {
 
 bool Usable(const Object& owner) {
-    if (const auto* component = dynamic_cast<const Component*>(&owner)) return component->IsActiveAndEnabled();
+    if (const auto* component = dynamic_cast<const Component*>(&owner))
+        return component->IsActiveAndEnabled();
     if (const auto* object = dynamic_cast<const GameObject*>(&owner))
         return !object->IsDestroyed() && object->ActiveInHierarchy();
     return true;
 }
 
 }  // namespace
+
+bool EventSystem::Above(const Area& a, const Area& b) {
+    return a.order != b.order ? a.order > b.order : a.stamp > b.stamp;
+}
 
 EventSystem& EventSystem::Get() { return Context::Current().Service<EventSystem>(); }
 
@@ -56,8 +61,7 @@ Object* EventSystem::ElementAt(const glm::vec2& position) const {
     for (const Area& area : areas) {
         Object* owner = area.owner.Get();
         if (!owner || !Usable(*owner)) continue;
-        if (bestArea && (area.order < bestArea->order || (area.order == bestArea->order && area.stamp < bestArea->stamp)))
-            continue;
+        if (bestArea && !Above(area, *bestArea)) continue;
         Object* element = area.test ? area.test(position) : (area.rect.Contains(position) ? owner : nullptr);
         if (!element) continue;
         best = element;
@@ -66,6 +70,8 @@ Object* EventSystem::ElementAt(const glm::vec2& position) const {
     return best;
 }
 
-bool EventSystem::IsPointerOverUI() const { return IsPointerOverUI(Context::Current().input.pointerPosition); }
+bool EventSystem::IsPointerOverUI() const {
+    return IsPointerOverUI(Context::Current().input.pointerPosition);
+}
 
 }  // namespace engine

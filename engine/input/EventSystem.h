@@ -36,7 +36,9 @@ public:
 
     // The topmost element at a screen point: a rectangle's owner, or what a hit test answered.
     [[nodiscard]] Object* ElementAt(const glm::vec2& position) const;
-    [[nodiscard]] bool IsPointerOverUI(const glm::vec2& position) const { return ElementAt(position) != nullptr; }
+    [[nodiscard]] bool IsPointerOverUI(const glm::vec2& position) const {
+        return ElementAt(position) != nullptr;
+    }
     // The same for the current context's pointer position.
     [[nodiscard]] bool IsPointerOverUI() const;
 
@@ -53,6 +55,7 @@ private:
         std::uint64_t stamp = 0;  // registration order, kept when the area is replaced
     };
     Area& AreaOf(const Object& owner);
+    [[nodiscard]] static bool Above(const Area& a, const Area& b);  // a is drawn over b
 
     std::vector<Area> areas;
     Handle<Object> selected;

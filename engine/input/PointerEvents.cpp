@@ -50,7 +50,8 @@ GameObject* PointerEvents::PressedObject() const { return pressed.Get(); }
 void PointerEvents::Step(float) {
     const Input& input = Context::Current().input;
     const glm::vec2 position = input.pointerPosition;
-    if (input.pointerReleased && input.pointerHeld) Release(position);  // lifted and pressed again in one frame
+    if (input.pointerReleased && input.pointerHeld)
+        Release(position);  // lifted and pressed again in one frame
     if (input.pointerPressed)
         Press(position);
     else if (input.pointerHeld)

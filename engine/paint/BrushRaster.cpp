@@ -34,80 +34,77 @@ struct Run {
     return {std::max(first, 0), std::min(last, size - 1)};
 }
 
-// Centre x ranges where a row comes within two distances of the segment.
-struct Crossing {
-    double outerLo = kInf, outerHi = -kInf, innerLo = kInf, innerHi = -kInf;
-    void AddOuter(double lo, double hi) {
-        outerLo = std::min(outerLo, lo);
-        outerHi = std::max(outerHi, hi);
+// The left boundary of all points within `reach` of segment ab, as a function of height. Going up from the
+// bottom it follows the circle round the lower end, then the straight side, then the circle round the upper end.
+class LeftSide {
+public:
+    LeftSide(double ax, double ay, double bx, double by, double reach) : reach2(reach * reach) {
+        if (ay > by || (ay == by && ax > bx)) {
+            std::swap(ax, bx);
+            std::swap(ay, by);
+        }
+        lowX = ax, lowY = ay, highX = bx, highY = by;
+        bottom = ay - reach;
+        top = by + reach;
+        const double dx = bx - ax, dy = by - ay, length = std::sqrt(dx * dx + dy * dy);
+        if (length > 0) {
+            // Where the straight side touches each circle: reach along the normal pointing left.
+            lineX = ax - reach * dy / length;
+            lineFrom = ay + reach * dx / length;
+            lineTo = lineFrom + dy;
+            slope = dy > 0 ? dx / dy : 0.0;
+        } else {
+            lineFrom = lineTo = ay;
+        }
     }
-    void AddInner(double lo, double hi) {
-        innerLo = std::min(innerLo, lo);
-        innerHi = std::max(innerHi, hi);
+
+    [[nodiscard]] bool Spans(double y) const { return y >= bottom && y <= top; }
+
+    // Only for heights it spans.
+    [[gnu::always_inline]] [[nodiscard]] double At(double y) const {
+        if (y <= lineFrom) return lowX - std::sqrt(std::max(reach2 - (y - lowY) * (y - lowY), 0.0));
+        if (y <= lineTo) return lineX + (y - lineFrom) * slope;
+        return highX - std::sqrt(std::max(reach2 - (y - highY) * (y - highY), 0.0));
     }
+
+private:
+    double reach2, lowX = 0, lowY = 0, highX = 0, highY = 0, bottom = 0, top = 0;
+    double lineX = 0, lineFrom = 0, lineTo = 0, slope = 0;
 };
 
-// The brush segment, set up once so that a row costs a few flops. Doubles keep the squares of any finite float
-// input finite.
-class Capsule {
+// Both sides of the band within `reach` of the segment; the right side is the left side of the mirror image.
+class Band {
 public:
-    Capsule(glm::vec2 a, glm::vec2 b, double radius)
-        : ax(a.x), ay(a.y), bx(b.x), by(b.y), dx(bx - ax), dy(by - ay), outer(radius + 0.5) {
-        const double visible = outer - kInvisible, inner = radius - 0.5;
-        visible2 = visible * visible;
-        inner2 = inner >= 0 ? inner * inner : -1.0;  // a brush thinner than a texel has no fully covered texels
-        length2 = dx * dx + dy * dy;
+    Band(glm::vec2 a, glm::vec2 b, double reach)
+        : left(a.x, a.y, b.x, b.y, reach), mirroredRight(-static_cast<double>(a.x), a.y, -static_cast<double>(b.x), b.y, reach),
+          present(reach >= 0) {}
+
+    // The centre x range of row y inside the band; lo > hi when the row misses it.
+    [[gnu::always_inline]] void Row(double y, double& lo, double& hi) const {
+        if (!present || !left.Spans(y)) {
+            lo = kInf;
+            hi = -kInf;
+            return;
+        }
+        lo = left.At(y);
+        hi = -mirroredRight.At(y);
+    }
+
+private:
+    LeftSide left, mirroredRight;
+    bool present;
+};
+
+// The distance to the brush segment, for the coverage of edge texels.
+class Segment {
+public:
+    Segment(glm::vec2 a, glm::vec2 b, double radius)
+        : ax(a.x), ay(a.y), dx(static_cast<double>(b.x) - a.x), dy(static_cast<double>(b.y) - a.y), outer(radius + 0.5) {
+        const double length2 = dx * dx + dy * dy;
         invLength2 = length2 > 0 ? 1.0 / length2 : 0.0;
-        const double length = std::sqrt(length2);
-        // With v = y - ay, the band along the segment lies between x = ax - v * alongSlope + alongLo and + alongHi,
-        // and across it between x = ax + v * acrossSlope -+ half, where half = reach * length / |dy|.
-        if (dx != 0) {
-            alongSlope = dy / dx;
-            alongLo = std::min(0.0, length2 / dx);
-            alongHi = std::max(0.0, length2 / dx);
-        }
-        if (dy != 0) {
-            acrossSlope = dx / dy;
-            visibleHalf = visible * length / std::abs(dy);
-            innerHalf = inner * length / std::abs(dy);
-        }
     }
 
-    [[nodiscard]] double Top() const { return std::max(ay, by) + outer; }
-    [[nodiscard]] double Bottom() const { return std::min(ay, by) - outer; }
-
-    // Where row y is painted at all (outer) and fully (inner). The capsule is convex, so a row's crossing is the
-    // hull of the crossings of the two end discs and of the band between them.
-    [[gnu::always_inline]] [[nodiscard]] Crossing Row(double y) const {
-        Crossing c;
-        const double v = y - ay, w = y - by;
-        AddDisc(c, ax, v * v);
-        AddDisc(c, bx, w * w);
-        if (length2 == 0) return c;
-
-        double lo = -kInf, hi = kInf;
-        if (dx != 0) {
-            const double base = ax - v * alongSlope;
-            lo = base + alongLo;
-            hi = base + alongHi;
-        } else if (v * dy < 0 || v * dy > length2) {
-            return c;  // upright segment, row beyond its ends
-        }
-        if (dy != 0) {
-            const double base = ax + v * acrossSlope;
-            const double oLo = std::max(lo, base - visibleHalf), oHi = std::min(hi, base + visibleHalf);
-            if (oLo <= oHi) c.AddOuter(oLo, oHi);
-            const double iLo = std::max(lo, base - innerHalf), iHi = std::min(hi, base + innerHalf);
-            if (iLo <= iHi) c.AddInner(iLo, iHi);
-        } else {
-            // Level segment: the band spans the row between its ends, or misses it.
-            if (v * v <= visible2) c.AddOuter(lo, hi);
-            if (v * v <= inner2) c.AddInner(lo, hi);
-        }
-        return c;
-    }
-
-    // Coverage in 0..255 of the texel centred at (x, y), from its distance to the segment.
+    // Coverage in 0..255 of the texel centred at (x, y): 1 within radius - 0.5, falling to 0 at radius + 0.5.
     [[gnu::always_inline]] [[nodiscard]] int Cover8(double x, double y) const {
         const double u = x - ax, v = y - ay;
         const double t = std::min(std::max((u * dx + v * dy) * invLength2, 0.0), 1.0);
@@ -117,18 +114,7 @@ public:
     }
 
 private:
-    [[gnu::always_inline]] void AddDisc(Crossing& c, double cx, double v2) const {
-        if (v2 > visible2) return;
-        const double h = std::sqrt(visible2 - v2);
-        c.AddOuter(cx - h, cx + h);
-        if (v2 > inner2) return;
-        const double k = std::sqrt(inner2 - v2);
-        c.AddInner(cx - k, cx + k);
-    }
-
-    double ax, ay, bx, by, dx, dy, outer;
-    double visible2, inner2, length2, invLength2;
-    double alongSlope = 0, alongLo = -kInf, alongHi = kInf, acrossSlope = 0, visibleHalf = 0, innerHalf = 0;
+    double ax, ay, dx, dy, outer, invLength2;
 };
 
 // One row's share of the capsule: `painted` texels change, the `full` ones within become the brush colour.
@@ -150,24 +136,34 @@ struct RowRuns {
     px[3] = static_cast<std::uint8_t>((total + 127) / 255);
 }
 
-// With brush and texel opaque the mix is a per-channel lerp, two channels per multiply; exact at 0 and 255.
-[[gnu::always_inline]] inline std::uint32_t LerpOpaque(std::uint32_t brush, std::uint32_t old, std::uint32_t cover) {
-    const auto lerp = [cover](std::uint32_t b, std::uint32_t o) {
-        const std::uint32_t x = (b & 0x00FF00FFu) * cover + (o & 0x00FF00FFu) * (255 - cover) + 0x00800080u;
-        return ((x + ((x >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;  // x / 255, rounded, per channel
-    };
-    return lerp(brush, old) | lerp(brush >> 8, old >> 8) << 8;
+// A texel's four channels spread into 16-bit lanes of one word, so one multiply scales them all.
+[[gnu::always_inline]] inline std::uint64_t Spread(std::uint32_t c) {
+    return (c & 0x00FF00FFu) | static_cast<std::uint64_t>(c & 0xFF00FF00u) << 24;
 }
 
-[[gnu::always_inline]] inline void PaintEdge(std::uint8_t* row, int first, int last, double y, const Capsule& capsule,
+[[gnu::always_inline]] inline std::uint32_t Gather(std::uint64_t lanes) {
+    return static_cast<std::uint32_t>((lanes & 0x00FF00FFu) | ((lanes >> 24) & 0xFF00FF00u));
+}
+
+// With brush and texel opaque the mix is a per-channel lerp; exact at cover 0 and 255.
+[[gnu::always_inline]] inline std::uint32_t LerpOpaque(std::uint64_t brush, std::uint32_t old, std::uint64_t cover) {
+    constexpr std::uint64_t kLow = 0x00FF00FF00FF00FFull;
+    const std::uint64_t x = brush * cover + Spread(old) * (255 - cover) + 0x0080008000800080ull;
+    return Gather(((x + ((x >> 8) & kLow)) >> 8) & kLow);  // x / 255, rounded, per lane
+}
+
+[[gnu::always_inline]] inline void PaintEdge(std::uint8_t* row, int first, int last, double y, const Segment& segment,
                                              Color32 brush, std::uint32_t packed) {
     for (int i = first; i <= last; ++i) {
-        const int cover = capsule.Cover8(i + 0.5, y);
         std::uint8_t* px = row + static_cast<std::size_t>(i) * 4;
+        std::uint32_t old;
+        std::memcpy(&old, px, 4);
+        // Brush over brush stays brush. A pen moving a few texels a frame lays much of each edge over the
+        // stroke it has just painted, so this skips a good share of the distances.
+        if (old == packed) continue;
+        const int cover = segment.Cover8(i + 0.5, y);
         if (brush.a == 255 && px[3] == 255) {
-            std::uint32_t old;
-            std::memcpy(&old, px, 4);
-            const std::uint32_t mixed = LerpOpaque(packed, old, static_cast<std::uint32_t>(cover));
+            const std::uint32_t mixed = LerpOpaque(Spread(packed), old, static_cast<std::uint64_t>(cover));
             std::memcpy(px, &mixed, 4);
         } else {
             BlendTranslucent(px, brush, cover);
@@ -182,10 +178,15 @@ struct RowRuns {
         for (int i = 0; i < count; ++i) std::memcpy(p + i * 4, &packed, 4);
         return;
     }
-    // Four texels a store; the last store may overlap the one before, which is harmless here.
+    // Eight texels a step, then at most two stores of four; the last may overlap, which is harmless here.
     const std::uint64_t two = packed | static_cast<std::uint64_t>(packed) << 32;
     const std::uint64_t four[2] = {two, two};
-    for (int i = 0; i + 4 < count; i += 4) std::memcpy(p + i * 4, four, 16);
+    int i = 0;
+    for (; i + 8 <= count; i += 8) {
+        std::memcpy(p + i * 4, four, 16);
+        std::memcpy(p + i * 4 + 16, four, 16);
+    }
+    if (i + 4 <= count) std::memcpy(p + i * 4, four, 16);
     std::memcpy(p + (count - 4) * 4, four, 16);
 }
 
@@ -198,8 +199,11 @@ IntRect PaintCapsule(Texture& texture, const BrushStroke& stroke) {
     if (!(stroke.radius > 0.0f)) return {};
 
     const int width = texture.Width(), height = texture.Height();
-    const Capsule capsule(stroke.from, stroke.to, stroke.radius);
-    const Run rows = Texels(capsule.Bottom(), capsule.Top(), height);
+    const double radius = stroke.radius;
+    const Band painting(stroke.from, stroke.to, radius + 0.5 - kInvisible), full(stroke.from, stroke.to, radius - 0.5);
+    const Segment segment(stroke.from, stroke.to, radius);
+    const Run rows = Texels(std::min(stroke.from.y, stroke.to.y) - radius - 0.5,
+                            std::max(stroke.from.y, stroke.to.y) + radius + 0.5, height);
     const Color32 brush = stroke.color;
     std::uint32_t packed;
     std::memcpy(&packed, &brush, 4);
@@ -211,14 +215,19 @@ IntRect PaintCapsule(Texture& texture, const BrushStroke& stroke) {
         RowRuns batch[kBatchRows];
         int count = 0;
         for (int j = start; j <= std::min(rows.last, start + kBatchRows - 1); ++j) {
-            const Crossing c = capsule.Row(j + 0.5);
-            const Run painted = Texels(c.outerLo, c.outerHi, width);
+            double lo, hi;
+            painting.Row(j + 0.5, lo, hi);
+            const Run painted = Texels(lo, hi, width);
             if (painted.Empty()) continue;
-            Run full = Texels(c.innerLo, c.innerHi, width);
-            full.first = std::max(full.first, painted.first);
-            full.last = std::min(full.last, painted.last);
-            if (full.Empty()) full = {painted.last + 1, painted.last};  // all edge: left part covers the row
-            batch[count++] = {j, painted, full};
+            full.Row(j + 0.5, lo, hi);
+            Run inside = Texels(lo, hi, width);
+            inside.first = std::max(inside.first, painted.first);
+            inside.last = std::min(inside.last, painted.last);
+            if (inside.Empty()) inside = {painted.last + 1, painted.last};  // all edge: the left part is the row
+            batch[count++] = {j, painted, inside};
+            // Ask for the row's cache lines now, so they arrive while the rest of the batch is set up.
+            const std::uint8_t* line = pixels + j * stride + painted.first * 4;
+            for (int x = 0; x <= (painted.last - painted.first) * 4 + 63; x += 64) __builtin_prefetch(line + x, 1);
             columns = {std::min(columns.first, painted.first), std::max(columns.last, painted.last)};
             touchedRows = {std::min(touchedRows.first, j), j};
         }
@@ -227,8 +236,8 @@ IntRect PaintCapsule(Texture& texture, const BrushStroke& stroke) {
         for (int k = 0; k < count; ++k) {
             const RowRuns& r = batch[k];
             std::uint8_t* row = pixels + r.y * stride;
-            PaintEdge(row, r.painted.first, r.full.first - 1, r.y + 0.5, capsule, brush, packed);
-            PaintEdge(row, r.full.last + 1, r.painted.last, r.y + 0.5, capsule, brush, packed);
+            PaintEdge(row, r.painted.first, r.full.first - 1, r.y + 0.5, segment, brush, packed);
+            PaintEdge(row, r.full.last + 1, r.painted.last, r.y + 0.5, segment, brush, packed);
         }
     }
 

@@ -24,7 +24,8 @@ std::optional<RayContact> MeshCollider::Intersect(const Ray& ray) const {
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
         const std::uint32_t a = indices[i], b = indices[i + 1], c = indices[i + 2];
         if (a >= vertices.size() || b >= vertices.size() || c >= vertices.size()) continue;
-        const auto contact = IntersectTriangle(local->origin, local->direction, vertices[a], vertices[b], vertices[c]);
+        const auto contact =
+            IntersectTriangle(local->origin, local->direction, vertices[a], vertices[b], vertices[c]);
         if (contact && (!nearest || contact->t < nearest->t)) nearest = contact;
     }
     if (nearest) nearest->normal = local->NormalToWorld(nearest->normal);

@@ -23,7 +23,8 @@ inline constexpr float Infinity = std::numeric_limits<float>::infinity();
 // The nearest hit along the ray within maxDistance on the given layers, among enabled colliders of active
 // objects. A solid collider (box, sphere) that the ray starts inside is not hit. On a tie the collider
 // created first wins. `hit` is left alone when nothing is hit.
-bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = Infinity, int layerMask = DefaultRaycastLayers);
+bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = Infinity,
+             int layerMask = DefaultRaycastLayers);
 
 // Every collider the ray meets, one hit each, nearest first.
 [[nodiscard]] std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = Infinity,

@@ -24,8 +24,8 @@ glm::vec3 LocalRay::NormalToWorld(const glm::vec3& localNormal) const {
     return glm::normalize(glm::transpose(worldToLocal) * localNormal);
 }
 
-std::optional<RayContact> IntersectBox(const glm::vec3& origin, const glm::vec3& direction, const glm::vec3& min,
-                                       const glm::vec3& max) {
+std::optional<RayContact> IntersectBox(const glm::vec3& origin, const glm::vec3& direction,
+                                       const glm::vec3& min, const glm::vec3& max) {
     float tNear = -std::numeric_limits<float>::infinity();
     float tFar = std::numeric_limits<float>::infinity();
     glm::vec3 normal{0.0f};
@@ -62,8 +62,8 @@ std::optional<RayContact> IntersectSphere(const glm::vec3& origin, const glm::ve
     return RayContact{t, (origin + t * direction - center) / radius};
 }
 
-std::optional<RayContact> IntersectTriangle(const glm::vec3& origin, const glm::vec3& direction, const glm::vec3& a,
-                                            const glm::vec3& b, const glm::vec3& c) {
+std::optional<RayContact> IntersectTriangle(const glm::vec3& origin, const glm::vec3& direction,
+                                            const glm::vec3& a, const glm::vec3& b, const glm::vec3& c) {
     const glm::vec3 e1 = b - a;
     const glm::vec3 e2 = c - a;
     const glm::vec3 p = glm::cross(direction, e2);
@@ -81,7 +81,8 @@ std::optional<RayContact> IntersectTriangle(const glm::vec3& origin, const glm::
 }
 
 std::optional<RayContact> IntersectParallelogram(const glm::vec3& origin, const glm::vec3& direction,
-                                                 const glm::vec3& center, const glm::vec3& u, const glm::vec3& v) {
+                                                 const glm::vec3& center, const glm::vec3& u,
+                                                 const glm::vec3& v) {
     glm::vec3 normal = glm::cross(u, v);
     const float area = glm::length(normal);
     if (!(area > 0.0f)) return std::nullopt;

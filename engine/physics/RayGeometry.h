@@ -40,7 +40,8 @@ struct LocalRay {
                                                           const glm::vec3& a, const glm::vec3& b,
                                                           const glm::vec3& c);
 // Either face of the parallelogram center ± u ± v. The normal is unit and faces the ray's origin.
-[[nodiscard]] std::optional<RayContact> IntersectParallelogram(const glm::vec3& origin, const glm::vec3& direction,
+[[nodiscard]] std::optional<RayContact> IntersectParallelogram(const glm::vec3& origin,
+                                                               const glm::vec3& direction,
                                                                const glm::vec3& center, const glm::vec3& u,
                                                                const glm::vec3& v);
 

@@ -51,7 +51,7 @@ public:
     [[nodiscard]] glm::vec2 Size() const;
     // The rectangle in this element's own units, relative to its pivot.
     [[nodiscard]] UiRect Rect() const;
-    // The nearest RectTransform above this one, or null.
+    // The RectTransform of the parent object, or null (then the anchors sit at the parent's origin).
     [[nodiscard]] RectTransform* ParentRect() const;
 
     // Screen pixels (origin bottom left) of the rectangle's corners: lower left, upper left, upper right,

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-
 #include <glm/gtc/constants.hpp>
 
 namespace engine {
@@ -88,7 +87,8 @@ std::shared_ptr<Mesh> Mesh::Plane(float sizeX, float sizeZ, int cellsX, int cell
     }
     const auto at = [cellsX](int i, int j) { return static_cast<std::uint32_t>(j * (cellsX + 1) + i); };
     for (int j = 0; j < cellsZ; ++j)
-        for (int i = 0; i < cellsX; ++i) AddQuad(*mesh, at(i, j), at(i, j + 1), at(i + 1, j + 1), at(i + 1, j));
+        for (int i = 0; i < cellsX; ++i)
+            AddQuad(*mesh, at(i, j), at(i, j + 1), at(i + 1, j + 1), at(i + 1, j));
     return Finish(mesh);
 }
 
@@ -101,9 +101,9 @@ std::shared_ptr<Mesh> Mesh::Box(const glm::vec3& size) {
         glm::vec3 normal, right, up;
     };
     const Face faces[] = {
-        {{0, 1, 0}, {0, 0, 1}, {1, 0, 0}},  {{0, -1, 0}, {1, 0, 0}, {0, 0, 1}},
-        {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}},  {{-1, 0, 0}, {0, 0, 1}, {0, 1, 0}},
-        {{0, 0, 1}, {1, 0, 0}, {0, 1, 0}},  {{0, 0, -1}, {0, 1, 0}, {1, 0, 0}},
+        {{0, 1, 0}, {0, 0, 1}, {1, 0, 0}}, {{0, -1, 0}, {1, 0, 0}, {0, 0, 1}},
+        {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}, {{-1, 0, 0}, {0, 0, 1}, {0, 1, 0}},
+        {{0, 0, 1}, {1, 0, 0}, {0, 1, 0}}, {{0, 0, -1}, {0, 1, 0}, {1, 0, 0}},
     };
     for (const Face& f : faces) {
         const glm::vec3 c = f.normal * h;
@@ -169,13 +169,15 @@ std::shared_ptr<Mesh> Mesh::Sphere(float radius, int rings, int segments) {
         for (int i = 0; i <= segments; ++i) {
             const float u = static_cast<float>(i) / static_cast<float>(segments);
             const glm::vec2 r = Ring(i, segments);
-            AddVertex(*mesh, {radius * std::sin(phi) * r.x, -radius * std::cos(phi), radius * std::sin(phi) * r.y},
+            AddVertex(*mesh,
+                      {radius * std::sin(phi) * r.x, -radius * std::cos(phi), radius * std::sin(phi) * r.y},
                       {u, v});
         }
     }
     const auto at = [segments](int i, int j) { return static_cast<std::uint32_t>(j * (segments + 1) + i); };
     for (int j = 0; j < rings; ++j)
-        for (int i = 0; i < segments; ++i) AddQuad(*mesh, at(i, j), at(i, j + 1), at(i + 1, j + 1), at(i + 1, j));
+        for (int i = 0; i < segments; ++i)
+            AddQuad(*mesh, at(i, j), at(i, j + 1), at(i + 1, j + 1), at(i + 1, j));
     return Finish(mesh);
 }
 

@@ -99,7 +99,7 @@ TEST_F(PointerEventsTest, PressDragsEveryHeldFrameAndReleasesWhereverThePointerI
     Hold(onBox + glm::vec2(5, 7));  // moved
     Hold(kEmpty, 2);               // off the box: the press still owns the pointer
     Release(kEmpty + glm::vec2(1, 0));
-    EXPECT_EQ(log.names, (Names{"box:down", "box:drag", "box:drag", "box:drag", "box:drag", "box:up"}));
+    ASSERT_EQ(log.names, (Names{"box:down", "box:drag", "box:drag", "box:drag", "box:drag", "box:up"}));
     EXPECT_EQ(log.data[1].delta, glm::vec2(0.0f));
     EXPECT_EQ(log.data[2].delta, glm::vec2(5, 7));
     const PointerEventData& up = log.data.back();
@@ -139,26 +139,20 @@ TEST_F(PointerEventsTest, TapWithinOneFramePressesAndReleasesWithoutDrag) {
 
 struct SilentPressCase {
     const char* name;
-    std::function<void(PointerEventsTest&, glm::vec2&)> setUp;  // may move the press point
-};
-
-class SilentPressTest : public PointerEventsTest, public ::testing::WithParamInterface<SilentPressCase> {
-public:
-    friend struct SilentPressCases;
-    void TestBody() override {}
+    std::function<void(glm::vec2&)> setUp;  // may move the press point
 };
 
 TEST_F(PointerEventsTest, PressesThatReachNoHandlerDeliverNothing) {
     const SilentPressCase cases[] = {
-        {"empty space", [](PointerEventsTest&, glm::vec2& at) { at = kEmpty; }},
-        {"disabled handler", [](PointerEventsTest& t, glm::vec2&) { t.recorder->SetEnabled(false); }},
-        {"no main camera", [](PointerEventsTest& t, glm::vec2&) { t.camera->gameObject().tag = "Untagged"; }},
-        {"ignore raycast layer", [](PointerEventsTest& t, glm::vec2&) { t.box.layer = 2; }},
+        {"empty space", [](glm::vec2& at) { at = kEmpty; }},
+        {"disabled handler", [this](glm::vec2&) { recorder->SetEnabled(false); }},
+        {"no main camera", [this](glm::vec2&) { camera->gameObject().tag = "Untagged"; }},
+        {"Ignore Raycast layer", [this](glm::vec2&) { box.layer = 2; }},
     };
     for (const SilentPressCase& c : cases) {
         SCOPED_TRACE(c.name);
         glm::vec2 at = onBox;
-        c.setUp(*this, at);
+        c.setUp(at);
         Press(at);
         Hold(onBox, 2);  // dragging onto the box later does not make it a press
         Release(onBox);
@@ -195,7 +189,7 @@ TEST_F(PointerEventsTest, ParentWithHandlerReceivesPressOnChildCollider) {
     Press(onBox);
     Hold(onBox);
     Release(onBox);
-    EXPECT_EQ(log.names, (Names{"pen:down", "pen:drag", "pen:up"}));
+    ASSERT_EQ(log.names, (Names{"pen:down", "pen:drag", "pen:up"}));
     EXPECT_EQ(log.data[0].pressedObject, &pen);
 
     // A handler on the hit object itself comes first.

@@ -33,6 +33,15 @@ Collider& WithMesh(GameObject& go, MeshPtr mesh) {
     return go.AddComponent<MeshCollider>();
 }
 
+// A square in the local plane y = z, its front facing local (0, 1, -1).
+MeshPtr Slope() {
+    auto mesh = std::make_shared<Mesh>();
+    mesh->vertices = {{-1, -1, -1}, {-1, 1, 1}, {1, 1, 1}, {1, -1, -1}};
+    mesh->indices = {0, 1, 2, 0, 2, 3};
+    mesh->RecalculateBounds();
+    return mesh;
+}
+
 const Ray kAlongZ{{0, 0, -5}, {0, 0, 1}};
 
 struct ShapeCase {
@@ -46,14 +55,25 @@ struct ShapeCase {
 };
 
 const ShapeCase kShapeCases[] = {
-    {"box front face", [](GameObject& go) -> Collider& { return go.AddComponent<BoxCollider>(); }, kAlongZ, true,
-     4.5f, {0, 0, -0.5f}, {0, 0, -1}},
-    {"box passed beside", [](GameObject& go) -> Collider& { return go.AddComponent<BoxCollider>(); },
-     {{0.6f, 0, -5}, {0, 0, 1}}, false},
-    {"box behind the origin", [](GameObject& go) -> Collider& { return go.AddComponent<BoxCollider>(); },
-     {{0, 0, 5}, {0, 0, 1}}, false},
-    {"box around the origin", [](GameObject& go) -> Collider& { return go.AddComponent<BoxCollider>(); },
-     {{0, 0, 0}, {0, 0, 1}}, false},
+    {"box front face",
+     [](GameObject& go) -> Collider& { return go.AddComponent<BoxCollider>(); },
+     kAlongZ,
+     true,
+     4.5f,
+     {0, 0, -0.5f},
+     {0, 0, -1}},
+    {"box passed beside",
+     [](GameObject& go) -> Collider& { return go.AddComponent<BoxCollider>(); },
+     {{0.6f, 0, -5}, {0, 0, 1}},
+     false},
+    {"box behind the origin",
+     [](GameObject& go) -> Collider& { return go.AddComponent<BoxCollider>(); },
+     {{0, 0, 5}, {0, 0, 1}},
+     false},
+    {"box around the origin",
+     [](GameObject& go) -> Collider& { return go.AddComponent<BoxCollider>(); },
+     {{0, 0, 0}, {0, 0, 1}},
+     false},
     // Turned 90 degrees about Y: local Z (scaled 3) lies along world X, local X along world -Z.
     {"box turned and stretched, short side",
      [](GameObject& go) -> Collider& {
@@ -62,7 +82,11 @@ const ShapeCase kShapeCases[] = {
          box.center = {0, 0, 0.2f};
          return box;
      },
-     {{-5, 0, 0}, {1, 0, 0}}, true, 4.1f, {-0.9f, 0, 0}, {-1, 0, 0}},
+     {{-5, 0, 0}, {1, 0, 0}},
+     true,
+     4.1f,
+     {-0.9f, 0, 0},
+     {-1, 0, 0}},
     {"box turned and stretched, long side",
      [](GameObject& go) -> Collider& {
          Place(go, {}, {0, 90, 0}, {1, 1, 3});
@@ -70,7 +94,11 @@ const ShapeCase kShapeCases[] = {
          box.center = {0, 0, 0.2f};
          return box;
      },
-     {{1.2f, 0, -5}, {0, 0, 1}}, true, 4.5f, {1.2f, 0, -0.5f}, {0, 0, -1}},
+     {{1.2f, 0, -5}, {0, 0, 1}},
+     true,
+     4.5f,
+     {1.2f, 0, -0.5f},
+     {0, 0, -1}},
     {"box under a moved, scaled parent",
      [](GameObject& go) -> Collider& {
          GameObject& parent = go.scene().CreateObject("parent");
@@ -79,7 +107,11 @@ const ShapeCase kShapeCases[] = {
          go.transform().SetLocalPosition({1, 0, 0});
          return go.AddComponent<BoxCollider>();
      },
-     {{2, 0, -5}, {0, 0, 1}}, true, 14.0f, {2, 0, 9}, {0, 0, -1}},
+     {{2, 0, -5}, {0, 0, 1}},
+     true,
+     14.0f,
+     {2, 0, 9},
+     {0, 0, -1}},
     {"sphere off centre",
      [](GameObject& go) -> Collider& {
          Place(go, {3, 0, 0});
@@ -87,7 +119,11 @@ const ShapeCase kShapeCases[] = {
          sphere.radius = 1;
          return sphere;
      },
-     {{3.6f, 0, -5}, {0, 0, 1}}, true, 4.2f, {3.6f, 0, -0.8f}, {0.6f, 0, -0.8f}},
+     {{3.6f, 0, -5}, {0, 0, 1}},
+     true,
+     4.2f,
+     {3.6f, 0, -0.8f},
+     {0.6f, 0, -0.8f}},
     {"sphere stays round under uneven scale",
      [](GameObject& go) -> Collider& {
          Place(go, {}, {}, {1, 2, 1});
@@ -95,11 +131,19 @@ const ShapeCase kShapeCases[] = {
          sphere.radius = 1;
          return sphere;
      },
-     kAlongZ, true, 3.0f, {0, 0, -2}, {0, 0, -1}},
-    {"sphere passed above", [](GameObject& go) -> Collider& { return go.AddComponent<SphereCollider>(); },
-     {{0, 0.6f, -5}, {0, 0, 1}}, false},
-    {"sphere around the origin", [](GameObject& go) -> Collider& { return go.AddComponent<SphereCollider>(); },
-     {{0, 0, 0}, {0, 0, 1}}, false},
+     kAlongZ,
+     true,
+     3.0f,
+     {0, 0, -2},
+     {0, 0, -1}},
+    {"sphere passed above",
+     [](GameObject& go) -> Collider& { return go.AddComponent<SphereCollider>(); },
+     {{0, 0.6f, -5}, {0, 0, 1}},
+     false},
+    {"sphere around the origin",
+     [](GameObject& go) -> Collider& { return go.AddComponent<SphereCollider>(); },
+     {{0, 0, 0}, {0, 0, 1}},
+     false},
     {"plane from above",
      [](GameObject& go) -> Collider& {
          auto& plane = go.AddComponent<PlaneCollider>();
@@ -107,21 +151,30 @@ const ShapeCase kShapeCases[] = {
          plane.center = {0, 0.25f, 0};
          return plane;
      },
-     {{0.5f, 5, 0.5f}, {0, -1, 0}}, true, 4.75f, {0.5f, 0.25f, 0.5f}, {0, 1, 0}},
+     {{0.5f, 5, 0.5f}, {0, -1, 0}},
+     true,
+     4.75f,
+     {0.5f, 0.25f, 0.5f},
+     {0, 1, 0}},
     {"plane from below faces the ray",
      [](GameObject& go) -> Collider& {
          auto& plane = go.AddComponent<PlaneCollider>();
          plane.size = {2, 2};
          return plane;
      },
-     {{0.5f, -5, 0.5f}, {0, 1, 0}}, true, 5.0f, {0.5f, 0, 0.5f}, {0, -1, 0}},
+     {{0.5f, -5, 0.5f}, {0, 1, 0}},
+     true,
+     5.0f,
+     {0.5f, 0, 0.5f},
+     {0, -1, 0}},
     {"plane outside its rectangle",
      [](GameObject& go) -> Collider& {
          auto& plane = go.AddComponent<PlaneCollider>();
          plane.size = {2, 2};
          return plane;
      },
-     {{1.5f, 5, 0}, {0, -1, 0}}, false},
+     {{1.5f, 5, 0}, {0, -1, 0}},
+     false},
     // Turned -90 about X: local up points to world -Z, local Z to world +Y; X scaled 2.
     {"plane stood up and stretched",
      [](GameObject& go) -> Collider& {
@@ -130,38 +183,77 @@ const ShapeCase kShapeCases[] = {
          plane.size = {2, 2};
          return plane;
      },
-     {{1.8f, 0.5f, -5}, {0, 0, 1}}, true, 5.0f, {1.8f, 0.5f, 0}, {0, 0, -1}},
+     {{1.8f, 0.5f, -5}, {0, 0, 1}},
+     true,
+     5.0f,
+     {1.8f, 0.5f, 0},
+     {0, 0, -1}},
     {"plane flattened to zero height",
      [](GameObject& go) -> Collider& {
          Place(go, {}, {}, {1, 0, 1});
          return go.AddComponent<PlaneCollider>();
      },
-     {{0.3f, 5, 0.3f}, {0, -1, 0}}, true, 5.0f, {0.3f, 0, 0.3f}, {0, 1, 0}},
-    {"mesh front face", [](GameObject& go) -> Collider& { return WithMesh(go, Mesh::Box(glm::vec3(1.0f))); },
-     {{0.2f, 0.1f, -5}, {0, 0, 1}}, true, 4.5f, {0.2f, 0.1f, -0.5f}, {0, 0, -1}},
+     {{0.3f, 5, 0.3f}, {0, -1, 0}},
+     true,
+     5.0f,
+     {0.3f, 0, 0.3f},
+     {0, 1, 0}},
+    {"mesh front face",
+     [](GameObject& go) -> Collider& { return WithMesh(go, Mesh::Box(glm::vec3(1.0f))); },
+     {{0.2f, 0.1f, -5}, {0, 0, 1}},
+     true,
+     4.5f,
+     {0.2f, 0.1f, -0.5f},
+     {0, 0, -1}},
     {"mesh seen from inside shows only back faces",
      [](GameObject& go) -> Collider& { return WithMesh(go, Mesh::Box(glm::vec3(1.0f))); },
-     {{0, 0, 0}, {0, 0, 1}}, false},
-    {"mesh plane from above", [](GameObject& go) -> Collider& { return WithMesh(go, Mesh::Plane(2, 2)); },
-     {{0.3f, 5, -0.4f}, {0, -1, 0}}, true, 5.0f, {0.3f, 0, -0.4f}, {0, 1, 0}},
+     {{0, 0, 0}, {0, 0, 1}},
+     false},
+    {"mesh plane from above",
+     [](GameObject& go) -> Collider& { return WithMesh(go, Mesh::Plane(2, 2)); },
+     {{0.3f, 5, -0.4f}, {0, -1, 0}},
+     true,
+     5.0f,
+     {0.3f, 0, -0.4f},
+     {0, 1, 0}},
     {"mesh plane from below is its back",
      [](GameObject& go) -> Collider& { return WithMesh(go, Mesh::Plane(2, 2)); },
-     {{0.3f, -5, -0.4f}, {0, 1, 0}}, false},
+     {{0.3f, -5, -0.4f}, {0, 1, 0}},
+     false},
     {"mesh scaled and mirrored keeps its front",
      [](GameObject& go) -> Collider& {
          Place(go, {}, {}, {-2, 2, 2});
          return WithMesh(go, Mesh::Box(glm::vec3(1.0f)));
      },
-     {{0.5f, 0, -5}, {0, 0, 1}}, true, 4.0f, {0.5f, 0, -1}, {0, 0, -1}},
+     {{0.5f, 0, -5}, {0, 0, 1}},
+     true,
+     4.0f,
+     {0.5f, 0, -1},
+     {0, 0, -1}},
+    // Stretched along Y the slope becomes y = 2z, whose normal is (0, 1, -2) / sqrt 5.
+    {"mesh slope stretched keeps its normal square to the surface",
+     [](GameObject& go) -> Collider& {
+         Place(go, {}, {}, {1, 2, 1});
+         return WithMesh(go, Slope());
+     },
+     {{0.2f, 0, -5}, {0, 0, 1}},
+     true,
+     5.0f,
+     {0.2f, 0, 0},
+     {0, 0.4472136f, -0.8944272f}},
     {"mesh given directly, without a filter",
      [](GameObject& go) -> Collider& {
          auto& collider = go.AddComponent<MeshCollider>();
          collider.sharedMesh = Mesh::Box(glm::vec3(1.0f));
          return collider;
      },
-     kAlongZ, true, 4.5f, {0, 0, -0.5f}, {0, 0, -1}},
-    {"mesh collider with no mesh", [](GameObject& go) -> Collider& { return go.AddComponent<MeshCollider>(); },
-     kAlongZ, false},
+     kAlongZ,
+     true,
+     4.5f,
+     {0, 0, -0.5f},
+     {0, 0, -1}},
+    {"mesh collider with no mesh",
+     [](GameObject& go) -> Collider& { return go.AddComponent<MeshCollider>(); }, kAlongZ, false},
 };
 
 TEST(RaycastTest, MeetsEachShapeWhereItLies) {
@@ -191,12 +283,14 @@ struct VisibilityCase {
 
 const VisibilityCase kVisibilityCases[] = {
     {"default layer", [](Context&, GameObject&, Collider&) {}, Physics::DefaultRaycastLayers, true},
-    {"Ignore Raycast layer", [](Context&, GameObject& go, Collider&) { go.layer = Physics::IgnoreRaycastLayer; },
+    {"Ignore Raycast layer",
+     [](Context&, GameObject& go, Collider&) { go.layer = Physics::IgnoreRaycastLayer; },
      Physics::DefaultRaycastLayers, false},
     {"Ignore Raycast layer asked for by name",
      [](Context&, GameObject& go, Collider&) { go.layer = Physics::IgnoreRaycastLayer; },
      1 << Physics::IgnoreRaycastLayer, true},
-    {"layer left out of the mask", [](Context&, GameObject& go, Collider&) { go.layer = 5; }, ~(1 << 5), false},
+    {"layer left out of the mask", [](Context&, GameObject& go, Collider&) { go.layer = 5; }, ~(1 << 5),
+     false},
     {"inactive object", [](Context&, GameObject& go, Collider&) { go.SetActive(false); },
      Physics::DefaultRaycastLayers, false},
     {"inactive parent",

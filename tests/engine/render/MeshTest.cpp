@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "engine/render/Mesh.h"
 
@@ -26,8 +26,18 @@ void ExpectNear(const glm::vec3& a, const glm::vec3& b, const std::string& what)
 // outwards (cross(b - a, c - a) away from the inside), so a renderer culling back faces shows them all.
 TEST(Mesh, FactoriesMakeClosedOutwardFacingShapesWithBounds) {
     const ShapeCase cases[] = {
-        {"box", [] { return engine::Mesh::Box({2, 4, 6}); }, {-1, -2, -3}, {1, 2, 3}, {0, 0, 0}},
-        {"cylinder", [] { return engine::Mesh::Cylinder(0.5f, 2, 16); }, {-0.5f, 0, -0.5f}, {0.5f, 2, 0.5f}, {0, 1, 0}},
+        {"box",
+         [] {
+             return engine::Mesh::Box({2, 4, 6});
+         },
+         {-1, -2, -3},
+         {1, 2, 3},
+         {0, 0, 0}},
+        {"cylinder",
+         [] { return engine::Mesh::Cylinder(0.5f, 2, 16); },
+         {-0.5f, 0, -0.5f},
+         {0.5f, 2, 0.5f},
+         {0, 1, 0}},
         {"cone", [] { return engine::Mesh::Cone(1, 3, 12); }, {-1, 0, -1}, {1, 3, 1}, {0, 1, 0}},
         {"sphere", [] { return engine::Mesh::Sphere(2, 8, 12); }, {-2, -2, -2}, {2, 2, 2}, {0, 0, 0}},
     };
@@ -70,7 +80,8 @@ TEST(Mesh, PlaneIsAGridFacingUpWithUvOriginAtTheMinusCorner) {
     }
     for (std::size_t t = 0; t < plane->indices.size(); t += 3) {
         const glm::vec3 a = plane->vertices[plane->indices[t]];
-        const glm::vec3 n = glm::cross(plane->vertices[plane->indices[t + 1]] - a, plane->vertices[plane->indices[t + 2]] - a);
+        const glm::vec3 n = glm::cross(plane->vertices[plane->indices[t + 1]] - a,
+                                       plane->vertices[plane->indices[t + 2]] - a);
         EXPECT_GT(n.y, 0.0f);
     }
 }

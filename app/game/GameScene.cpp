@@ -1,0 +1,147 @@
+#include "app/game/GameScene.h"
+
+#include <cmath>
+#include <string>
+
+#include "content/loader/JsonFile.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "play/GameManager.h"
+#include "play/LevelManager.h"
+#include "play/PenSoft.h"
+#include "scene/PaperTemplate.h"
+#include "scene/SceneManager.h"
+
+namespace quillory {
+namespace {
+
+glm::vec3 Vec3(const nlohmann::json& j, const char* key, glm::vec3 fallback) {
+    if (!j.contains(key) || !j[key].is_array() || j[key].size() != 3) return fallback;
+    return {j[key][0].get<float>(), j[key][1].get<float>(), j[key][2].get<float>()};
+}
+
+engine::Color Rgba(const nlohmann::json& j, const char* key, engine::Color fallback) {
+    if (!j.contains(key) || !j[key].is_array() || j[key].size() != 4) return fallback;
+    return {j[key][0].get<float>(), j[key][1].get<float>(), j[key][2].get<float>(), j[key][3].get<float>()};
+}
+
+// A soft, warm desk surface: a gentle vignette with faint grain, so the flat colour does not look like a debug view.
+engine::TexturePtr DeskTexture(engine::Color base, engine::Color grain) {
+    constexpr int size = 256;
+    auto tex = std::make_shared<engine::Texture>(size, size);
+    tex->name = "desk";
+    std::uint32_t seed = 7;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            const float noise = static_cast<float>(seed >> 24) / 255.0f;
+            const float stripe = 0.5f + 0.5f * std::sin(static_cast<float>(y) * 0.21f + std::sin(static_cast<float>(x) * 0.03f) * 2.0f);
+            const float dx = (static_cast<float>(x) - size / 2.0f) / (size / 2.0f);
+            const float dy = (static_cast<float>(y) - size / 2.0f) / (size / 2.0f);
+            const float vignette = 1.0f - 0.10f * (dx * dx + dy * dy);
+            const float t = 0.25f * stripe + 0.10f * noise;
+            engine::Color c = engine::Lerp(base, grain, t);
+            c = {c.r * vignette, c.g * vignette, c.b * vignette, 1};
+            tex->SetPixel(x, y, engine::ToColor32(c));
+        }
+    return tex;
+}
+
+engine::GameObject& MakeQuad(engine::Scene& scene, const std::string& name, glm::vec2 size, engine::MaterialPtr material,
+                             engine::Transform* parent = nullptr) {
+    engine::GameObject& go = scene.CreateObject(name, parent);
+    go.AddComponent<engine::MeshFilter>().mesh = engine::Mesh::Plane(size.x, size.y);
+    go.AddComponent<engine::MeshRenderer>().SetSharedMaterial(std::move(material));
+    return go;
+}
+
+}  // namespace
+
+std::unique_ptr<GameScene> BuildGameScene(engine::Context& ctx, const std::filesystem::path& assetDir) {
+    auto out = std::make_unique<GameScene>();
+    nlohmann::json layout;
+    try {
+        layout = ReadJsonFile(assetDir / "scene.json");
+    } catch (const std::exception& e) {
+        ctx.log.Error(e.what());
+        return nullptr;
+    }
+    engine::Scene& scene = ctx.scene;
+
+    // Camera looking down at the desk.
+    const auto& cam = layout["camera"];
+    engine::GameObject& cameraObject = scene.CreateObject("Main Camera");
+    cameraObject.tag = "MainCamera";
+    cameraObject.transform().SetPosition(Vec3(cam, "position", {0, 11, -7}));
+    cameraObject.transform().SetEulerAngles(Vec3(cam, "euler", {60, 0, 0}));
+    auto& camera = cameraObject.AddComponent<engine::Camera>();
+    camera.fieldOfView = cam.value("fieldOfView", 60.0f);
+    camera.clearColor = Rgba(cam, "clearColor", {0.93f, 0.86f, 0.76f, 1});
+    out->camera = &cameraObject;
+
+    // The desk.
+    const auto& deskData = layout["desk"];
+    auto deskMaterial = std::make_shared<engine::Material>("Desk", engine::ShaderKind::Unlit);
+    deskMaterial->SetTexture("_MainTex", DeskTexture(Rgba(deskData, "color", {0.96f, 0.84f, 0.66f, 1}),
+                                                     Rgba(deskData, "grain", {0.9f, 0.76f, 0.57f, 1})));
+    const glm::vec3 deskSize = Vec3(deskData, "size", {40, 40, 0});
+    out->desk = &MakeQuad(scene, "Desk", {deskSize.x, deskSize.y}, deskMaterial);
+
+    // The sheet anchor, with a soft shadow under where the sheet lies.
+    const auto& anchor = layout["paperTrans"];
+    engine::GameObject& paperTrans = scene.CreateObject("PaperTrans");
+    paperTrans.transform().SetPosition(Vec3(anchor, "position", {0, 0.02f, 0.6f}));
+    paperTrans.transform().SetEulerAngles(Vec3(anchor, "euler", {0, 0, 0}));
+    out->paperTrans = &paperTrans;
+    auto shadowMaterial = std::make_shared<engine::Material>("Shadow", engine::ShaderKind::UnlitTransparent);
+    shadowMaterial->SetColor("_BaseColor", {0.35f, 0.22f, 0.10f, 0.18f});
+    engine::GameObject& shadow = MakeQuad(scene, "SheetShadow", {6.5f, 6.5f}, shadowMaterial);
+    shadow.transform().SetPosition(paperTrans.transform().Position() + glm::vec3(0.12f, -0.015f, -0.12f));
+
+    // The rack and its tray.
+    const auto& rackData = layout["rack"];
+    engine::GameObject& rack = scene.CreateObject("PenSoft");
+    rack.transform().SetPosition(Vec3(rackData, "position", {0, 0.35f, -3.7f}));
+    auto& penSoft = rack.AddComponent<Quillory::Mono::PenSoft>();
+    out->rack = &rack;
+    auto trayMaterial = std::make_shared<engine::Material>("Tray", engine::ShaderKind::Unlit);
+    trayMaterial->SetColor("_BaseColor", Rgba(rackData, "trayColor", {0.42f, 0.55f, 0.8f, 1}));
+    engine::GameObject& tray = scene.CreateObject("Tray");
+    const glm::vec3 traySize = Vec3(rackData, "tray", {8.6f, 0.3f, 1.3f});
+    tray.AddComponent<engine::MeshFilter>().mesh = engine::Mesh::Box(traySize);
+    tray.AddComponent<engine::MeshRenderer>().SetSharedMaterial(trayMaterial);
+    tray.transform().SetPosition({rack.transform().Position().x, traySize.y * 0.5f, rack.transform().Position().z});
+
+    // Content: catalogues, level path trees under the anchor's placement, the pen template.
+    out->content = LoadGameContent(assetDir, paperTrans.transform(), ctx.log);
+    if (!out->content || out->content->levelOrder.OrderCount() == 0) {
+        ctx.log.Error("No playable level in " + (assetDir / "levels").string());
+        return nullptr;
+    }
+    GameContent& content = *out->content;
+    content.penFactory.InitializePosition = Vec3(layout, "penStart", {0, 0.5f, -6});
+    penSoft.space = content.settings.rackSpace;
+
+    Quillory::Mono::Paper* paperPrefab = nullptr;
+    try {
+        paperPrefab = &Quillory::Mono::LoadPaperTemplate(assetDir / "paper.json");
+    } catch (const std::exception& e) {
+        ctx.log.Error(e.what());
+        return nullptr;
+    }
+
+    // The managers. The scene manager subscribes when it is created; the level starts on the first frame.
+    auto& sceneManager = Quillory::Manager::SceneManager::Instance();
+    sceneManager.penSoft = &penSoft;
+    sceneManager.paperPrefab = paperPrefab;
+    sceneManager.paperTrans = &paperTrans.transform();
+    auto& gameManager = Quillory::Manager::GameManager::Instance();
+    gameManager.penFactory = &content.penFactory;
+    gameManager.order = &content.levelOrder;
+    gameManager.drawMode =
+        content.settings.drawMode == "DrawOneByOne" ? DrawMode::DrawOneByOne : DrawMode::DrawTogether;
+    (void)Quillory::Manager::LevelManager::Instance();
+    return out;
+}
+
+}  // namespace quillory

@@ -1,0 +1,25 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+
+#include "content/loader/GameContent.h"
+#include "engine/core/Context.h"
+
+namespace quillory {
+
+// The authored desk scene, built from data under the asset folder: the main camera, the desk, the sheet
+// anchor, the rack, the level paths, the catalogues and the managers. Game code reads these through its
+// fields and never creates them.
+struct GameScene {
+    std::unique_ptr<GameContent> content;
+    engine::Handle<engine::GameObject> camera;
+    engine::Handle<engine::GameObject> desk;
+    engine::Handle<engine::GameObject> paperTrans;
+    engine::Handle<engine::GameObject> rack;
+};
+
+// Builds the scene into `ctx`; the level starts when the scene starts (the first frame).
+// Returns null and logs why when the assets cannot make a playable game.
+[[nodiscard]] std::unique_ptr<GameScene> BuildGameScene(engine::Context& ctx, const std::filesystem::path& assetDir);
+
+}  // namespace quillory

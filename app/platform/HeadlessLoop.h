@@ -1,0 +1,16 @@
+#pragma once
+#include <ostream>
+
+#include "app/platform/Options.h"
+
+namespace engine {
+class Context;
+}
+
+namespace quillory {
+
+// Runs the built game without a window: fixed steps of 1/60 s (or the game's target rate), as fast as they
+// go, for `options.frames` frames (until stopped when 0). Says on `out` what it ran. Returns the exit status.
+int RunHeadless(engine::Context& context, const Options& options, std::ostream& out);
+
+}  // namespace quillory

@@ -1,0 +1,140 @@
+#include "app/platform/Options.h"
+
+#include <algorithm>
+#include <charconv>
+#include <functional>
+#include <limits>
+
+namespace quillory {
+
+namespace {
+
+struct Spec {
+    std::string_view name;
+    std::string_view value;  // the value's name in the usage; empty for a flag
+    std::string_view help;
+    // Stores the value; false when it is not acceptable (the usage's value name says what is).
+    std::function<bool(Options&, std::string_view)> apply;
+};
+
+template <class T>
+std::optional<T> Whole(std::string_view text, T min, T max) {
+    T value{};
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || value < min || value > max) return std::nullopt;
+    return value;
+}
+
+std::function<bool(Options&, std::string_view)> IntInto(int Options::*field, int min) {
+    return [field, min](Options& o, std::string_view text) {
+        const auto v = Whole<int>(text, min, std::numeric_limits<int>::max());
+        if (v) o.*field = *v;
+        return v.has_value();
+    };
+}
+
+std::function<bool(Options&, std::string_view)> TextInto(std::string Options::*field) {
+    return [field](Options& o, std::string_view text) {
+        o.*field = std::string(text);
+        return !text.empty();
+    };
+}
+
+std::function<bool(Options&, std::string_view)> Flag(bool Options::*field) {
+    return [field](Options& o, std::string_view) { return o.*field = true; };
+}
+
+const std::vector<Spec>& Specs() {
+    static const std::vector<Spec> specs = {
+        {"--help", "", "print this help and exit", nullptr},
+        {"--data-dir", "DIR", "keep saves in DIR (default: the user's data folder)", TextInto(&Options::dataDir)},
+        {"--seed", "N", "seed the random source with N (0 or more)",
+         [](Options& o, std::string_view t) {
+             const auto v = Whole<std::uint64_t>(t, 0, std::numeric_limits<std::uint64_t>::max());
+             if (v) o.seed = *v;
+             return v.has_value();
+         }},
+        {"--headless", "", "run without a window: fixed 1/60 s steps as fast as they go", Flag(&Options::headless)},
+        {"--frames", "N", "quit after N frames (1 or more; default: run until closed)", IntInto(&Options::frames, 1)},
+        {"--screenshot", "FILE", "write the last frame to FILE as PNG", TextInto(&Options::screenshot)},
+        {"--fullscreen", "", "fill the screen (the view stays portrait)", Flag(&Options::fullscreen)},
+        {"--level", "N", "start at level N (1 or more) instead of the saved one", IntInto(&Options::level, 1)},
+        {"--autoplay", "", "let the game play itself", Flag(&Options::autoplay)},
+        {"--autoplay-mistakes", "N", "autoplay, putting N pens (0 or more) on a wrong path",
+         [](Options& o, std::string_view t) {
+             const auto v = Whole<int>(t, 0, std::numeric_limits<int>::max());
+             if (v) o.autoplayMistakes = *v, o.autoplay = true;
+             return v.has_value();
+         }},
+        {"--width", "N", "window width in window units (default: the last size, else 540)", IntInto(&Options::width, 1)},
+        {"--height", "N", "window height in window units (default: the last size, else 960)",
+         IntInto(&Options::height, 1)},
+        {"--font", "PATH", "the UI font file (default: DejaVu Sans Bold)", TextInto(&Options::font)},
+    };
+    return specs;
+}
+
+ParsedOptions Fail(std::string message) {
+    ParsedOptions out;
+    out.action = ParsedOptions::Action::Error;
+    out.error = std::move(message);
+    return out;
+}
+
+}  // namespace
+
+ParsedOptions ParseOptions(const std::vector<std::string_view>& args) {
+    ParsedOptions out;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string_view arg = args[i];
+        if (arg == "-h") arg = "--help";
+        std::optional<std::string_view> inlineValue;
+        if (const auto eq = arg.find('='); arg.starts_with("--") && eq != std::string_view::npos) {
+            inlineValue = arg.substr(eq + 1);
+            arg = arg.substr(0, eq);
+        }
+        const Spec* spec = nullptr;
+        for (const Spec& s : Specs())
+            if (s.name == arg) spec = &s;
+        if (!spec) return Fail("unknown option '" + std::string(args[i]) + "'");
+        if (spec->name == "--help") {
+            out.action = ParsedOptions::Action::Help;
+            return out;
+        }
+        if (spec->value.empty()) {
+            if (inlineValue) return Fail(std::string(spec->name) + " takes no value");
+            spec->apply(out.options, {});
+            continue;
+        }
+        std::string_view value;
+        if (inlineValue) {
+            value = *inlineValue;
+        } else if (i + 1 < args.size() && !args[i + 1].starts_with("--")) {
+            value = args[++i];
+        } else {
+            return Fail(std::string(spec->name) + " needs a value: " + std::string(spec->value));
+        }
+        if (!spec->apply(out.options, value))
+            return Fail(std::string(spec->name) + " " + std::string(spec->value) + ": '" + std::string(value) +
+                        "' will not do (" + std::string(spec->help) + ")");
+    }
+    return out;
+}
+
+ParsedOptions ParseOptions(int argc, const char* const* argv) {
+    std::vector<std::string_view> args;
+    for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+    return ParseOptions(args);
+}
+
+std::string Usage(std::string_view program) {
+    std::string text = "Usage: " + std::string(program) + " [options]\n\nOptions:\n";
+    for (const Spec& s : Specs()) {
+        std::string left = "  " + std::string(s.name) + (s.value.empty() ? "" : " " + std::string(s.value));
+        left.resize(std::max<std::size_t>(left.size() + 2, 28), ' ');
+        text += left + std::string(s.help) + "\n";
+    }
+    return text;
+}
+
+}  // namespace quillory

@@ -1,0 +1,43 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quillory {
+
+// What the command line asks of the executable.
+struct Options {
+    std::string dataDir;                // saves go here; empty: the user's data folder
+    std::optional<std::uint64_t> seed;  // the random source's seed; empty: the engine's own
+    bool headless = false;              // no window: the fixed-step loop
+    int frames = 0;                     // quit after this many frames; 0: run until closed
+    std::string screenshot;             // write the last frame here as PNG
+    bool fullscreen = false;
+    int level = 0;                      // start at this level; 0: the saved one
+    bool autoplay = false;              // the game plays itself
+    int autoplayMistakes = 0;           // ... placing this many pens on a wrong path
+    int width = 0;                      // window size; 0: the last size, else 540 x 960
+    int height = 0;
+    std::string font;                   // UI font file; empty: the system's DejaVu Sans Bold
+};
+
+// The parse's outcome: run with the options, print the usage and stop (--help), or stop with an error.
+struct ParsedOptions {
+    enum class Action { Run, Help, Error };
+    Action action = Action::Run;
+    Options options;
+    std::string error;  // for Action::Error: one line saying what was wrong
+
+    // The process exit status for Help (0) and Error (2).
+    [[nodiscard]] int ExitStatus() const { return action == Action::Error ? 2 : 0; }
+};
+
+// Options come as "--name value" or "--name=value"; flags take no value. Numbers are whole and in range.
+[[nodiscard]] ParsedOptions ParseOptions(const std::vector<std::string_view>& args);
+[[nodiscard]] ParsedOptions ParseOptions(int argc, const char* const* argv);  // argv[0] is the program
+
+[[nodiscard]] std::string Usage(std::string_view program = "quillory");
+
+}  // namespace quillory

@@ -1,0 +1,142 @@
+#include "app/platform/window/WindowedLoop.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <iostream>
+#include <thread>
+
+#include "app/game/Game.h"
+#include "app/platform/FrameClock.h"
+#include "app/platform/StopSignal.h"
+#include "engine/backend/GlRenderer.h"
+#include "engine/backend/PngWriter.h"
+#include "engine/backend/SdlHaptics.h"
+#include "engine/backend/SdlPlatform.h"
+#include "engine/backend/TtfText.h"
+#include "engine/core/Context.h"
+#include "engine/haptics/Haptics.h"
+#include "engine/render/ScreenCapture.h"
+
+namespace quillory {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double SecondsSince(Clock::time_point from) { return std::chrono::duration<double>(Clock::now() - from).count(); }
+
+// What a run with a frame limit reports.
+struct RunMeter {
+    long long frames = 0;
+    double drawSeconds = 0;       // Render + read-backs + present
+    double firstFrameSeconds = 0;  // launch to the first frame on screen
+    long long texelsAfterFirst = 0;
+    long long maxTexels = 0;
+};
+
+void WriteCapture(engine::GlRenderer& renderer, const engine::Viewport& view, const std::string& path,
+                  engine::Log& log) {
+    std::string error;
+    if (engine::WritePng(renderer.ReadPixels(view), path, error))
+        log.Info("screen captured to " + path);
+    else
+        log.Error("screen capture failed: " + error);
+}
+
+}  // namespace
+
+int RunWindowed(engine::Context& context, const Options& options, Clock::time_point launched, std::ostream& out) {
+    std::string error;
+    engine::WindowOptions window;
+    window.width = options.width;
+    window.height = options.height;
+    window.fullscreen = options.fullscreen;
+    auto platform = engine::SdlPlatform::Open(window, context.Prefs(), error);
+    if (!platform) {
+        std::cerr << "quillory: " << error << "\n";
+        return 1;
+    }
+    auto renderer = engine::GlRenderer::Create(error);
+    if (!renderer) {
+        std::cerr << "quillory: " << error << "\n";
+        return 1;
+    }
+    context.log.Info(engine::GlRenderer::Describe() + ", SDL video driver " + platform->VideoDriver());
+    renderer->SetFont(options.font.empty() ? engine::TtfText::DefaultFontPath() : options.font, context.log);
+    engine::Haptics::Get().SetBackend(std::make_shared<engine::SdlHaptics>());
+
+    context.screen = platform->ViewScreen();
+    if (!BuildGame(context, options)) {
+        std::cerr << "quillory: the game could not be built (see the log above)\n";
+        return 1;
+    }
+
+    FrameClock clock;
+    FramePacer pacer;
+    RunMeter meter;
+    const Clock::time_point loopStart = Clock::now();
+    const auto now = [&] { return SecondsSince(loopStart); };
+    clock.Restart(now());
+    bool wasPaused = false;
+    while (!StopRequested()) {
+        if (!platform->PumpEvents(context.input)) break;
+        if (platform->Paused()) {
+            // Game time stands still: no ticks until the window is back.
+            wasPaused = true;
+            platform->WaitForEvents(100);
+            continue;
+        }
+        if (wasPaused) {
+            clock.Restart(now());
+            wasPaused = false;
+        }
+        context.screen = platform->ViewScreen();
+        context.Tick(clock.Step(now()));
+
+        const double drawStart = now();
+        const engine::Viewport view = platform->View();
+        renderer->Render(context, view, platform->DrawableSize().x, platform->DrawableSize().y);
+        auto& captures = context.Service<engine::ScreenCaptureRequests>().pending;
+        for (const std::string& path : captures) WriteCapture(*renderer, view, path, context.log);
+        captures.clear();
+        platform->Present();
+        meter.drawSeconds += now() - drawStart;
+
+        const long long texels = renderer->LastFrame().texelsUploaded;
+        if (++meter.frames == 1) {
+            meter.firstFrameSeconds = SecondsSince(launched);
+        } else {
+            meter.texelsAfterFirst += texels;
+            meter.maxTexels = std::max(meter.maxTexels, texels);
+        }
+        if (options.frames > 0 && meter.frames >= options.frames) break;
+        if (const double wait = pacer.WaitBefore(now(), context.time.targetFrameRate); wait > 0)
+            std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+    }
+    const double runSeconds = now();
+
+    if (!options.screenshot.empty()) {
+        // The last frame again, unchanged: the back buffer is not kept once it is shown.
+        const engine::Viewport view = platform->View();
+        renderer->Render(context, view, platform->DrawableSize().x, platform->DrawableSize().y);
+        WriteCapture(*renderer, view, options.screenshot, context.log);
+    }
+    if (options.frames > 0 && meter.frames > 0) {
+        const double later = static_cast<double>(std::max<long long>(meter.frames - 1, 1));
+        char line[400];
+        std::snprintf(line, sizeof line,
+                      "quillory: %lld frames in %.2f s (%.1f fps, vsync %s); drawing %.2f ms a frame; first frame "
+                      "%.0f ms after launch; texture uploads after the first frame %.0f texels a frame on average, "
+                      "%lld at most\n",
+                      meter.frames, runSeconds, static_cast<double>(meter.frames) / std::max(runSeconds, 1e-9),
+                      platform->Vsync() ? "on" : "off", 1000.0 * meter.drawSeconds / static_cast<double>(meter.frames),
+                      1000.0 * meter.firstFrameSeconds, static_cast<double>(meter.texelsAfterFirst) / later,
+                      meter.maxTexels);
+        out << line;
+    }
+    // The rumble device goes with SDL; the game keeps a silent stand-in for its last words.
+    engine::Haptics::Get().SetBackend(std::make_shared<engine::RecordingHapticBackend>(false));
+    return 0;
+}
+
+}  // namespace quillory

@@ -1,0 +1,175 @@
+#include "engine/backend/GlRenderer.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/backend/GlApi.h"
+#include "engine/backend/GlCanvasPass.h"
+#include "engine/backend/GlResources.h"
+#include "engine/backend/plan/Billboards.h"
+#include "engine/backend/plan/FramePlan.h"
+#include "engine/core/Context.h"
+#include "engine/core/GameObject.h"
+#include "engine/effects/ParticleEffect.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshRenderer.h"
+
+namespace engine {
+
+namespace {
+
+// The main colour and texture as the unlit shaders read them: the renderer's block over its material,
+// "_Color" before "_BaseColor" and "_MainTex" before "_BaseMap", white when neither is set.
+Color MainColor(const MeshRenderer& renderer) {
+    static const int color = PropertyToID("_Color"), baseColor = PropertyToID("_BaseColor");
+    const PropertySheet& block = renderer.PropertyBlock();
+    for (int id : {color, baseColor})
+        if (block.Has(id)) return block.GetColor(id);
+    return renderer.SharedMaterial() ? renderer.SharedMaterial()->MainColor() : Color::White();
+}
+
+TexturePtr MainTexture(const MeshRenderer& renderer) {
+    static const int mainTex = PropertyToID("_MainTex"), baseMap = PropertyToID("_BaseMap");
+    const PropertySheet& block = renderer.PropertyBlock();
+    for (int id : {mainTex, baseMap})
+        if (block.Has(id)) return block.GetTexture(id);
+    if (const Material* material = renderer.SharedMaterial().get())
+        for (int id : {mainTex, baseMap})
+            if (material->Has(id)) return material->GetTexture(id);
+    return nullptr;
+}
+
+}  // namespace
+
+struct GlRenderer::Impl {
+    GlResources gl;
+    std::vector<glm::vec3> linePoints;
+    std::vector<glm::vec2> lineUvs;
+    std::vector<StreamVertex> vertices;
+
+    void DrawCamera(const CameraPass& pass, const Viewport& view) {
+        const Camera& camera = *pass.camera;
+        if (camera.clearColorBuffer) {
+            const Color& c = camera.clearColor;
+            glClearColor(c.r, c.g, c.b, c.a);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        } else {
+            glClear(GL_DEPTH_BUFFER_BIT);
+        }
+        const float aspect = static_cast<float>(view.width) / static_cast<float>(view.height);
+        const glm::mat4 viewProjection = camera.ProjectionMatrix(aspect) * camera.ViewMatrix();
+        const glm::mat4 cameraToWorld = glm::inverse(camera.ViewMatrix());
+        const LineStripView eye{camera.transform().Position(), camera.transform().Forward(), camera.orthographic};
+
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+        for (const DrawItem& item : pass.opaque) DrawItemNow(item, viewProjection, cameraToWorld, eye);
+
+        glDepthMask(GL_FALSE);
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        for (const DrawItem& item : pass.transparent) DrawItemNow(item, viewProjection, cameraToWorld, eye);
+        glDepthMask(GL_TRUE);
+    }
+
+    void DrawItemNow(const DrawItem& item, const glm::mat4& viewProjection, const glm::mat4& cameraToWorld,
+                     const LineStripView& eye) {
+        switch (item.kind) {
+            case DrawItem::Kind::Mesh:
+                gl.UseUnlit(viewProjection * item.model, MainColor(*item.renderer), MainTexture(*item.renderer));
+                gl.meshes.Draw(item.mesh, gl.stats);
+                break;
+            case DrawItem::Kind::Line: DrawLine(*item.line, viewProjection, eye); break;
+            case DrawItem::Kind::Particles: DrawParticles(*item.particles, viewProjection, cameraToWorld); break;
+        }
+    }
+
+    void DrawLine(const LineRenderer& line, const glm::mat4& viewProjection, const LineStripView& eye) {
+        linePoints.clear();
+        lineUvs.clear();
+        if (BuildLineStrip(line.Positions(), line.startWidth, line.endWidth, eye, linePoints, lineUvs) == 0) return;
+        vertices.clear();
+        for (std::size_t i = 0; i < linePoints.size(); ++i) vertices.push_back({linePoints[i], lineUvs[i], glm::vec4(1)});
+        static const int mainTex = PropertyToID("_MainTex");
+        const Material* material = line.SharedMaterial().get();
+        gl.UseUnlit(viewProjection, line.DrawColor(), material ? material->GetTexture(mainTex) : nullptr);
+        gl.stream.Draw(vertices, gl.stats);
+    }
+
+    void DrawParticles(const ParticleEffect& effect, const glm::mat4& viewProjection, const glm::mat4& cameraToWorld) {
+        vertices.clear();
+        // Camera right and up in world space: the view space axes mapped back.
+        const glm::vec3 right = glm::normalize(glm::vec3(cameraToWorld[0]));
+        const glm::vec3 up = glm::normalize(glm::vec3(cameraToWorld[1]));
+        BuildParticleQuads(effect.Particles(), right, up, vertices);
+        gl.particle.Use();
+        glUniformMatrix4fv(gl.particleMvp, 1, GL_FALSE, glm::value_ptr(viewProjection));
+        gl.stream.Draw(vertices, gl.stats);
+    }
+};
+
+GlRenderer::GlRenderer() = default;
+GlRenderer::~GlRenderer() = default;
+
+std::string GlRenderer::Describe() {
+    const auto text = [](GLenum name) {
+        const auto* s = reinterpret_cast<const char*>(glGetString(name));
+        return std::string(s ? s : "?");
+    };
+    return std::string(epoxy_is_desktop_gl() ? "OpenGL " : "") + text(GL_VERSION) + " on " + text(GL_RENDERER);
+}
+
+std::unique_ptr<GlRenderer> GlRenderer::Create(std::string& error) {
+    const int version = epoxy_gl_version();
+    const bool desktop = epoxy_is_desktop_gl();
+    if ((desktop && version < 33) || (!desktop && version < 30)) {
+        error = "OpenGL 3.3 core profile is missing (the context offers " + Describe() + ")";
+        return nullptr;
+    }
+    std::unique_ptr<GlRenderer> renderer(new GlRenderer());
+    renderer->impl = std::make_unique<Impl>();
+    if (!renderer->impl->gl.Build(error)) return nullptr;
+    return renderer;
+}
+
+bool GlRenderer::SetFont(const std::string& path, Log& log) { return impl->gl.text.Open(path, log); }
+
+const RenderStats& GlRenderer::LastFrame() const { return impl->gl.stats; }
+
+void GlRenderer::Render(Context& context, const Viewport& view, int drawableWidth, int drawableHeight) {
+    GlResources& gl = impl->gl;
+    gl.stats = {};
+    const FramePlan plan = PlanFrame(context.scene);
+
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, drawableWidth, drawableHeight);
+    glClearColor(BarColor.r, BarColor.g, BarColor.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    // Everything else stays inside the view; clears included.
+    glViewport(view.x, view.y, view.width, view.height);
+    glScissor(view.x, view.y, view.width, view.height);
+    glEnable(GL_SCISSOR_TEST);
+    // Double-sided: a peeled film and a bent sheet show their backs.
+    glDisable(GL_CULL_FACE);
+    for (const CameraPass& pass : plan.passes) impl->DrawCamera(pass, view);
+    DrawCanvases(plan.canvases, Screen{view.width, view.height}, gl);
+    glDisable(GL_SCISSOR_TEST);
+
+    gl.text.EndFrame();
+    gl.textures.DropDead();
+    gl.meshes.DropDead();
+}
+
+Texture GlRenderer::ReadPixels(const Viewport& view) const {
+    Texture out(std::max(view.width, 1), std::max(view.height, 1));
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadPixels(view.x, view.y, out.Width(), out.Height(), GL_RGBA, GL_UNSIGNED_BYTE, out.Data());
+    for (std::size_t i = 3; i < out.SizeBytes(); i += 4) out.Data()[i] = 255;
+    return out;
+}
+
+}  // namespace engine

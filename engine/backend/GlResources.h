@@ -1,0 +1,34 @@
+#pragma once
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "engine/backend/GlMeshCache.h"
+#include "engine/backend/GlProgram.h"
+#include "engine/backend/GlStream.h"
+#include "engine/backend/GlTextureCache.h"
+#include "engine/backend/RenderStats.h"
+#include "engine/backend/TtfText.h"
+#include "engine/core/Color.h"
+
+namespace engine {
+
+// The GPU objects the passes share: programs, caches, the stream buffer and the text rasteriser.
+struct GlResources {
+    GlProgram unlit;
+    GLint unlitMvp = -1, unlitColor = -1, unlitTexture = -1;
+    GlProgram particle;
+    GLint particleMvp = -1;
+    GlTextureCache textures;
+    GlMeshCache meshes;
+    GlStream stream;
+    TtfText text;
+    RenderStats stats;
+
+    // False with `error` set when a program does not build.
+    bool Build(std::string& error);
+    // Selects the unlit program with a transform, a tint and a texture (null: white).
+    void UseUnlit(const glm::mat4& mvp, const Color& tint, const TexturePtr& texture);
+};
+
+}  // namespace engine

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace engine {
+
+// What one frame cost the renderer.
+struct RenderStats {
+    int drawCalls = 0;
+    long long texelsUploaded = 0;  // texture texels sent to the GPU
+    int textureUploads = 0;        // whole textures sent (new, resized or replaced)
+    int rectUploads = 0;           // dirty rectangles sent
+    int meshUploads = 0;           // meshes sent (new or changed)
+};
+
+}  // namespace engine

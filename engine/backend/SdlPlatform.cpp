@@ -1,0 +1,209 @@
+#include "engine/backend/SdlPlatform.h"
+
+#include <SDL.h>
+
+#include "engine/backend/GlApi.h"
+#include "engine/prefs/PreferenceStore.h"
+
+namespace engine {
+
+struct SdlPlatform::Window {
+    SDL_Window* window = nullptr;
+    SDL_GLContext gl = nullptr;
+    ~Window() {
+        if (gl) SDL_GL_DeleteContext(gl);
+        if (window) SDL_DestroyWindow(window);
+        SDL_Quit();
+    }
+};
+
+namespace {
+
+// A size change is written once it has held this long.
+constexpr unsigned long long RememberDelayMs = 500;
+
+bool SaneSize(int w, int h) { return w >= 90 && h >= 160 && w <= 16384 && h <= 16384; }
+
+Key MapKey(SDL_Keycode code) {
+    switch (code) {
+        case SDLK_SPACE: return Key::Space;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return Key::Return;
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK: return Key::Escape;
+        case SDLK_p: return Key::P;
+        case SDLK_s: return Key::S;
+        case SDLK_F12: return Key::F12;
+        case SDLK_LEFT: return Key::Left;
+        case SDLK_RIGHT: return Key::Right;
+        case SDLK_UP: return Key::Up;
+        case SDLK_DOWN: return Key::Down;
+        default: return Key::Other;
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<SdlPlatform> SdlPlatform::Open(const WindowOptions& options, PreferenceStore& prefs,
+                                               std::string& error) {
+    // One finger is one pointer: no mouse made up from touches, no touches made up from the mouse.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error = std::string("no display to open a window on (SDL: ") + SDL_GetError() + ")";
+        return nullptr;
+    }
+    std::unique_ptr<SdlPlatform> platform(new SdlPlatform());
+    platform->window = std::make_unique<Window>();
+    platform->prefs = &prefs;
+    // Rumble devices are optional; without them haptics stay silent.
+    SDL_InitSubSystem(SDL_INIT_HAPTIC);
+    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+
+    int width = options.width, height = options.height;
+    if (width <= 0 || height <= 0) {
+        width = prefs.GetInt(WidthKey, DefaultWidth);
+        height = prefs.GetInt(HeightKey, DefaultHeight);
+        if (!SaneSize(width, height)) width = DefaultWidth, height = DefaultHeight;
+    }
+
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, SDL_GL_CONTEXT_FORWARD_COMPATIBLE_FLAG);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_Window* w = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                     height, flags);
+    if (!w) {
+        error = std::string("cannot open an OpenGL window (SDL: ") + SDL_GetError() + ")";
+        return nullptr;
+    }
+    platform->window->window = w;
+    platform->window->gl = SDL_GL_CreateContext(w);
+    if (!platform->window->gl) {
+        error = std::string("OpenGL 3.3 core profile is not available (SDL: ") + SDL_GetError() + ")";
+        return nullptr;
+    }
+    SDL_GL_MakeCurrent(w, platform->window->gl);
+    platform->vsync = SDL_GL_SetSwapInterval(1) == 0;
+    SDL_SetWindowMinimumSize(w, 90, 160);
+    platform->Resized();
+    return platform;
+}
+
+SdlPlatform::~SdlPlatform() {
+    if (window && window->window) RememberSize(true);
+}
+
+std::string SdlPlatform::PrefPath(const char* organisation, const char* application) {
+    char* path = SDL_GetPrefPath(organisation, application);
+    if (!path) return {};
+    std::string out(path);
+    SDL_free(path);
+    return out;
+}
+
+std::string SdlPlatform::VideoDriver() const {
+    const char* name = SDL_GetCurrentVideoDriver();
+    return name ? name : "";
+}
+
+void SdlPlatform::Resized() {
+    SDL_GL_GetDrawableSize(window->window, &drawable.x, &drawable.y);
+    SDL_GetWindowSize(window->window, &windowSize.x, &windowSize.y);
+    view = Letterbox(drawable.x, drawable.y);
+    const bool isFullscreen = (SDL_GetWindowFlags(window->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (!isFullscreen && !minimised && SaneSize(windowSize.x, windowSize.y)) {
+        unsavedSize = windowSize;
+        resizedAt = SDL_GetTicks64();
+    }
+}
+
+void SdlPlatform::RememberSize(bool now) {
+    if (unsavedSize.x <= 0 || !prefs) return;
+    if (!now && SDL_GetTicks64() - resizedAt < RememberDelayMs) return;
+    if (prefs->GetInt(WidthKey, 0) != unsavedSize.x) prefs->SetInt(WidthKey, unsavedSize.x);
+    if (prefs->GetInt(HeightKey, 0) != unsavedSize.y) prefs->SetInt(HeightKey, unsavedSize.y);
+    unsavedSize = glm::ivec2(0);
+}
+
+glm::vec2 SdlPlatform::ToView(glm::vec2 windowPoint) const {
+    return WindowToView(windowPoint, windowSize, drawable, view);
+}
+
+bool SdlPlatform::PumpEvents(Input& input) {
+    bool running = true;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT: running = false; break;
+            case SDL_WINDOWEVENT:
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_SIZE_CHANGED: Resized(); break;
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                    case SDL_WINDOWEVENT_HIDDEN: minimised = true; break;
+                    case SDL_WINDOWEVENT_RESTORED:
+                    case SDL_WINDOWEVENT_MAXIMIZED:
+                    case SDL_WINDOWEVENT_SHOWN: minimised = false; break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                        unfocused = true;
+                        // A drag cut short by switching away ends where it was.
+                        if (input.pointerHeld) input.PointerUp(input.pointerPosition);
+                        fingerDown = false;
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED: unfocused = false; break;
+                    default: break;
+                }
+                break;
+            case SDL_APP_WILLENTERBACKGROUND: minimised = true; break;
+            case SDL_APP_DIDENTERFOREGROUND: minimised = false; break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+                    input.PointerDown(ToView({e.button.x, e.button.y}));
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+                    input.PointerUp(ToView({e.button.x, e.button.y}));
+                break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.which != SDL_TOUCH_MOUSEID && !fingerDown) input.PointerMove(ToView({e.motion.x, e.motion.y}));
+                break;
+            case SDL_FINGERDOWN:
+                if (!fingerDown) {
+                    fingerDown = true;
+                    fingerId = static_cast<long long>(e.tfinger.fingerId);
+                    input.PointerDown(ToView(glm::vec2(e.tfinger.x, e.tfinger.y) * glm::vec2(windowSize)));
+                }
+                break;
+            case SDL_FINGERMOTION:
+                if (fingerDown && static_cast<long long>(e.tfinger.fingerId) == fingerId)
+                    input.PointerMove(ToView(glm::vec2(e.tfinger.x, e.tfinger.y) * glm::vec2(windowSize)));
+                break;
+            case SDL_FINGERUP:
+                if (fingerDown && static_cast<long long>(e.tfinger.fingerId) == fingerId) {
+                    fingerDown = false;
+                    input.PointerUp(ToView(glm::vec2(e.tfinger.x, e.tfinger.y) * glm::vec2(windowSize)));
+                }
+                break;
+            case SDL_KEYDOWN:
+                if (!e.key.repeat) input.KeyDown(MapKey(e.key.keysym.sym));
+                break;
+            default: break;
+        }
+    }
+    RememberSize(false);
+    return running;
+}
+
+void SdlPlatform::WaitForEvents(int timeoutMs) { SDL_WaitEventTimeout(nullptr, timeoutMs); }
+
+void SdlPlatform::Present() { SDL_GL_SwapWindow(window->window); }
+
+}  // namespace engine

@@ -1,0 +1,81 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "engine/backend/plan/Letterbox.h"
+#include "engine/core/Input.h"
+
+namespace engine {
+
+class PreferenceStore;
+
+struct WindowOptions {
+    int width = 0;   // window units; 0 takes the last size the player left it at, else the default
+    int height = 0;
+    bool fullscreen = false;
+    std::string title = "Quillory";
+};
+
+// The window, its OpenGL context and its events. The game sees a portrait 9:16 view letterboxed into the
+// window's drawable (high-DPI aware); pointer positions arrive in that view's pixels, origin bottom left.
+// Mouse and touch make one pointer: the first finger down is it, other fingers are ignored, and the mouse
+// events SDL makes up from touches are dropped. The window's size is remembered in the preferences under
+// "WindowWidth" / "WindowHeight", written shortly after it stops changing (a drag resizes many times).
+class SdlPlatform {
+public:
+    static constexpr int DefaultWidth = 540;
+    static constexpr int DefaultHeight = 960;
+    static constexpr const char* WidthKey = "WindowWidth";
+    static constexpr const char* HeightKey = "WindowHeight";
+
+    // Starts SDL, opens the window with a GL 3.3 core context and asks for vsync. Null with `error` set to
+    // one line that says what is missing (a display, a window, OpenGL 3.3).
+    [[nodiscard]] static std::unique_ptr<SdlPlatform> Open(const WindowOptions& options, PreferenceStore& prefs,
+                                                           std::string& error);
+    SdlPlatform(const SdlPlatform&) = delete;
+    SdlPlatform& operator=(const SdlPlatform&) = delete;
+    ~SdlPlatform();
+
+    // Handles every waiting event: pointer and keys into `input`, window changes. False once quitting is
+    // asked (the window closed).
+    bool PumpEvents(Input& input);
+    // Minimised, hidden, in the background or without focus: the game's time should stand still.
+    [[nodiscard]] bool Paused() const { return minimised || unfocused; }
+    // Sleeps until an event comes or `timeoutMs` pass.
+    void WaitForEvents(int timeoutMs);
+
+    [[nodiscard]] Viewport View() const { return view; }
+    [[nodiscard]] Screen ViewScreen() const { return {view.width, view.height}; }
+    [[nodiscard]] glm::ivec2 DrawableSize() const { return drawable; }
+    [[nodiscard]] bool Vsync() const { return vsync; }
+    void Present();
+
+    // SDL's per-user data folder for an application, "" when it cannot tell.
+    [[nodiscard]] static std::string PrefPath(const char* organisation, const char* application);
+    // "offscreen", "x11", "wayland", ...
+    [[nodiscard]] std::string VideoDriver() const;
+
+private:
+    SdlPlatform() = default;
+    struct Window;
+    void Resized();
+    void RememberSize(bool now);
+    [[nodiscard]] glm::vec2 ToView(glm::vec2 windowPoint) const;
+
+    std::unique_ptr<Window> window;
+    PreferenceStore* prefs = nullptr;
+    Viewport view;
+    glm::ivec2 drawable{0};
+    glm::ivec2 windowSize{0};
+    long long fingerId = -1;  // the finger that is the pointer, -1 when none
+    bool fingerDown = false;
+    bool minimised = false;
+    bool unfocused = false;
+    bool vsync = false;
+    glm::ivec2 unsavedSize{0};     // a size not yet written to the preferences
+    unsigned long long resizedAt = 0;  // SDL ticks of the last size change
+};
+
+}  // namespace engine

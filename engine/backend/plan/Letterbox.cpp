@@ -1,0 +1,31 @@
+#include "engine/backend/plan/Letterbox.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+Viewport Letterbox(int drawableWidth, int drawableHeight, int aspectWidth, int aspectHeight) {
+    const int w = std::max(drawableWidth, 1), h = std::max(drawableHeight, 1);
+    Viewport view;
+    // Compared in integers so an exact 9:16 drawable is used whole.
+    if (static_cast<long long>(w) * aspectHeight > static_cast<long long>(h) * aspectWidth) {
+        view.height = h;
+        view.width = std::max(1, static_cast<int>(std::lround(static_cast<double>(h) * aspectWidth / aspectHeight)));
+    } else {
+        view.width = w;
+        view.height = std::max(1, static_cast<int>(std::lround(static_cast<double>(w) * aspectHeight / aspectWidth)));
+    }
+    view.x = (w - view.width) / 2;
+    view.y = (h - view.height) / 2;
+    return view;
+}
+
+glm::vec2 WindowToView(glm::vec2 windowPoint, glm::ivec2 windowSize, glm::ivec2 drawableSize, const Viewport& view) {
+    const glm::vec2 scale = glm::vec2(drawableSize) / glm::max(glm::vec2(windowSize), glm::vec2(1.0f));
+    const glm::vec2 pixel = windowPoint * scale;
+    return {pixel.x - static_cast<float>(view.x),
+            static_cast<float>(drawableSize.y) - pixel.y - static_cast<float>(view.y)};
+}
+
+}  // namespace engine

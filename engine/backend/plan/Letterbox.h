@@ -1,0 +1,22 @@
+#pragma once
+#include <glm/glm.hpp>
+
+namespace engine {
+
+// A rectangle of the drawable in pixels, origin bottom left.
+struct Viewport {
+    int x = 0, y = 0, width = 0, height = 0;
+    friend bool operator==(const Viewport&, const Viewport&) = default;
+};
+
+// The game is portrait 9:16 on every window: the largest such view centred in the drawable, bars beside or
+// above and below it. Never smaller than one pixel a side.
+[[nodiscard]] Viewport Letterbox(int drawableWidth, int drawableHeight, int aspectWidth = 9, int aspectHeight = 16);
+
+// A window point (window units, origin top left, as the windowing system reports it) as a point of the
+// view in drawable pixels, origin bottom left. On a high-DPI display the drawable has more pixels than the
+// window has units. Points on the bars land outside 0..view size.
+[[nodiscard]] glm::vec2 WindowToView(glm::vec2 windowPoint, glm::ivec2 windowSize, glm::ivec2 drawableSize,
+                                     const Viewport& view);
+
+}  // namespace engine

@@ -1,0 +1,199 @@
+#include "engine/render/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include <glm/gtc/constants.hpp>
+
+#include "engine/core/Context.h"
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+RectTransform* RectTransform::ParentRect() const {
+    const Transform* parent = transform().Parent();
+    return parent ? parent->gameObject().GetComponent<RectTransform>() : nullptr;
+}
+
+UiRect RectTransform::ParentArea() const {
+    const RectTransform* parent = ParentRect();
+    return parent ? parent->Rect() : UiRect{};
+}
+
+glm::vec2 RectTransform::Size() const { return sizeDelta + (anchorMax - anchorMin) * ParentArea().size; }
+
+UiRect RectTransform::Rect() const {
+    const glm::vec2 size = Size();
+    return {-pivot * size, size};
+}
+
+namespace {
+// Where the anchors put the pivot before the anchored position moves it, in the parent's units.
+glm::vec2 AnchorReference(const UiRect& parent, const RectTransform& rt) {
+    const glm::vec2 anchor = rt.anchorMin + (rt.anchorMax - rt.anchorMin) * rt.pivot;
+    return parent.min + parent.size * anchor;
+}
+}  // namespace
+
+glm::vec2 RectTransform::AnchoredPosition() const {
+    return glm::vec2(transform().LocalPosition()) - AnchorReference(ParentArea(), *this);
+}
+
+void RectTransform::SetAnchoredPosition(glm::vec2 position) {
+    const glm::vec2 local = AnchorReference(ParentArea(), *this) + position;
+    transform().SetLocalPosition({local.x, local.y, transform().LocalPosition().z});
+}
+
+void RectTransform::GetWorldCorners(glm::vec2 corners[4]) const {
+    const UiRect r = Rect();
+    const glm::mat4 toWorld = transform().LocalToWorld();
+    const glm::vec2 local[4] = {r.min, {r.min.x, r.Max().y}, r.Max(), {r.Max().x, r.min.y}};
+    for (int i = 0; i < 4; ++i) corners[i] = glm::vec2(toWorld * glm::vec4(local[i], 0.0f, 1.0f));
+}
+
+glm::vec2 RectTransform::ScreenToLocalPoint(glm::vec2 screenPoint) const {
+    const glm::mat4 toWorld = transform().LocalToWorld();
+    // The UI is flat on the screen: take the point at the element's own depth.
+    const glm::vec4 world(screenPoint, toWorld[3].z, 1.0f);
+    return glm::vec2(glm::inverse(toWorld) * world);
+}
+
+bool RectTransform::ContainsScreenPoint(glm::vec2 screenPoint) const {
+    return Rect().Contains(ScreenToLocalPoint(screenPoint));
+}
+
+float Canvas::ScaleFactor(const Screen& screen) const {
+    if (screen.width <= 0 || screen.height <= 0 || !(referenceResolution.x > 0) || !(referenceResolution.y > 0))
+        return 1.0f;
+    // Blended in log space, so a screen twice as wide and half as high at 0.5 keeps the scale at 1.
+    const float logWidth = std::log2(static_cast<float>(screen.width) / referenceResolution.x);
+    const float logHeight = std::log2(static_cast<float>(screen.height) / referenceResolution.y);
+    const float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
+    return std::exp2(logWidth + (logHeight - logWidth) * match);
+}
+
+void Canvas::Apply(const Screen& screen) {
+    lastScale = ScaleFactor(screen);
+    Transform& t = transform();
+    t.SetPosition({static_cast<float>(screen.width) * 0.5f, static_cast<float>(screen.height) * 0.5f, 0.0f});
+    t.SetRotation(glm::quat(1, 0, 0, 0));
+    t.SetLocalScale(glm::vec3(lastScale));
+    if (auto* rt = GetComponent<RectTransform>()) {
+        rt->anchorMin = rt->anchorMax = glm::vec2(0.5f);
+        rt->pivot = glm::vec2(0.5f);
+        rt->sizeDelta = glm::vec2(static_cast<float>(screen.width), static_cast<float>(screen.height)) / lastScale;
+    }
+}
+
+glm::vec2 Canvas::Size() const {
+    const auto* rt = GetComponent<RectTransform>();
+    return rt ? rt->Size() : glm::vec2(0.0f);
+}
+
+void Canvas::OnCreate() {
+    if (!GetComponent<RectTransform>()) gameObject().AddComponent<RectTransform>();
+    if (Context::HasCurrent()) Apply(Context::Current().screen);
+}
+
+void Canvas::OnUpdate(float /*dt*/) { Apply(Context::Current().screen); }
+
+namespace {
+
+void AddQuad(const UiRect& r, const auto& uvOf, std::vector<UiVertex>& out) {
+    const glm::vec2 a = r.min, b{r.min.x, r.Max().y}, c = r.Max(), d{r.Max().x, r.min.y};
+    for (const glm::vec2& p : {a, b, c, a, c, d}) out.push_back({p, uvOf(p)});
+}
+
+// The point where a ray from the rectangle's centre at `angle` leaves it.
+glm::vec2 Boundary(const UiRect& r, float angle) {
+    const glm::vec2 half = r.size * 0.5f;
+    const glm::vec2 dir{std::cos(angle), std::sin(angle)};
+    float t = std::numeric_limits<float>::max();
+    if (std::abs(dir.x) > 1e-6f) t = std::min(t, half.x / std::abs(dir.x));
+    if (std::abs(dir.y) > 1e-6f) t = std::min(t, half.y / std::abs(dir.y));
+    return r.Center() + dir * t;
+}
+
+void AddRadial(const UiRect& r, float fill, int origin, bool clockwise, const auto& uvOf,
+               std::vector<UiVertex>& out) {
+    constexpr float turn = glm::two_pi<float>();
+    const float starts[4] = {-0.5f * glm::pi<float>(), 0.0f, 0.5f * glm::pi<float>(), glm::pi<float>()};
+    const float start = starts[std::clamp(origin, 0, 3)];
+    const float sign = clockwise ? -1.0f : 1.0f;  // y up: clockwise turns the angle down
+    const float sweep = fill * turn;
+
+    // The sweep's edge: its two ends and every corner it passes, by distance along the sweep.
+    std::vector<float> steps{0.0f, sweep};
+    const glm::vec2 half = r.size * 0.5f;
+    const float cornerAngles[4] = {std::atan2(half.y, half.x), std::atan2(half.y, -half.x),
+                                   std::atan2(-half.y, -half.x), std::atan2(-half.y, half.x)};
+    for (float corner : cornerAngles) {
+        const float s = std::fmod(sign * (corner - start) + 2.0f * turn, turn);
+        if (s > 0.0f && s < sweep) steps.push_back(s);
+    }
+    std::sort(steps.begin(), steps.end());
+
+    const glm::vec2 centre = r.Center();
+    for (std::size_t i = 0; i + 1 < steps.size(); ++i) {
+        const glm::vec2 p0 = Boundary(r, start + sign * steps[i]);
+        const glm::vec2 p1 = Boundary(r, start + sign * steps[i + 1]);
+        for (const glm::vec2& p : {centre, p0, p1}) out.push_back({p, uvOf(p)});
+    }
+}
+
+}  // namespace
+
+void BuildImageGeometry(const Image& image, const UiRect& rect, std::vector<UiVertex>& out) {
+    if (!(rect.size.x > 0) || !(rect.size.y > 0)) return;
+    glm::vec4 uvRect{0, 0, 1, 1};  // x, y, width, height of the sprite in UV units
+    if (image.sprite && image.sprite->texture) {
+        const glm::vec2 texSize(image.sprite->texture->Width(), image.sprite->texture->Height());
+        uvRect = {image.sprite->rect.x / texSize.x, image.sprite->rect.y / texSize.y,
+                  image.sprite->rect.z / texSize.x, image.sprite->rect.w / texSize.y};
+    }
+    const auto uvOf = [&](glm::vec2 p) {
+        const glm::vec2 f = (p - rect.min) / rect.size;
+        return glm::vec2(uvRect.x + f.x * uvRect.z, uvRect.y + f.y * uvRect.w);
+    };
+
+    const float fill = std::clamp(image.fillAmount, 0.0f, 1.0f);
+    if (image.fillMethod != FillMethod::None && !(fill > 0.0f)) return;
+    UiRect part = rect;
+    switch (image.fillMethod) {
+        case FillMethod::None:
+            break;
+        case FillMethod::Horizontal:
+            part.size.x = rect.size.x * fill;
+            if (image.fillOrigin == 1) part.min.x = rect.Max().x - part.size.x;
+            break;
+        case FillMethod::Vertical:
+            part.size.y = rect.size.y * fill;
+            if (image.fillOrigin == 1) part.min.y = rect.Max().y - part.size.y;
+            break;
+        case FillMethod::Radial360:
+            if (fill < 1.0f) {
+                AddRadial(rect, fill, image.fillOrigin, image.fillClockwise, uvOf, out);
+                return;
+            }
+            break;
+    }
+    AddQuad(part, uvOf, out);
+}
+
+std::vector<Canvas*> RootCanvases(const std::vector<GameObject*>& objects) {
+    std::vector<Canvas*> out;
+    for (GameObject* object : objects) {
+        auto* canvas = object->GetComponent<Canvas>();
+        if (!canvas || !canvas->IsActiveAndEnabled()) continue;
+        bool nested = false;
+        for (Transform* t = object->transform().Parent(); t && !nested; t = t->Parent())
+            nested = t->gameObject().GetComponent<Canvas>() != nullptr;
+        if (!nested) out.push_back(canvas);
+    }
+    std::stable_sort(out.begin(), out.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    return out;
+}
+
+}  // namespace engine

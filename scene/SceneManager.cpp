@@ -1,0 +1,66 @@
+#include "scene/SceneManager.h"
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "content/base/LevelData.h"
+#include "framework/manager/ObjectPool.h"
+#include "framework/message/GameMessage.h"
+#include "scene/Paper.h"
+
+namespace Quillory::Manager {
+namespace {
+
+using QUARN::Message::MessageManager;
+
+}  // namespace
+
+Mono::Paper* SceneManager::CurPaper() const { return curPaper.Get(); }
+
+void SceneManager::VisitReferences(engine::ReferenceVisitor& v) {
+    v.Visit(penSoft);
+    v.Visit(paperPrefab);
+    v.Visit(paperTrans);
+    v.Visit(drawScene);
+    v.Visit(sellScene);
+    v.Visit(itemPutTrans);
+    v.Visit(itemFX);
+    v.Visit(desk);
+    v.Visit(curPaper);
+    v.Visit(curItem);
+}
+
+void SceneManager::OnCreate() {
+    MonoSingleton::OnCreate();
+    if (&Instance() != this) return;  // a later copy has already asked for its own end; it must not listen
+    MessageManager::Instance().RegisterListener(static_cast<int>(GameMessage::EnterLevel),
+                                                MessageManager::MsgDeletege::Bind(this, &SceneManager::OnEnterLevel));
+    listening = true;
+}
+
+void SceneManager::OnDestroy() {
+    // The bus outlives scenes; a manager that is gone must not be called.
+    if (listening) {
+        MessageManager::Instance().RemoveListener(static_cast<int>(GameMessage::EnterLevel),
+                                                  MessageManager::MsgDeletege::Bind(this, &SceneManager::OnEnterLevel));
+        listening = false;
+    }
+    MonoSingleton::OnDestroy();
+}
+
+void SceneManager::OnEnterLevel(const QUARN::Message::Msg& msg) {
+    const auto& data = msg.DataAs<Quillory::Base::LevelData>();
+    // The pool's take, at the origin with the all-zero rotation every caller passes.
+    curPaper = QUARN::Manager::ObjectPool::Instance().Instantiate<Mono::Paper>(paperPrefab.Get(), glm::vec3(0.0f),
+                                                                               glm::quat(0.0f, 0.0f, 0.0f, 0.0f));
+    Mono::Paper* paper = curPaper.Get();
+    if (!paper) return;  // the pool has logged why
+    const auto& pictures = data.LevelPicture;
+    paper->Initialize(pictures.GreyPicture ? pictures.GreyPicture->texture : nullptr,
+                      pictures.TransparentPicture ? pictures.TransparentPicture->texture : nullptr);
+    if (const engine::Transform* at = paperTrans.Get()) {
+        paper->transform().SetPosition(at->Position());
+        paper->transform().SetRotation(at->Rotation());
+    }
+}
+
+}  // namespace Quillory::Manager

@@ -1,0 +1,62 @@
+#pragma once
+#include <functional>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Transform.h"
+#include "engine/effects/ParticleEffect.h"
+#include "framework/manager/MonoSingleton.h"
+#include "framework/message/MessageManager.h"
+
+namespace Quillory::Mono {
+class PenSoft;
+class Paper;
+class Item;
+}  // namespace Quillory::Mono
+
+namespace Quillory::Manager {
+
+// Owns what lies on the desk: lays each level's sheet, carries it onto the chosen item, and switches the
+// scenery between the drawing desk and the sell scene.
+class SceneManager : public QUARN::Manager::MonoSingleton<SceneManager> {
+public:
+    engine::Handle<Mono::PenSoft> penSoft;
+    engine::Handle<Mono::Paper> paperPrefab;
+    engine::Handle<engine::Transform> paperTrans;  // where each level's sheet is laid
+    engine::Handle<engine::GameObject> drawScene;
+    engine::Handle<engine::GameObject> sellScene;
+    engine::Handle<engine::Transform> itemPutTrans;
+    engine::Handle<engine::ParticleEffect> itemFX;
+    engine::Handle<engine::Transform> desk;  // the item's parent in the sell scene
+
+    // The sheet in play; null before the first level and after a clear.
+    [[nodiscard]] Mono::Paper* CurPaper() const;
+    // The item in play; null until one is chosen, and after a clear.
+    [[nodiscard]] Mono::Item* CurItem() const;
+
+    void VisitReferences(engine::ReferenceVisitor& v) override;
+
+    void UIItemToDefault(Mono::Item* UIItem);
+    engine::Routine SceneAniamtion();
+    void PaperStayToPaste();
+    engine::Routine SceneTransition(bool tosell, std::function<void()> callback);
+    void ClearScene();
+
+    // Rack forwards: lay the waiting pens out; the second form waits 2 s for the glide, then acts.
+    void Soft();
+    void Soft(std::function<void()> MoveAndRoatateAction);
+
+protected:
+    void OnCreate() override;
+    void OnDestroy() override;
+
+private:
+    // Lays the level's sheet at paperTrans.
+    void OnEnterLevel(const QUARN::Message::Msg& msg);
+
+    engine::Handle<Mono::Paper> curPaper;
+    engine::Handle<Mono::Item> curItem;
+    bool listening = false;
+};
+
+}  // namespace Quillory::Manager

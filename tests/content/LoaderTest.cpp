@@ -1,0 +1,272 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "content/loader/GameContent.h"
+#include "content/loader/ImageFile.h"
+#include "engine/core/Context.h"
+#include "engine/core/GameObject.h"
+#include "engine/prefs/PrefsTestFolder.h"
+
+namespace fs = std::filesystem;
+using engine::testing::ReadBytes;
+using engine::testing::WriteBytes;
+
+namespace {
+
+const std::string picturesOf =
+    R"("pictures": {"colorful": "pics/a.png", "grey": "pics/a.png", "transparent": "pics/a.png"})";
+
+std::string Level(const std::string& name, const std::string& paths,
+                  const std::string& pictures = picturesOf) {
+    return R"({"name": ")" + name + R"(", "radius": 0.2, )" + pictures + R"(, "paths": )" + paths + "}";
+}
+
+const std::string goodPaths = R"([{"color": "Red", "strokes": [[[0, 0], [1, 1]]]},
+                                  {"color": "Blue", "strokes": [[[-1, 2]], [[2, -2], [2.5, -2.5]]]}])";
+
+// A small asset folder: a three-colour table, the shipped pen and settings, one good level, and whatever a
+// case writes next to it.
+class LoaderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const fs::path source = fs::path(QUILLORY_SOURCE_DIR) / "assets";
+        WriteBytes(folder / "colors.json", R"({"colors": [
+            {"penColor": "Red",    "inSide": [1, 0, 0, 1], "outSide": [0.5, 0, 0, 1]},
+            {"penColor": "Blue",   "inSide": [0, 0, 1, 1], "outSide": [0, 0, 0.5, 1]},
+            {"penColor": "Yellow", "inSide": [1, 1, 0, 1], "outSide": [0.5, 0.5, 0, 1]}]})");
+        WriteBytes(folder / "game.json", ReadBytes(source / "game.json"));
+        WriteBytes(folder / "pen.json", ReadBytes(source / "pen.json"));
+        fs::create_directories(folder / "levels" / "pics");
+        engine::Texture picture(8, 8, {200, 100, 50, 255});
+        ASSERT_TRUE(SavePng(picture, folder / "levels" / "pics" / "a.png"));
+        WriteLevel("good.json", Level("Good", goodPaths));
+        anchor = &ctx.scene.CreateObject("paperTrans").transform();
+        anchor->SetPosition({1, 0.5f, 2});
+    }
+
+    void WriteLevel(const std::string& file, const std::string& text) {
+        WriteBytes(folder / "levels" / file, text);
+    }
+    void WriteCatalogue(const std::string& text) { WriteLevel("catalogue.json", text); }
+
+    std::unique_ptr<GameContent> Load() { return LoadGameContent(folder.Path(), *anchor, ctx.log); }
+
+    // The one error line containing `fragment`, or a note listing what was logged instead.
+    [[nodiscard]] std::string ErrorWith(const std::string& fragment) const {
+        std::string all;
+        for (const auto& line : log.Lines()) {
+            if (line.level == engine::LogLevel::Error && line.text.find(fragment) != std::string::npos)
+                return line.text;
+            all += "\n  " + line.text;
+        }
+        return "no error with \"" + fragment + "\"; logged:" + all;
+    }
+
+    engine::testing::PrefsTestFolder folder;
+    engine::Context ctx;
+    engine::LogCapture log{ctx.log};
+    engine::Transform* anchor = nullptr;
+};
+
+struct BadLevel {
+    std::string name;
+    std::string text;     // bad.json
+    std::string problem;  // what the error must say after "bad.json: "
+};
+
+}  // namespace
+
+// Each bad level is left out with one error naming the file and the field; the good level still loads and
+// the order closes up behind the gap.
+TEST_F(LoaderTest, BadLevelsAreLeftOutWithAnErrorNamingFileAndField) {
+    const std::string pics = (folder / "levels" / "pics").string();
+    WriteBytes(folder / "levels" / "pics" / "text.png", "just some text, not a picture");
+    // A valid PNG signature and IHDR claiming 100000 x 100000 pixels, and nothing behind them.
+    WriteBytes(
+        folder / "levels" / "pics" / "huge.png",
+        std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\x01\x86\xa0\0\x01\x86\xa0\x08\x06\0\0\0\0\0\0\0", 33));
+    // A real PNG cut short after its header.
+    WriteBytes(folder / "levels" / "pics" / "cut.png",
+               ReadBytes(folder / "levels" / "pics" / "a.png").substr(0, 40));
+    const auto withGrey = [](const std::string& grey) {
+        return R"("pictures": {"colorful": "pics/a.png", "grey": ")" + grey +
+               R"(", "transparent": "pics/a.png"})";
+    };
+    const std::string redStroke = R"([{"color": "Red", "strokes": [[[0, 0]]]}])";
+
+    const std::vector<BadLevel> cases = {
+        {"garbage", "{ this is not json", "malformed JSON"},
+        {"not an object", "[1, 2]", "(document): is not an object"},
+        {"radius of the wrong type", R"({"name": "x", "radius": "big"})", "radius: is not a number"},
+        {"radius zero", R"({"name": "x", "radius": 0})", "radius: must be greater than 0"},
+        {"name missing", R"({"radius": 1})", "name: is missing"},
+        {"paths not an array", Level("x", R"({"a": 1})"), "paths: is not an array"},
+        {"no paths", Level("x", "[]"), "paths: has no paths"},
+        {"colour missing", Level("x", R"([{"strokes": [[[0, 0]]]}])"), "paths[0].color: is missing"},
+        {"unknown colour", Level("x", R"([{"color": "Mauve", "strokes": [[[0, 0]]]}])"),
+         "paths[0].color: unknown colour \"Mauve\""},
+        {"colour not in the table",
+         Level("x",
+               R"([{"color": "Red", "strokes": [[[0, 0]]]}, {"color": "GreenBlue", "strokes": [[[0, 0]]]}])"),
+         "paths[1].color: \"GreenBlue\" is not in the colour table"},
+        {"path without strokes", Level("x", R"([{"color": "Red", "strokes": []}])"),
+         "paths[0].strokes: has no strokes"},
+        {"stroke without points", Level("x", R"([{"color": "Red", "strokes": [[[0, 0]], []]}])"),
+         "paths[0].strokes[1]: has no points"},
+        {"point of three numbers", Level("x", R"([{"color": "Red", "strokes": [[[0, 0, 0]]]}])"),
+         "paths[0].strokes[0][0]: is not a point [x, y]"},
+        {"point of strings", Level("x", R"([{"color": "Red", "strokes": [[["0", 0]]]}])"),
+         "paths[0].strokes[0][0][0]: is not a number"},
+        {"NaN point", Level("x", R"([{"color": "Red", "strokes": [[[NaN, 0]]]}])"), "malformed JSON"},
+        {"1e999 point", Level("x", R"([{"color": "Red", "strokes": [[[1e999, 0]]]}])"), "malformed JSON"},
+        {"point beyond a float", Level("x", R"([{"color": "Red", "strokes": [[[0, -1e300]]]}])"),
+         "paths[0].strokes[0][0][1]: is not a finite number"},
+        {"pictures missing", R"({"name": "x", "radius": 1, "paths": []})", "pictures: is missing"},
+        {"picture file missing", Level("x", redStroke, withGrey("pics/none.png")),
+         "pictures.grey: " + pics + "/none.png is missing or unreadable"},
+        {"text file named .png", Level("x", redStroke, withGrey("pics/text.png")),
+         "pictures.grey: " + pics + "/text.png is not a PNG image"},
+        {"absurdly large picture", Level("x", redStroke, withGrey("pics/huge.png")),
+         "pictures.grey: " + pics + "/huge.png 100000x100000 pixels is outside 1..4096 a side"},
+        {"truncated picture", Level("x", redStroke, withGrey("pics/cut.png")),
+         "pictures.grey: " + pics + "/cut.png cannot be decoded"},
+    };
+    WriteCatalogue(R"({"levels": ["bad.json", "good.json"], "order": [2, 1]})");
+    const std::string badFile = (folder / "levels" / "bad.json").string();
+    const std::string catalogue = (folder / "levels" / "catalogue.json").string();
+    for (const BadLevel& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.Clear();
+        WriteLevel("bad.json", c.text);
+        const auto content = Load();
+
+        const std::string error = ErrorWith(badFile);
+        EXPECT_EQ(error.rfind(badFile + ": " + c.problem, 0), 0u) << error;
+        EXPECT_NE(error.find("; level left out"), std::string::npos) << error;
+        EXPECT_EQ(
+            ErrorWith(catalogue + ": order[1]: level 1 was left out; entry dropped").rfind(catalogue, 0), 0u);
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), 2);
+
+        ASSERT_EQ(content->levelNames, std::vector<std::string>{"Good"});
+        EXPECT_EQ(content->levelOrder.order, std::vector<std::int32_t>{1});
+        const auto level = content->levelOrder.GetLevelData(0);
+        ASSERT_TRUE(level.LevelPaths);
+        EXPECT_EQ(level.LevelPaths->size(), 2u);
+        EXPECT_TRUE(level.LevelPicture.GreyPicture);
+    }
+}
+
+// Order entries are renumbered past left-out levels; out-of-range and non-numeric entries are dropped.
+TEST_F(LoaderTest, OrderIsRenumberedAndBadEntriesDropped) {
+    WriteLevel("other.json", Level("Other", R"([{"color": "Yellow", "strokes": [[[0, 0]]]}])"));
+    WriteLevel("broken.json", "{");
+    WriteCatalogue(R"({"levels": ["good.json", "broken.json", 7, "other.json"],
+                       "order": [4, 2, 1, 9, 0, "x", 1.5, 3, 4]})");
+    const auto content = Load();
+    EXPECT_EQ(content->levelNames, (std::vector<std::string>{"Good", "Other"}));
+    EXPECT_EQ(content->levelOrder.order, (std::vector<std::int32_t>{2, 1, 2}));
+    EXPECT_EQ((*content->levelOrder.GetLevelData(0).LevelPaths)[0].penColor, PenColor::Yellow);
+
+    const std::string catalogue = (folder / "levels" / "catalogue.json").string();
+    for (const std::string& expected : {
+             catalogue + ": levels[2]: is not a file name",
+             catalogue + ": order[1]: level 2 was left out; entry dropped",
+             catalogue + ": order[3]: 9 is outside 1..4; entry dropped",
+             catalogue + ": order[4]: 0 is outside 1..4; entry dropped",
+             catalogue + ": order[5]: is not a whole number; entry dropped",
+             catalogue + ": order[6]: is not a whole number; entry dropped",
+             catalogue + ": order[7]: level 3 was left out; entry dropped",
+         })
+        EXPECT_EQ(ErrorWith(expected), expected);
+    EXPECT_EQ(content->errors.size(), 8u);  // the seven above and broken.json itself
+}
+
+TEST_F(LoaderTest, WithNoPlayableOrderTheGoodLevelsArePlayedInCatalogueOrder) {
+    WriteLevel("other.json", Level("Other", R"([{"color": "Yellow", "strokes": [[[0, 0]]]}])"));
+    WriteCatalogue(R"({"levels": ["good.json", "other.json", "gone.json"], "order": [3]})");
+    const auto content = Load();
+    EXPECT_EQ(content->levelOrder.order, (std::vector<std::int32_t>{1, 2}));
+    const std::string catalogue = (folder / "levels" / "catalogue.json").string();
+    EXPECT_NE(ErrorWith(catalogue + ": order: has no playable entry").find("catalogue order"),
+              std::string::npos);
+    EXPECT_NE(ErrorWith("gone.json").find("; level left out"), std::string::npos);
+}
+
+// The side files: a broken one is reported, and the rest of the game still loads.
+TEST_F(LoaderTest, BrokenSideFilesAreReportedAndTheRestStillLoads) {
+    WriteCatalogue(R"({"levels": ["good.json"], "order": [1]})");
+    WriteBytes(folder / "colors.json", R"({"colors": [
+        {"penColor": "Red",  "inSide": [1, 0, 0, 1], "outSide": [0.5, 0, 0, 1]},
+        {"penColor": "Teal", "inSide": [0, 1, 1, 1], "outSide": [0, 0.5, 0.5, 1]},
+        {"penColor": "Blue", "inSide": [0, 0, 2, 1], "outSide": [0, 0, 0.5, 1]},
+        {"penColor": "Blue", "inSide": [0, 0, 1, 1], "outSide": [0, 0, 0.5, 1]}]})");
+    WriteBytes(folder / "game.json", R"({"drawMode": "Sideways", "rackSpace": 1.5})");
+    std::string pen = ReadBytes(folder / "pen.json");
+    pen.replace(pen.find("\"Cylinder\""), 10, "\"Teapot\"");
+    WriteBytes(folder / "pen.json", pen);
+    const auto content = Load();
+
+    const std::string colors = (folder / "colors.json").string();
+    EXPECT_EQ(ErrorWith("Teal"), colors + ": colors[1].penColor: unknown colour \"Teal\"");
+    EXPECT_EQ(ErrorWith("colors[2]"), colors + ": colors[2].inSide[2]: is outside 0..1");
+    ASSERT_EQ(content->colors.Datas.size(), 2u);
+    EXPECT_EQ(content->colors.Datas[1].penColor, PenColor::Blue);
+
+    EXPECT_EQ(ErrorWith("game.json"),
+              (folder / "game.json").string() +
+                  ": drawMode: unknown draw mode \"Sideways\" (DrawTogether or DrawOneByOne); "
+                  "using the default settings");
+    EXPECT_EQ(content->settings.drawMode, "DrawTogether");
+
+    EXPECT_EQ(ErrorWith("pen.json"), (folder / "pen.json").string() +
+                                         ": meshes[1].shape: unknown shape \"Teapot\" (Cone or Cylinder)");
+    EXPECT_TRUE(content->pens.Pen.empty());
+    EXPECT_TRUE(ctx.templates.Objects().empty());  // no half-built template left behind
+
+    // Levels still load: the one good level uses Red and Blue.
+    EXPECT_EQ(content->levelNames, std::vector<std::string>{"Good"});
+}
+
+TEST_F(LoaderTest, MalformedCatalogueLeavesNoLevels) {
+    WriteCatalogue(R"({"levels": "good.json", "order": [1]})");
+    const auto content = Load();
+    EXPECT_EQ(ErrorWith("catalogue.json"),
+              (folder / "levels" / "catalogue.json").string() + ": levels: is not an array");
+    EXPECT_EQ(content->levelOrder.OrderCount(), 0);
+    EXPECT_EQ(content->paths.LevelCount(), 0);
+}
+
+// The tree the loader lays out is the one the path catalogue reads: sheet (x, y) at (x, 0, y) from the
+// anchor.
+TEST_F(LoaderTest, PathTreesLieOnTheSheetUnderItsAnchor) {
+    WriteCatalogue(R"({"levels": ["good.json"], "order": [1]})");
+    anchor->SetEulerAngles({0, 90, 0});  // turned a quarter: sheet x runs along world -Z
+    const auto content = Load();
+    ASSERT_TRUE(content->errors.empty()) << content->errors.front();
+    const auto paths = content->paths.GetPath(0);
+    ASSERT_TRUE(paths);
+    ASSERT_EQ(paths->size(), 2u);
+    EXPECT_EQ((*paths)[0].penColor, PenColor::Red);
+    EXPECT_EQ((*paths)[0].radius, 0.2f);
+    ASSERT_EQ((*paths)[0].pathPositions.size(), 1u);
+    ASSERT_EQ((*paths)[1].pathPositions.size(), 2u);
+    const std::vector<std::vector<glm::vec2>> sheet = {{{0, 0}, {1, 1}}, {{-1, 2}}, {{2, -2}, {2.5f, -2.5f}}};
+    const std::vector<Quillory::Base::Stroke> built = {
+        (*paths)[0].pathPositions[0], (*paths)[1].pathPositions[0], (*paths)[1].pathPositions[1]};
+    for (std::size_t s = 0; s < sheet.size(); ++s) {
+        ASSERT_EQ(built[s].size(), sheet[s].size());
+        for (std::size_t p = 0; p < sheet[s].size(); ++p) {
+            const glm::vec3 expected = glm::vec3(1, 0.5f, 2) + glm::vec3(sheet[s][p].y, 0, -sheet[s][p].x);
+            EXPECT_NEAR(built[s][p].x, expected.x, 1e-5f);
+            EXPECT_NEAR(built[s][p].y, expected.y, 1e-5f);
+            EXPECT_NEAR(built[s][p].z, expected.z, 1e-5f);
+        }
+    }
+    // The trees survive a scene reload: the levels not yet built can still be read afterwards.
+    ctx.scene.LoadFresh();
+    EXPECT_TRUE(content->paths.PathDatas[0].LevelPath);
+}

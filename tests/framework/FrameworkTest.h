@@ -1,0 +1,12 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include "engine/core/Context.h"
+#include "engine/core/Log.h"
+
+// A fresh engine context per case, with its log captured.
+class FrameworkTest : public ::testing::Test {
+protected:
+    engine::Context ctx;
+    engine::LogCapture logs{ctx.log};
+};
