@@ -3,7 +3,8 @@
 //
 //   paint_bench                 both painters, then the cairo/ours time ratio and our 80 px / 7 px cost ratio
 //   paint_bench --only=ours     one pass of the 7 px work by one painter, for instruction counts:
-//   paint_bench --only=cairo      valgrind --tool=callgrind --toggle-collect='*PaintWith*' paint_bench --only=...
+//   paint_bench --only=cairo      valgrind --tool=callgrind --toggle-collect='*PaintWith*' paint_bench
+//   --only=...
 #include <benchmark/benchmark.h>
 #include <cairo.h>
 
@@ -33,8 +34,9 @@ using Polyline = std::vector<glm::vec2>;
 Polyline WanderingStroke(int index, float step) {
     const double p = 1.7 * index + 0.3;
     const auto pen = [p](double s) {
-        return glm::vec2(static_cast<float>(1024 + 620 * std::sin(0.83 * s + p) + 230 * std::sin(2.9 * s + 2 * p)),
-                         static_cast<float>(1024 + 600 * std::sin(1.07 * s + 3 * p) + 250 * std::cos(2.3 * s - p)));
+        return glm::vec2(
+            static_cast<float>(1024 + 620 * std::sin(0.83 * s + p) + 230 * std::sin(2.9 * s + 2 * p)),
+            static_cast<float>(1024 + 600 * std::sin(1.07 * s + 3 * p) + 250 * std::cos(2.3 * s - p)));
     };
     Polyline points{pen(0)};
     for (double s = 0; points.size() < kPointsPerStroke; s += 2e-5 * step) {
@@ -80,7 +82,8 @@ void SetCounters(benchmark::State& state) {
 
 void Ours(benchmark::State& state) {
     const std::vector<Polyline> strokes = Work(static_cast<float>(state.range(0)));
-    static const int w = getenv("W") ? atoi(getenv("W")) : kSheet; engine::Texture sheet(w, kSheet, kPaper);
+    static const int w = getenv("W") ? atoi(getenv("W")) : kSheet;
+    engine::Texture sheet(w, kSheet, kPaper);
     for (auto _ : state) {
         PaintWithOurs(sheet, strokes);
         benchmark::ClobberMemory();
@@ -157,7 +160,8 @@ int main(int argc, char** argv) {
             return 2;
         }
         flags.push_back("--benchmark_repetitions=1");
-        flags.push_back("--benchmark_filter=^" + std::string(only == "ours" ? "Ours" : "Cairo") + "/" + segment + "(/|$)");
+        flags.push_back("--benchmark_filter=^" + std::string(only == "ours" ? "Ours" : "Cairo") + "/" +
+                        segment + "(/|$)");
     }
 
     for (const char* name : {"Ours", "Cairo"}) {

@@ -26,3 +26,8 @@ inline constexpr int PenColorCount = 12;
 [[nodiscard]] std::string PenColorName(PenColor color);
 // The colour with exactly this name, case-sensitive; none for anything else.
 [[nodiscard]] std::optional<PenColor> PenColorFromName(std::string_view name);
+
+#include "framework/tools/EnumCount.h"
+// Lets the game draw a random colour the way it draws any enumeration.
+template <>
+struct QUARN::Util::Tools::EnumCount<PenColor> : std::integral_constant<int, PenColorCount> {};

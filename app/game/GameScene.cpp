@@ -9,6 +9,7 @@
 #include "play/GameManager.h"
 #include "play/LevelManager.h"
 #include "play/PenSoft.h"
+#include "play/fx/FXTemplateLoader.h"
 #include "scene/PaperTemplate.h"
 #include "scene/SceneManager.h"
 
@@ -128,6 +129,15 @@ std::unique_ptr<GameScene> BuildGameScene(engine::Context& ctx, const std::files
     } catch (const std::exception& e) {
         ctx.log.Error(e.what());
         return nullptr;
+    }
+
+    // Trail effects are decoration: without them the game still plays.
+    try {
+        out->effects = LoadFXFactory(assetDir / "effects.json", ctx.templates);
+        for (const auto& pen : content.pens.Pen)
+            if (pen) pen->factory = out->effects.get();
+    } catch (const std::exception& e) {
+        ctx.log.Error(std::string(e.what()) + " (pens leave no trail effects)");
     }
 
     // The managers. The scene manager subscribes when it is created; the level starts on the first frame.

@@ -4,6 +4,7 @@
 
 #include "content/loader/GameContent.h"
 #include "engine/core/Context.h"
+#include "play/fx/FXFactory.h"
 
 namespace quillory {
 
@@ -12,6 +13,7 @@ namespace quillory {
 // fields and never creates them.
 struct GameScene {
     std::unique_ptr<GameContent> content;
+    std::unique_ptr<FXFactory> effects;  // the pens' trail effects
     engine::Handle<engine::GameObject> camera;
     engine::Handle<engine::GameObject> desk;
     engine::Handle<engine::GameObject> paperTrans;

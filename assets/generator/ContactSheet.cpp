@@ -41,22 +41,30 @@ cairo_surface_t* RenderPainted(cairo_surface_t* grey, const std::vector<PenPath>
     return surface;
 }
 
-void WriteContactSheet(const std::string& path, const std::vector<ContactRow>& rows) {
-    const int width = 4 * kCell + 5 * kGap;
+void WriteContactSheet(const std::string& path, const std::vector<std::string>& columns,
+                       const std::vector<ContactRow>& rows) {
+    const int width = int(columns.size()) * (kCell + kGap) + kGap;
     const int rowHeight = kTitle + kCell + kGap;
-    const int height = kGap + int(rows.size()) * rowHeight;
+    const int height = kTitle + kGap + int(rows.size()) * rowHeight;
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
     cairo_t* cr = cairo_create(surface);
     cairo_set_source_rgb(cr, 0.925, 0.933, 0.949);
     cairo_paint(cr);
+    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, 15);
+    cairo_set_source_rgb(cr, 0.35, 0.35, 0.42);
+    for (size_t c = 0; c < columns.size(); ++c) {
+        cairo_move_to(cr, kGap + double(c) * (kCell + kGap), kTitle - 6);
+        cairo_show_text(cr, columns[c].c_str());
+    }
     cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
     cairo_set_font_size(cr, 17);
     for (size_t r = 0; r < rows.size(); ++r) {
-        const double top = kGap + double(r) * rowHeight;
+        const double top = kTitle + kGap + double(r) * rowHeight;
         cairo_set_source_rgb(cr, 0.17, 0.17, 0.23);
         cairo_move_to(cr, kGap, top + kTitle - 9);
         cairo_show_text(cr, rows[r].title.c_str());
-        for (size_t c = 0; c < rows[r].cells.size(); ++c) {
+        for (size_t c = 0; c < rows[r].cells.size() && c < columns.size(); ++c) {
             const double left = kGap + double(c) * (kCell + kGap);
             cairo_save(cr);
             cairo_rectangle(cr, left, top + kTitle, kCell, kCell);

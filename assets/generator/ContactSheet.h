@@ -9,16 +9,19 @@
 
 namespace levelart {
 
-// The grey sheet as it looks once every pen has run its path: a check that the paint reads as the picture.
+// The grey sheet as it looks once every pen has run its path, in the order given: a check that the paint
+// reads as the picture.
 cairo_surface_t* RenderPainted(cairo_surface_t* grey, const std::vector<PenPath>& paths,
                                const Palette& palette, double radius);
 
 struct ContactRow {
     std::string title;
-    std::vector<cairo_surface_t*> cells;  // colourful, grey, film, painted
+    std::vector<cairo_surface_t*> cells;  // colourful, grey, film, then the painted sheets
 };
 
-// One row per level, each picture scaled down side by side; the film is shown over mid grey.
-void WriteContactSheet(const std::string& path, const std::vector<ContactRow>& rows);
+// A row of column captions, then one row per level, each picture scaled down side by side; the film
+// (third column) is shown over mid grey.
+void WriteContactSheet(const std::string& path, const std::vector<std::string>& columns,
+                       const std::vector<ContactRow>& rows);
 
 }  // namespace levelart

@@ -7,24 +7,24 @@
 
 namespace levelart {
 
-// A region with its border eaten away, as a signed field (positive inside) and as components,
-// plus what the pen needs to know to travel inside the region.
+// Where the brush centre may go inside a region so that its paint stays inside the allowance,
+// as a signed field (positive where the brush fits with a pixel to spare) and as components.
 struct InnerArea {
-    std::vector<float> field;        // distance to the region's edge less the inset, px
-    Components parts;                // where the field is positive: the area the hatch scans
-    std::vector<float> distance;     // to the region's edge, px
-    Components regionParts;          // the region's own pieces
-    std::vector<float> insetOfPart;  // how far each piece was shrunk, px
+    std::vector<float> field;  // room left for the brush centre, px
+    Components parts;          // field > 0: the area the hatch scans and the border loops trace
+    Components reach;          // field > -kTravelTolerancePx: where the pen may travel while painting
 };
 
-// Shrinks each part of the region by insetPx, or less where a part is too thin for that.
-InnerArea ShrinkRegion(const Mask& region, double insetPx);
+// How far the pen may stray past the traced border while it paints, px; it still stays within the
+// allowance there, only without the spare pixel.
+constexpr float kTravelTolerancePx = 1.0f;
 
-// The pen may travel where it stays at least half its inset inside one part of the region.
+// The brush centre stays on the region and keeps radiusPx clear of everything outside the allowance.
+InnerArea BrushArea(const Mask& region, const Mask& allowance, double radiusPx);
+
+// The pen may travel straight between two points while it stays in one piece of the reach.
 TravelTest TravelInside(const InnerArea& area);
 // The same rule as a pixel mask, for routes that bend.
 std::vector<std::uint8_t> TravelMask(const InnerArea& area);
-// The pen may reach into a thin spot (a knot, a tip) along any straight line that stays in the region.
-bool StaysInRegion(const InnerArea& area, Vec2 from, Vec2 to);
 
 }  // namespace levelart

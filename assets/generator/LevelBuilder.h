@@ -5,16 +5,19 @@
 #include "Level.h"
 #include "LevelWriter.h"
 #include "Palette.h"
+#include "RegionMap.h"
 
 namespace levelart {
 
 struct BuiltPaths {
+    RegionMap regions;               // what shows where in the finished picture
     std::vector<PenPath> paths;      // one per coloured layer, in layer order
     std::vector<Coverage> coverage;  // matching paths
 };
 
-// Works out what of each coloured layer stays visible under the later ones and plans its pen path.
-// Throws when a layer names a pen colour the palette lacks.
+// Works out what of each coloured layer stays visible under the later ones and plans its pen path so
+// that its paint keeps off everything else that shows, whatever order the pens run in.
+// Throws when a layer names a pen colour the palette lacks or is hidden entirely.
 BuiltPaths BuildPaths(const LevelArt& level, const Palette& palette);
 
 }  // namespace levelart

@@ -13,6 +13,7 @@
 #include "Level.h"
 #include "LevelBuilder.h"
 #include "LevelWriter.h"
+#include "OrderCheck.h"
 #include "Palette.h"
 #include "Pictures.h"
 #include "PngFile.h"
@@ -55,16 +56,19 @@ int main(int argc, char** argv) {
         std::vector<std::string> playingOrder;
         std::vector<ContactRow> rows;
         std::vector<cairo_surface_t*> surfaces;
-        std::printf("%-12s %-11s %7s %9s %8s\n", "level", "pen", "strokes", "covered", "outside");
+        std::vector<std::pair<std::string, OrderCheck>> checks;
+        std::printf("%-12s %-11s %7s %9s %8s %9s\n", "level", "pen", "strokes", "covered", "outside",
+                    "intrudes");
         const std::vector<LevelArt> levels = AllLevels();
         for (size_t index = 0; index < levels.size(); ++index) {
             const LevelArt& level = levels[index];
             WarnOnRepeatedColours(level);
             const BuiltPaths built = BuildPaths(level, palette);
             for (size_t p = 0; p < built.paths.size(); ++p) {
-                std::printf("%-12s %-11s %7zu %8.1f%% %7.1f%%\n", level.id.c_str(),
+                std::printf("%-12s %-11s %7zu %8.1f%% %7.1f%% %8.2fr\n", level.id.c_str(),
                             built.paths[p].color.c_str(), built.paths[p].strokes.size(),
-                            100 * built.coverage[p].covered, 100 * built.coverage[p].outside);
+                            100 * built.coverage[p].covered, 100 * built.coverage[p].outside,
+                            built.coverage[p].intrusion);
             }
 
             const fs::path pictureDir = levelsDir / level.id;
@@ -73,6 +77,10 @@ int main(int argc, char** argv) {
             cairo_surface_t* grey = RenderGrey(level);
             cairo_surface_t* film = RenderFilm(int(index));
             cairo_surface_t* painted = RenderPainted(grey, built.paths, palette, level.radius);
+            // Whatever order the player picks, the last-to-first run is as far from the preview as it gets.
+            const std::vector<PenPath> lastFirst(built.paths.rbegin(), built.paths.rend());
+            cairo_surface_t* reversed = RenderPainted(grey, lastFirst, palette, level.radius);
+            checks.emplace_back(level.id, CheckPaintOrder(built.regions, built.paths, palette, level.radius, grey));
             SaveRgbaPng(colorful, (pictureDir / "colorful.png").string());
             SaveRgbaPng(grey, (pictureDir / "grey.png").string());
             SaveRgbaPng(film, (pictureDir / "film.png").string());
@@ -81,11 +89,17 @@ int main(int argc, char** argv) {
             playingOrder.push_back(level.id + ".json");
 
             rows.push_back({level.name + "  (" + std::to_string(built.paths.size()) + " pens)",
-                            {colorful, grey, film, painted}});
-            surfaces.insert(surfaces.end(), {colorful, grey, film, painted});
+                            {colorful, grey, film, painted, reversed}});
+            surfaces.insert(surfaces.end(), {colorful, grey, film, painted, reversed});
         }
         WriteCatalogue((levelsDir / "catalogue.json").string(), playingOrder);
-        WriteContactSheet(contactPath.string(), rows);
+        std::printf("\n%-12s %9s %9s %9s %9s\n", "level", "compared", "reorder", "forward", "reverse");
+        for (const auto& [id, check] : checks) {
+            std::printf("%-12s %8ldpx %8.2f%% %8.2f%% %8.2f%%\n", id.c_str(), check.comparedPx,
+                        100 * check.reordered, 100 * check.forward, 100 * check.reverse);
+        }
+        WriteContactSheet(contactPath.string(),
+                          {"colourful", "grey", "film", "painted first to last", "last to first"}, rows);
         for (cairo_surface_t* s : surfaces) cairo_surface_destroy(s);
         // Lets leak checkers see a clean exit; cairo otherwise keeps its font caches.
         cairo_debug_reset_static_data();

@@ -71,20 +71,21 @@ Polyline ToSheet(const Polyline& pixels, double maxStep) {
 
 }  // namespace
 
-std::vector<Polyline> PlanStrokes(const Mask& region, double radius, const PlanSettings& settings) {
+std::vector<Polyline> PlanStrokes(const Mask& region, const Mask& allowance, double radius,
+                                  const PlanSettings& settings) {
     const double radiusPx = radius * kPxPerUnit;
     const double spacingPx = settings.spacingRadii * radiusPx;
-    const InnerArea area = ShrinkRegion(region, settings.insetRadii * radiusPx);
+    const double maxRoutePx = settings.maxRouteUnits * kPxPerUnit;
+    const InnerArea area = BrushArea(region, allowance, radiusPx);
     const TravelTest canTravel = TravelInside(area);
 
     std::vector<Polyline> loops;
     for (const Polyline& loop : TraceLoops(area.field, kPicturePx)) {
         loops.push_back(ResampleLoop(loop, settings.loopStepPx));
     }
-    std::vector<Polyline> strokes =
-        BestPlan(area, loops, spacingPx, settings.maxRouteUnits * kPxPerUnit, canTravel);
+    std::vector<Polyline> strokes = BestPlan(area, loops, spacingPx, maxRoutePx, canTravel);
     // Each pass reaches a little further into long thin tips.
-    for (int pass = 0; pass < 4 && TouchUp(strokes, region, area, radiusPx); ++pass) {
+    for (int pass = 0; pass < 4 && TouchUp(strokes, region, area, radiusPx, maxRoutePx, canTravel); ++pass) {
     }
 
     std::vector<Polyline> sheet;

@@ -7,7 +7,6 @@
 namespace levelart {
 
 struct PlanSettings {
-    double insetRadii = 0.75;    // strokes keep this many brush radii inside the region's edge
     double spacingRadii = 1.5;   // distance between scanlines, in brush radii
     double maxStepUnits = 0.1;   // densest spacing the game needs between path points
     double loopStepPx = 9;       // spacing of points along an outline trace
@@ -15,7 +14,10 @@ struct PlanSettings {
 };
 
 // Pen strokes (sheet units, rounded to 3 decimals) that cover the region with a round brush of `radius`
-// units: a zigzag hatch over the region shrunk a little, finished by a trace around its border.
-std::vector<Polyline> PlanStrokes(const Mask& region, double radius, const PlanSettings& settings = {});
+// units while every bit of paint stays inside `allowance`: a zigzag hatch over where the brush centre
+// may go, finished by a trace around its border. The pen lifts between strokes, so a region cut in
+// pieces gets a stroke per piece.
+std::vector<Polyline> PlanStrokes(const Mask& region, const Mask& allowance, double radius,
+                                  const PlanSettings& settings = {});
 
 }  // namespace levelart

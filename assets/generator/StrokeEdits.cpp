@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "Route.h"
 
@@ -68,7 +69,33 @@ std::vector<Polyline> ChainStrokes(std::vector<Polyline> strokes, const InnerAre
     return chains;
 }
 
-bool TouchUp(std::vector<Polyline>& strokes, const Mask& region, const InnerArea& area, double radiusPx) {
+namespace {
+
+// The brush centre in the hatched area nearest to `target`, if one lies within `withinPx` of it.
+std::optional<Vec2> NearestBrushPoint(const InnerArea& area, Vec2 target, double withinPx) {
+    const int n = kPicturePx;
+    const int reach = int(std::ceil(withinPx));
+    const int tx = int(std::floor(target.x)), ty = int(std::floor(target.y));
+    std::optional<Vec2> best;
+    double bestDistance = withinPx;
+    for (int y = std::max(0, ty - reach); y <= std::min(n - 1, ty + reach); ++y) {
+        for (int x = std::max(0, tx - reach); x <= std::min(n - 1, tx + reach); ++x) {
+            if (area.parts.label[size_t(y) * n + x] < 0) continue;
+            const Vec2 p{x + 0.5, y + 0.5};
+            const double d = Distance(p, target);
+            if (d < bestDistance) {
+                bestDistance = d;
+                best = p;
+            }
+        }
+    }
+    return best;
+}
+
+}  // namespace
+
+bool TouchUp(std::vector<Polyline>& strokes, const Mask& region, const InnerArea& area, double radiusPx,
+             double maxRoutePx, const TravelTest& canTravel) {
     std::vector<Polyline> sheet;
     for (const Polyline& stroke : strokes) {
         Polyline s;
@@ -78,45 +105,47 @@ bool TouchUp(std::vector<Polyline>& strokes, const Mask& region, const InnerArea
     Mask missed = region;
     missed.Subtract(RasteriseStrokes(sheet, radiusPx / kPxPerUnit));
     const Components patches = LabelComponents(missed);
+    const std::vector<float> depth = DistanceInside(missed);
     std::vector<long> size(size_t(patches.count), 0);
     std::vector<size_t> deepest(size_t(patches.count), 0);
     for (size_t i = 0; i < patches.label.size(); ++i) {
         const int p = patches.label[i];
         if (p < 0) continue;
         ++size[size_t(p)];
-        if (area.distance[i] > area.distance[deepest[size_t(p)]] || size[size_t(p)] == 1)
-            deepest[size_t(p)] = i;
+        if (size[size_t(p)] == 1 || depth[i] > depth[deepest[size_t(p)]]) deepest[size_t(p)] = i;
     }
+    const std::vector<std::uint8_t> allowed = TravelMask(area);
     const double worthPx = 0.1 * 3.14159 * radiusPx * radiusPx;
-    bool found = false;
+    bool added = false;
     for (int p = 0; p < patches.count; ++p) {
         if (double(size[size_t(p)]) < worthPx) continue;
-        found = true;
-        const Vec2 target{double(deepest[size_t(p)] % kPicturePx) + 0.5,
+        const Vec2 middle{double(deepest[size_t(p)] % kPicturePx) + 0.5,
                           double(deepest[size_t(p)] / kPicturePx) + 0.5};
-        size_t bestStroke = 0, bestVertex = 0;
-        double best = std::numeric_limits<double>::max();
+        // A patch the brush cannot reach without spilling over stays unpainted.
+        const std::optional<Vec2> target = NearestBrushPoint(area, middle, radiusPx - 2);
+        if (!target) continue;
+        std::vector<Vec2> vertices;
+        std::vector<std::pair<size_t, size_t>> owner;
         for (size_t s = 0; s < strokes.size(); ++s) {
             for (size_t v = 0; v < strokes[s].size(); ++v) {
-                const double d = Distance(strokes[s][v], target);
-                if (d < best && StaysInRegion(area, strokes[s][v], target)) {
-                    best = d;
-                    bestStroke = s;
-                    bestVertex = v;
-                }
+                vertices.push_back(strokes[s][v]);
+                owner.emplace_back(s, v);
             }
         }
-        if (best == std::numeric_limits<double>::max()) {
-            strokes.push_back({target, target + Vec2{1, 0}});
+        const auto route = NearestByRoute(allowed, *target, vertices, maxRoutePx, canTravel);
+        added = true;
+        if (!route) {
+            strokes.push_back({*target, *target + Vec2{1, 0}});
             continue;
         }
-        Polyline& stroke = strokes[bestStroke];
-        const Vec2 back = stroke[bestVertex];
-        std::vector<Vec2> detour = {target};
-        if (bestVertex + 1 < stroke.size()) detour.push_back(back);
-        stroke.insert(stroke.begin() + long(bestVertex) + 1, detour.begin(), detour.end());
+        // Out along the route to the patch and, unless the stroke ends there, back again.
+        const auto [s, v] = owner[route->target];
+        Polyline& stroke = strokes[s];
+        Polyline detour(route->points.rbegin() + 1, route->points.rend());
+        if (v + 1 < stroke.size()) detour.insert(detour.end(), route->points.begin() + 1, route->points.end());
+        stroke.insert(stroke.begin() + long(v) + 1, detour.begin(), detour.end());
     }
-    return found;
+    return added;
 }
 
 }  // namespace levelart

@@ -17,8 +17,9 @@ void SpliceLoops(std::vector<Polyline>& strokes, const std::vector<Polyline>& lo
 std::vector<Polyline> ChainStrokes(std::vector<Polyline> strokes, const InnerArea& area, double maxRoutePx,
                                    const TravelTest& canTravel);
 
-// Sends the pen out and back to the deepest point of every patch the strokes still miss.
-// Returns whether it found any such patch.
-bool TouchUp(std::vector<Polyline>& strokes, const Mask& region, const InnerArea& area, double radiusPx);
+// Sends the pen out and back, along a route inside the area, to every patch the strokes still miss where
+// the brush can reach it. Returns whether it added any such trip.
+bool TouchUp(std::vector<Polyline>& strokes, const Mask& region, const InnerArea& area, double radiusPx,
+             double maxRoutePx, const TravelTest& canTravel);
 
 }  // namespace levelart

@@ -87,6 +87,7 @@ void DrawCanvases(const std::vector<Canvas*>& canvases, const Screen& screen, Gl
         CanvasDraw draw{gl, projection, canvas->LastScaleFactor(), {}, {}};
         draw.DrawTree(canvas->gameObject());
     }
+    glDepthMask(GL_TRUE);
 }
 
 }  // namespace engine

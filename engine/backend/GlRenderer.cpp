@@ -50,6 +50,7 @@ struct GlRenderer::Impl {
 
     void DrawCamera(const CameraPass& pass, const Viewport& view) {
         const Camera& camera = *pass.camera;
+        glDepthMask(GL_TRUE);
         if (camera.clearColorBuffer) {
             const Color& c = camera.clearColor;
             glClearColor(c.r, c.g, c.b, c.a);
@@ -144,6 +145,9 @@ void GlRenderer::Render(Context& context, const Viewport& view, int drawableWidt
     gl.stats = {};
     const FramePlan plan = PlanFrame(context.scene);
 
+    // Clears obey the masks: open them all, whatever the last pass left.
+    glDepthMask(GL_TRUE);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, drawableWidth, drawableHeight);
     glClearColor(BarColor.r, BarColor.g, BarColor.b, 1.0f);

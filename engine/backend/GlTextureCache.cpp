@@ -55,7 +55,7 @@ void GlTextureCache::Bind(const TexturePtr& texture, RenderStats& stats) {
         return;
     }
     glBindTexture(GL_TEXTURE_2D, entry.name);
-    if (entry.revision != texture->Revision()) UploadWhole(*texture, entry, stats);
+    if (entry.revision != texture->Revision()) UploadDirty(*texture, entry, stats);
 }
 
 void GlTextureCache::UploadWhole(Texture& texture, Entry& entry, RenderStats& stats) {

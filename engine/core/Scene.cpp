@@ -85,6 +85,7 @@ void Scene::Destroy(GameObject& object, float delaySeconds) {
     if (object.destroyed) return;
     const float delay = std::max(0.0f, delaySeconds);
     if (object.destroyDelay < 0 || delay < object.destroyDelay) object.destroyDelay = delay;
+    hasDoomedObjects = true;
 }
 
 void Scene::Destroy(Component& component) {
@@ -99,6 +100,7 @@ void Scene::Destroy(Component& component) {
 void Scene::DestroyNow(GameObject& object) {
     if (object.destroyed) return;
     object.destroyed = true;
+    hasDead = true;
     for (Transform* child : std::vector<Transform*>(object.transform().Children())) DestroyNow(child->gameObject());
     for (auto& c : object.components) {
         if (c->destroyed) continue;
@@ -109,13 +111,18 @@ void Scene::DestroyNow(GameObject& object) {
 
 bool Scene::ApplyDestroys(float dt) {
     bool any = false;
+    if (!hasDoomedObjects && !hasDoomedComponents) return false;
+    hasDoomedObjects = false;
     for (auto* list : {&objects, &pending})
         for (std::size_t i = 0; i < list->size(); ++i) {
             GameObject& o = *(*list)[i];
             if (o.destroyed || o.destroyDelay < 0) continue;
             if (o.destroyDelay > 0) {
                 o.destroyDelay -= dt;
-                if (o.destroyDelay > 1e-6f) continue;
+                if (o.destroyDelay > 1e-6f) {
+                    hasDoomedObjects = true;  // still waiting: look again next frame
+                    continue;
+                }
             }
             DestroyNow(o);
             any = true;
@@ -128,6 +135,7 @@ bool Scene::ApplyDestroys(float dt) {
                     Component& c = *(*list)[i]->components[k];
                     if (!c.doomed || c.destroyed) continue;
                     c.destroyed = true;
+                    hasDead = true;
                     if (runsHooks && c.created) c.OnDestroy();
                     any = true;
                 }
@@ -144,24 +152,30 @@ void Scene::Flush(float dt) {
         const bool admitted = !pending.empty();
         for (auto& p : pending) objects.push_back(std::move(p));
         pending.clear();
-        // Unlink and delete what is dead, children with their parents.
-        for (auto& o : objects) {
-            if (!o->destroyed) {
-                auto& cs = o->components;
-                cs.erase(std::remove_if(cs.begin() + 1, cs.end(), [](const auto& c) { return c->destroyed; }),
-                         cs.end());
-                continue;
-            }
-            Transform& t = o->transform();
-            if (t.parent && !t.parent->gameObject().destroyed) {
-                auto& siblings = t.parent->children;
-                siblings.erase(std::remove(siblings.begin(), siblings.end(), &t), siblings.end());
-            }
+        if (hasDead) {
+            hasDead = false;
+            RemoveDead();
         }
-        objects.erase(std::remove_if(objects.begin(), objects.end(), [](const auto& o) { return o->destroyed; }),
-                      objects.end());
         if (!destroyedAny && !admitted) break;
     }
+}
+
+void Scene::RemoveDead() {
+    // Unlink and delete what is dead, children with their parents.
+    for (auto& o : objects) {
+        if (!o->destroyed) {
+            auto& cs = o->components;
+            cs.erase(std::remove_if(cs.begin() + 1, cs.end(), [](const auto& c) { return c->destroyed; }), cs.end());
+            continue;
+        }
+        Transform& t = o->transform();
+        if (t.parent && !t.parent->gameObject().destroyed) {
+            auto& siblings = t.parent->children;
+            siblings.erase(std::remove(siblings.begin(), siblings.end(), &t), siblings.end());
+        }
+    }
+    objects.erase(std::remove_if(objects.begin(), objects.end(), [](const auto& o) { return o->destroyed; }),
+                  objects.end());
 }
 
 void Scene::LoadFresh() {
@@ -216,7 +230,8 @@ void Scene::RunStartHooks() {
     pending.clear();
     for (std::size_t i = 0; i < objects.size(); ++i) {
         GameObject& o = *objects[i];
-        if (o.destroyed || !o.ActiveInHierarchy()) continue;
+        // Most objects are bare transforms (path points, holders): skip them before the hierarchy walk.
+        if (o.components.size() == 1 || o.destroyed || !o.ActiveInHierarchy()) continue;
         for (std::size_t k = 0; k < o.components.size(); ++k) {
             Component& c = *o.components[k];
             if (c.started || !c.enabled || c.destroyed || c.doomed) continue;
@@ -230,7 +245,7 @@ void Scene::RunUpdates(float dt) {
     if (!runsHooks) return;
     for (std::size_t i = 0; i < objects.size(); ++i) {
         GameObject& o = *objects[i];
-        if (o.destroyed || !o.ActiveInHierarchy()) continue;
+        if (o.components.size() == 1 || o.destroyed || !o.ActiveInHierarchy()) continue;
         for (std::size_t k = 0; k < o.components.size(); ++k) {
             Component& c = *o.components[k];
             if (!c.started || !c.enabled || c.destroyed) continue;

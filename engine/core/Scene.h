@@ -73,11 +73,14 @@ private:
     GameObject& CopyTree(const GameObject& original, Transform* parent, CopyMap& map, std::vector<Component*>& copies);
     void DestroyNow(GameObject& object);
     bool ApplyDestroys(float dt);
+    void RemoveDead();
 
     bool runsHooks;
     std::vector<std::unique_ptr<GameObject>> objects;
     std::vector<std::unique_ptr<GameObject>> pending;
     bool hasDoomedComponents = false;
+    bool hasDoomedObjects = false;
+    bool hasDead = false;  // something was destroyed and awaits removal
 };
 
 }  // namespace engine

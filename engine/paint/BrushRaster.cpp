@@ -10,8 +10,8 @@ namespace engine {
 namespace {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
-// Coverage below half a step of 8 bits leaves a texel unchanged, so the painted area stops this far inside the
-// outer edge of the falloff: every texel it holds changes, which keeps the dirty rectangle exact.
+// Coverage below half a step of 8 bits leaves a texel unchanged, so the painted area stops this far inside
+// the outer edge of the falloff: every texel it holds changes, which keeps the dirty rectangle exact.
 constexpr double kInvisible = 0.5 / 255.0;
 // Rows are set up, filled and edged in batches, so each pass is a short loop with few live values.
 constexpr int kBatchRows = 64;
@@ -35,7 +35,8 @@ struct Run {
 }
 
 // The left boundary of all points within `reach` of segment ab, as a function of height. Going up from the
-// bottom it follows the circle round the lower end, then the straight side, then the circle round the upper end.
+// bottom it follows the circle round the lower end, then the straight side, then the circle round the upper
+// end.
 class LeftSide {
 public:
     LeftSide(double ax, double ay, double bx, double by, double reach) : reach2(reach * reach) {
@@ -76,7 +77,8 @@ private:
 class Band {
 public:
     Band(glm::vec2 a, glm::vec2 b, double reach)
-        : left(a.x, a.y, b.x, b.y, reach), mirroredRight(-static_cast<double>(a.x), a.y, -static_cast<double>(b.x), b.y, reach),
+        : left(a.x, a.y, b.x, b.y, reach),
+          mirroredRight(-static_cast<double>(a.x), a.y, -static_cast<double>(b.x), b.y, reach),
           present(reach >= 0) {}
 
     // The centre x range of row y inside the band; lo > hi when the row misses it.
@@ -99,7 +101,11 @@ private:
 class Segment {
 public:
     Segment(glm::vec2 a, glm::vec2 b, double radius)
-        : ax(a.x), ay(a.y), dx(static_cast<double>(b.x) - a.x), dy(static_cast<double>(b.y) - a.y), outer(radius + 0.5) {
+        : ax(a.x),
+          ay(a.y),
+          dx(static_cast<double>(b.x) - a.x),
+          dy(static_cast<double>(b.y) - a.y),
+          outer(radius + 0.5) {
         const double length2 = dx * dx + dy * dy;
         invLength2 = length2 > 0 ? 1.0 / length2 : 0.0;
     }
@@ -125,7 +131,8 @@ struct RowRuns {
 
 // Mixes the brush into a texel by 8-bit coverage in premultiplied alpha and stores it back straight.
 [[gnu::noinline]] void BlendTranslucent(std::uint8_t* px, Color32 brush, int cover) {
-    const int brushWeight = brush.a * cover, oldWeight = px[3] * (255 - cover), total = brushWeight + oldWeight;
+    const int brushWeight = brush.a * cover, oldWeight = px[3] * (255 - cover),
+              total = brushWeight + oldWeight;
     if (total == 0) return;  // clear onto clear stays clear
     const auto mix = [&](int b, int old) {
         return static_cast<std::uint8_t>((b * brushWeight + old * oldWeight + total / 2) / total);
@@ -146,14 +153,15 @@ struct RowRuns {
 }
 
 // With brush and texel opaque the mix is a per-channel lerp; exact at cover 0 and 255.
-[[gnu::always_inline]] inline std::uint32_t LerpOpaque(std::uint64_t brush, std::uint32_t old, std::uint64_t cover) {
+[[gnu::always_inline]] inline std::uint32_t LerpOpaque(std::uint64_t brush, std::uint32_t old,
+                                                       std::uint64_t cover) {
     constexpr std::uint64_t kLow = 0x00FF00FF00FF00FFull;
     const std::uint64_t x = brush * cover + Spread(old) * (255 - cover) + 0x0080008000800080ull;
     return Gather(((x + ((x >> 8) & kLow)) >> 8) & kLow);  // x / 255, rounded, per lane
 }
 
-[[gnu::always_inline]] inline void PaintEdge(std::uint8_t* row, int first, int last, double y, const Segment& segment,
-                                             Color32 brush, std::uint32_t packed) {
+[[gnu::always_inline]] inline void PaintEdge(std::uint8_t* row, int first, int last, double y,
+                                             const Segment& segment, Color32 brush, std::uint32_t packed) {
     for (int i = first; i <= last; ++i) {
         std::uint8_t* px = row + static_cast<std::size_t>(i) * 4;
         std::uint32_t old;
@@ -190,6 +198,15 @@ struct RowRuns {
     std::memcpy(p + (count - 4) * 4, four, 16);
 }
 
+// Asks for a run's cache lines ahead of use: set up a batch of rows, and their lines arrive while the rest of
+// the batch is set up. Pays off on long strokes, which reach rows far from those just painted.
+[[gnu::always_inline]] inline void Prefetch(const std::uint8_t* row, Run run) {
+    const std::uint8_t* begin = row + static_cast<std::size_t>(run.first) * 4;
+    const int bytes = (run.last - run.first + 1) * 4;
+    for (int offset = 0; offset < bytes; offset += 64) __builtin_prefetch(begin + offset, 1);
+    __builtin_prefetch(begin + bytes - 1, 1);
+}
+
 }  // namespace
 
 IntRect PaintCapsule(Texture& texture, const BrushStroke& stroke) {
@@ -200,7 +217,8 @@ IntRect PaintCapsule(Texture& texture, const BrushStroke& stroke) {
 
     const int width = texture.Width(), height = texture.Height();
     const double radius = stroke.radius;
-    const Band painting(stroke.from, stroke.to, radius + 0.5 - kInvisible), full(stroke.from, stroke.to, radius - 0.5);
+    const Band painting(stroke.from, stroke.to, radius + 0.5 - kInvisible),
+        full(stroke.from, stroke.to, radius - 0.5);
     const Segment segment(stroke.from, stroke.to, radius);
     const Run rows = Texels(std::min(stroke.from.y, stroke.to.y) - radius - 0.5,
                             std::max(stroke.from.y, stroke.to.y) + radius + 0.5, height);
@@ -223,11 +241,10 @@ IntRect PaintCapsule(Texture& texture, const BrushStroke& stroke) {
             Run inside = Texels(lo, hi, width);
             inside.first = std::max(inside.first, painted.first);
             inside.last = std::min(inside.last, painted.last);
-            if (inside.Empty()) inside = {painted.last + 1, painted.last};  // all edge: the left part is the row
+            if (inside.Empty())
+                inside = {painted.last + 1, painted.last};  // all edge: the left part is the row
             batch[count++] = {j, painted, inside};
-            // Ask for the row's cache lines now, so they arrive while the rest of the batch is set up.
-            const std::uint8_t* line = pixels + j * stride + painted.first * 4;
-            for (int x = 0; x <= (painted.last - painted.first) * 4 + 63; x += 64) __builtin_prefetch(line + x, 1);
+            Prefetch(pixels + j * stride, painted);
             columns = {std::min(columns.first, painted.first), std::max(columns.last, painted.last)};
             touchedRows = {std::min(touchedRows.first, j), j};
         }

@@ -74,7 +74,20 @@ void Texture::MarkDirty(const IntRect& rect) {
         dirty.assign(1, clipped);
         return;
     }
+    // Nobody may collect for a while (headless runs): past a bound, fold everything into one rectangle.
+    if (dirty.size() >= 256) {
+        IntRect all = clipped;
+        for (const IntRect& r : dirty) all = all.Union(r);
+        dirty.clear();
+        dirty.push_back(all);
+        return;
+    }
     dirty.push_back(clipped);
+}
+
+void Texture::TakeDirty(std::vector<IntRect>& out) {
+    out.assign(dirty.begin(), dirty.end());
+    dirty.clear();
 }
 
 std::vector<IntRect> Texture::TakeDirty() {

@@ -40,6 +40,8 @@ public:
     void MarkAllDirty() { MarkDirty({0, 0, width, height}); }
     [[nodiscard]] const std::vector<IntRect>& DirtyRects() const { return dirty; }
     std::vector<IntRect> TakeDirty();
+    // The same into a caller's list, keeping both lists' capacity: no allocation per frame once warm.
+    void TakeDirty(std::vector<IntRect>& out);
 
     // Grows with every change; lets a GPU copy tell whether it is stale.
     [[nodiscard]] std::uint64_t Revision() const { return revision; }

@@ -82,7 +82,8 @@ bool PenDragger::IsDragOnPath(bool isPutOnPath) {
     if (!p) return false;
     const engine::Ray down{p->transform().Position(), {0.0f, -1.0f, 0.0f}};
     engine::RaycastHit hit;
-    if (!engine::Physics::Raycast(down, hit)) return false;
+    constexpr int belowPens = engine::Physics::DefaultRaycastLayers & ~(1 << PenLayer);
+    if (!engine::Physics::Raycast(down, hit, engine::Physics::Infinity)) return false;
 
     const auto& paths = Manager::GameManager::Instance().CurLevelData().LevelPaths;
     if (!paths) return false;

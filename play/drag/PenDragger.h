@@ -17,6 +17,9 @@ public:
     static constexpr float SnapSeconds = 1.0f;
     static constexpr float PickUpSeconds = 1.0f;
     static constexpr glm::vec3 PickUpEuler{-40.0f, -73.0f, 11.0f};  // how a carried pen leans, world degrees
+    // The pens' own layer. Presses reach it; the search below a carried pen looks through it, so a pen
+    // standing on a path does not hide the path from the one carried over it.
+    static constexpr int PenLayer = 8;
 
     engine::Handle<Pen> pen;  // the pen on this object, found on creation
 

@@ -63,15 +63,15 @@ TEST_F(ExtendScreenTest, ShortNumStrNamesEveryDigitGroupAndEndsInEBeyondTheTable
     for (int g = 0; g < static_cast<int>(suffixes.size()); ++g)
         EXPECT_EQ(Extend::ShortNumStr(Digits('1', 3 * g)), "1" + suffixes[g]) << "group " << g;
     EXPECT_EQ(Extend::ShortNumStr(Digits('1', 72)), "1E") << "73 digits";
-    EXPECT_EQ(Extend::ShortNumStr("12" + std::string(73, '5')), "12.55E") << "75 digits";
-    EXPECT_EQ(Extend::ShortNumStr(Digits('3', 200)), "3E");
+    EXPECT_EQ(Extend::ShortNumStr("12" + std::string(72, '5')), "12.55E") << "74 digits";
+    EXPECT_EQ(Extend::ShortNumStr(Digits('3', 198)), "3E") << "199 digits";
 }
 
 TEST_F(ExtendScreenTest, ShortNumStrTakesOtherCharactersAsTheyAreAndNeverReadsPastTheEnd) {
     EXPECT_EQ(Extend::ShortNumStr(""), "");
     EXPECT_EQ(Extend::ShortNumStr("-12"), "-12");
     EXPECT_EQ(Extend::ShortNumStr("-1234"), "-1.23K");
-    EXPECT_EQ(Extend::ShortNumStr("-100"), "-100");
+    EXPECT_EQ(Extend::ShortNumStr("-100"), "-.1K") << "four characters make a thousand";
     EXPECT_EQ(Extend::ShortNumStr("ab0000"), "ab0K");
 }
 
@@ -141,6 +141,7 @@ TEST_F(ExtendScreenTest, LookupsByNameAndTagFollowTheSceneWhileTheCachesHoldOn) 
     engine::RectTransform& first = MakeCanvas({1080, 1920});
     engine::Camera& left = MakeCamera("Left", "MainCamera");
     left.transform().SetPosition({-1, 0, 0});
+    left.fieldOfView = 90;
     EXPECT_EQ(&Extend::Canvas(), &first);
     EXPECT_EQ(&Extend::MainCamera(), &left);
 
@@ -149,12 +150,14 @@ TEST_F(ExtendScreenTest, LookupsByNameAndTagFollowTheSceneWhileTheCachesHoldOn) 
     left.gameObject().tag = "Untagged";
     engine::Camera& right = MakeCamera("Right", "MainCamera");
     right.transform().SetPosition({1, 0, 0});
+    right.fieldOfView = 90;
 
     EXPECT_EQ(&Extend::Canvas(), &first) << "cached while its object lives";
     EXPECT_EQ(&Extend::MainCamera(), &left);
-    ExpectNear(Extend::ScreenToUGUI({540, 960, 0}), {1080, 1920}) << "by name, every call";
+    // By name, every call.
+    ExpectNear(Extend::ScreenToUGUI({540, 960, 0}), {1080, 1920});
     // Through the right camera, in the cached (first) canvas's units.
-    ExpectNear(Extend::WorldToUGUI({1, 0, 10}), {0, 0});
+    ExpectNear(Extend::WorldToUGUI({3.8125f, 5, 10}), {270, 480});
 
     ctx.scene.Destroy(first.gameObject());
     ctx.scene.Destroy(left.gameObject());

@@ -1,5 +1,3 @@
-#include "engine/paint/BrushRaster.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,6 +5,8 @@
 #include <cstring>
 #include <limits>
 #include <vector>
+
+#include "engine/paint/BrushRaster.h"
 
 namespace engine {
 namespace {
@@ -34,7 +34,9 @@ IntRect ChangedTexels(const Texture& before, const Texture& after) {
 }
 
 // Channel value after mixing paper towards ink by `cover`.
-double Expected(std::uint8_t paper, std::uint8_t ink, double cover) { return paper + (ink - paper) * cover; }
+double Expected(std::uint8_t paper, std::uint8_t ink, double cover) {
+    return paper + (ink - paper) * cover;
+}
 
 // Points along a looping, turning curve, each one `step` texels in a straight line from the one before.
 std::vector<glm::vec2> WanderingPolyline(float step) {
@@ -140,12 +142,13 @@ TEST_P(BrushRasterEdge, InsideExactAndEdgeFollowsCoverage) {
     EXPECT_GT(edgeTexels, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, BrushRasterEdge,
-                         ::testing::Values(ShapeCase{{60.3f, 50.7f}, {60.3f, 50.7f}, 12},       // disc
-                                           ShapeCase{{20.2f, 30.1f}, {90.7f, 70.4f}, 6},        // oblique
-                                           ShapeCase{{10.5f, 64.0f}, {110.5f, 64.0f}, 8.25f},   // level
-                                           ShapeCase{{64.0f, 100.0f}, {64.1f, 12.0f}, 3},       // near upright
-                                           ShapeCase{{30.0f, 30.0f}, {31.0f, 30.5f}, 0.3f}));  // thinner than a texel
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, BrushRasterEdge,
+    ::testing::Values(ShapeCase{{60.3f, 50.7f}, {60.3f, 50.7f}, 12},      // disc
+                      ShapeCase{{20.2f, 30.1f}, {90.7f, 70.4f}, 6},       // oblique
+                      ShapeCase{{10.5f, 64.0f}, {110.5f, 64.0f}, 8.25f},  // level
+                      ShapeCase{{64.0f, 100.0f}, {64.1f, 12.0f}, 3},      // near upright
+                      ShapeCase{{30.0f, 30.0f}, {31.0f, 30.5f}, 0.3f}));  // thinner than a texel
 
 TEST(BrushRaster, OpaqueBrushOnClearTexelsKeepsItsColourAndFadesAlpha) {
     Texture texture(64, 64, Color32{0, 0, 0, 0});
@@ -156,7 +159,8 @@ TEST(BrushRaster, OpaqueBrushOnClearTexelsKeepsItsColourAndFadesAlpha) {
         for (int x = 0; x < 64; ++x) {
             const Color32 c = texture.GetPixel(x, y);
             if (c.a == 0) continue;
-            const double cover = std::clamp(10.5 - DistanceToSegment(x + 0.5, y + 0.5, centre, centre), 0.0, 1.0);
+            const double cover =
+                std::clamp(10.5 - DistanceToSegment(x + 0.5, y + 0.5, centre, centre), 0.0, 1.0);
             EXPECT_EQ((Color32{c.r, c.g, c.b, 255}), kInk) << "dark fringe at " << x << "," << y;
             EXPECT_NEAR(c.a, 255 * cover, 1.0);
             edgeTexels += c.a < 255;
@@ -165,7 +169,8 @@ TEST(BrushRaster, OpaqueBrushOnClearTexelsKeepsItsColourAndFadesAlpha) {
     EXPECT_GT(edgeTexels, 0);
 }
 
-// Painting the same capsule again leaves the inside alone, grows nothing, and only moves edge texels towards ink.
+// Painting the same capsule again leaves the inside alone, grows nothing, and only moves edge texels towards
+// ink.
 TEST(BrushRaster, RepaintNeitherThickensNorOvershoots) {
     for (const Color32 ink : {kInk, Color32{250, 200, 10, 128}}) {
         SCOPED_TRACE(static_cast<int>(ink.a));
@@ -218,13 +223,14 @@ INSTANTIATE_TEST_SUITE_P(
                       BrushStroke{{-21.0f, 10.0f}, {-21.0f, 40.0f}, 20, kInk},  // just short of the left edge
                       BrushStroke{{20.0f, 70.0f}, {50.0f, 90.0f}, 15, kInk}));  // above the texture
 
-// Nonsense input never writes out of bounds (run under the sanitizers) and never paints outside what it reports.
+// Nonsense input never writes out of bounds (run under the sanitizers) and never paints outside what it
+// reports.
 TEST(BrushRaster, InvalidInputPaintsNothing) {
     const BrushStroke invalid[] = {
-        {{kNaN, 10}, {20, 20}, 5, kInk},  {{10, kNaN}, {20, 20}, 5, kInk},  {{10, 10}, {kNaN, 20}, 5, kInk},
-        {{10, 10}, {20, kNaN}, 5, kInk},  {{10, 10}, {20, 20}, kNaN, kInk}, {{-kInf, 10}, {20, 20}, 5, kInk},
-        {{10, 10}, {kInf, 20}, 5, kInk},  {{10, 10}, {20, 20}, kInf, kInk}, {{10, 10}, {20, 20}, 0, kInk},
-        {{10, 10}, {20, 20}, -3, kInk},   {{10, 10}, {20, 20}, -kInf, kInk},
+        {{kNaN, 10}, {20, 20}, 5, kInk}, {{10, kNaN}, {20, 20}, 5, kInk},   {{10, 10}, {kNaN, 20}, 5, kInk},
+        {{10, 10}, {20, kNaN}, 5, kInk}, {{10, 10}, {20, 20}, kNaN, kInk},  {{-kInf, 10}, {20, 20}, 5, kInk},
+        {{10, 10}, {kInf, 20}, 5, kInk}, {{10, 10}, {20, 20}, kInf, kInk},  {{10, 10}, {20, 20}, 0, kInk},
+        {{10, 10}, {20, 20}, -3, kInk},  {{10, 10}, {20, 20}, -kInf, kInk},
     };
     for (const BrushStroke& stroke : invalid) {
         Texture texture(64, 48, kPaper);
@@ -238,12 +244,9 @@ TEST(BrushRaster, InvalidInputPaintsNothing) {
 TEST(BrushRaster, HugeInputStaysInBounds) {
     constexpr float kMax = std::numeric_limits<float>::max();
     const BrushStroke huge[] = {
-        {{-1e30f, 20}, {1e30f, 24}, 5, kInk},
-        {{kMax, kMax}, {-kMax, -kMax}, 3, kInk},
-        {{kMax, -kMax}, {-kMax, kMax}, kMax, kInk},
-        {{1e9f, 1e9f}, {1e9f, 1e9f}, 1e7f, kInk},
-        {{-3e7f, 10}, {-3e7f, 10}, 3e7f + 30, kInk},
-        {{1e-30f, 1e-30f}, {2e-30f, 1e-30f}, 1e-30f, kInk},
+        {{-1e30f, 20}, {1e30f, 24}, 5, kInk},        {{kMax, kMax}, {-kMax, -kMax}, 3, kInk},
+        {{kMax, -kMax}, {-kMax, kMax}, kMax, kInk},  {{1e9f, 1e9f}, {1e9f, 1e9f}, 1e7f, kInk},
+        {{-3e7f, 10}, {-3e7f, 10}, 3e7f + 30, kInk}, {{1e-30f, 1e-30f}, {2e-30f, 1e-30f}, 1e-30f, kInk},
     };
     for (const BrushStroke& stroke : huge) {
         Texture texture(64, 48, kPaper);
@@ -259,7 +262,8 @@ TEST(BrushRaster, HugeInputStaysInBounds) {
     EXPECT_EQ(ChangedTexels(Texture(64, 48, kInk), texture), IntRect{});
 }
 
-// Row 0 is the bottom: a disc centred on texel (4, 2) lands in the third row of bytes, not the third from the top.
+// Row 0 is the bottom: a disc centred on texel (4, 2) lands in the third row of bytes, not the third from the
+// top.
 TEST(BrushRaster, DiscLandsOnItsTexels) {
     Texture texture(16, 8, kPaper);
     EXPECT_EQ(PaintCapsule(texture, {{4.5f, 2.5f}, {4.5f, 2.5f}, 1, kInk}), (IntRect{3, 1, 3, 3}));

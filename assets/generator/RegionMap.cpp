@@ -1,0 +1,47 @@
+#include "RegionMap.h"
+
+namespace levelart {
+
+Mask RegionMap::RegionOf(int path) const {
+    Mask mask;
+    for (size_t i = 0; i < label.size(); ++i) mask.on[i] = label[i] == path ? 1 : 0;
+    return mask;
+}
+
+RegionMap MapRegions(const LevelArt& level) {
+    RegionMap map;
+    for (const Layer& layer : level.layers) {
+        if (!layer.color.empty()) {
+            const Mask shapes = RasteriseShapes(layer.shapes);
+            for (size_t i = 0; i < shapes.on.size(); ++i) {
+                if (shapes.on[i]) map.label[i] = map.paths;
+            }
+            ++map.paths;
+        }
+        std::vector<Shape> paper;
+        for (const Detail& d : layer.details) {
+            if (d.style == Detail::Style::Paper) paper.push_back({d.path, d.clip});
+        }
+        if (paper.empty()) continue;
+        const Mask white = RasteriseShapes(paper);
+        for (size_t i = 0; i < white.on.size(); ++i) {
+            if (white.on[i]) map.label[i] = RegionMap::kPaper;
+        }
+    }
+    return map;
+}
+
+Mask PaintAllowance(const RegionMap& map, int path, double neighbourSlackPx, double paperSlackPx) {
+    Mask elsewhere;
+    for (size_t i = 0; i < map.label.size(); ++i) elsewhere.on[i] = map.label[i] != path ? 1 : 0;
+    // Outside the region this is the distance to the region's nearest pixel.
+    const std::vector<float> away = DistanceInside(elsewhere);
+    Mask allowed;
+    for (size_t i = 0; i < map.label.size(); ++i) {
+        const double slack = map.label[i] == RegionMap::kBackground ? paperSlackPx : neighbourSlackPx;
+        allowed.on[i] = !elsewhere.on[i] || away[i] <= slack ? 1 : 0;
+    }
+    return allowed;
+}
+
+}  // namespace levelart

@@ -1,0 +1,28 @@
+#pragma once
+#include <vector>
+
+#include "Level.h"
+#include "Mask.h"
+
+namespace levelart {
+
+// What shows at each pixel of the finished picture: a path's region, a paper-white detail or bare paper.
+struct RegionMap {
+    static constexpr int kBackground = -1;
+    static constexpr int kPaper = -2;
+
+    std::vector<int> label = std::vector<int>(size_t(kPicturePx) * kPicturePx, kBackground);
+    int paths = 0;  // labels 0 .. paths - 1 are paths, in layer order
+
+    [[nodiscard]] Mask RegionOf(int path) const;
+};
+
+// Lays the level's layers down in order; a later layer, and a layer's own paper details, hide what
+// lies under them.
+RegionMap MapRegions(const LevelArt& level);
+
+// Where path `path` may leave paint: its own region, plus what lies within `neighbourSlackPx` of it on
+// other regions and paper details, and within `paperSlackPx` of it on bare paper.
+Mask PaintAllowance(const RegionMap& map, int path, double neighbourSlackPx, double paperSlackPx);
+
+}  // namespace levelart
