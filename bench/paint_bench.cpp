@@ -1,10 +1,10 @@
 // Our brush rasteriser against cairo on the game's painting work: a pen moving a few texels a frame over a
 // 2048 x 2048 sheet, painted one segment per call as the game does frame by frame.
 //
-//   paint_bench                 both painters, then the cairo/ours time ratio and our 80 px / 7 px cost ratio
-//   paint_bench --only=ours     one pass of the 7 px work by one painter, for instruction counts:
-//   paint_bench --only=cairo      valgrind --tool=callgrind --toggle-collect='*PaintWith*' paint_bench
-//   --only=...
+// paint_bench prints both painters' times, then the cairo / ours time ratio and our cost per call at 80 px
+// segments over that at 7 px. For instruction counts, --only=ours or --only=cairo (with --segment=7 or 80)
+// runs one pass of the work by one painter:
+//   valgrind --tool=callgrind --toggle-collect='*PaintWith*' paint_bench --only=ours
 #include <benchmark/benchmark.h>
 #include <cairo.h>
 
@@ -82,8 +82,7 @@ void SetCounters(benchmark::State& state) {
 
 void Ours(benchmark::State& state) {
     const std::vector<Polyline> strokes = Work(static_cast<float>(state.range(0)));
-    static const int w = getenv("W") ? atoi(getenv("W")) : kSheet;
-    engine::Texture sheet(w, kSheet, kPaper);
+    engine::Texture sheet(kSheet, kSheet, kPaper);
     for (auto _ : state) {
         PaintWithOurs(sheet, strokes);
         benchmark::ClobberMemory();

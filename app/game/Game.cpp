@@ -1,12 +1,41 @@
 #include "app/game/Game.h"
 
-#include "app/platform/DemoScene.h"
+#include <cstdio>
+#include <memory>
+
+#include "app/game/Autoplay.h"
+#include "app/game/GameScene.h"
+#include "app/game/NextLevelStandIn.h"
+#include "app/game/PlayButtonStandIn.h"
+#include "engine/input/PointerEvents.h"
+#include "framework/tools/SaveExtend.h"
 
 namespace quillory {
+namespace {
+// What the game keeps alive for as long as its context runs.
+struct RunningGame {
+    std::unique_ptr<GameScene> scene;
+    std::unique_ptr<Autoplay> autoplay;
+};
+}  // namespace
 
-// Until the game assembles its own scene, the renderer's demo stands in.
 bool BuildGame(engine::Context& context, const Options& options) {
-    BuildDemoScene(context, options);
+    if (options.seed) context.random.Seed(*options.seed);
+    // Testing aid: start at a given level; it becomes the saved level, as playing there would make it.
+    if (options.level > 0) QUARN::Util::Tools::SaveExtend::Save<int>(options.level, "Level");
+
+    auto& running = context.Service<RunningGame>();
+    // Autoplay writes the pointer before the pointer events read it, so it goes first in that phase.
+    if (options.autoplay) {
+        running.autoplay = std::make_unique<Autoplay>(context, options.autoplayMistakes, stdout);
+        context.AddSystem(engine::FramePhase::Pointer, *running.autoplay);
+    }
+    (void)engine::PointerEvents::Get();
+
+    running.scene = BuildGameScene(context, QUILLORY_ASSET_DIR);
+    if (!running.scene) return false;
+    PlayButtonStandIn::Create(*running.scene->canvas);
+    context.scene.CreateObject("[LevelFlow]").AddComponent<NextLevelStandIn>();
     return true;
 }
 

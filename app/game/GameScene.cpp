@@ -5,7 +5,11 @@
 
 #include "content/loader/JsonFile.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
+#include "engine/physics/PlaneCollider.h"
 #include "engine/render/MeshRenderer.h"
+#include "play/LightManager.h"
+#include "play/drag/PenDragTemplate.h"
 #include "play/GameManager.h"
 #include "play/LevelManager.h"
 #include "play/PenSoft.h"
@@ -80,13 +84,29 @@ std::unique_ptr<GameScene> BuildGameScene(engine::Context& ctx, const std::files
     camera.clearColor = Rgba(cam, "clearColor", {0.93f, 0.86f, 0.76f, 1});
     out->camera = &cameraObject;
 
+    // The user interface: its canvas and the camera that shows it.
+    engine::GameObject& uiCameraObject = scene.CreateObject("UICamera");
+    auto& uiCamera = uiCameraObject.AddComponent<engine::Camera>();
+    uiCamera.orthographic = true;
+    uiCamera.depth = 1;
+    uiCamera.clearColorBuffer = false;
+    uiCamera.cullingMask = 1 << UiLayer;
+    camera.cullingMask = ~(1 << UiLayer);
+    engine::GameObject& canvas = scene.CreateObject("Canvas");
+    canvas.layer = UiLayer;
+    canvas.AddComponent<engine::Canvas>();
+    out->canvas = &canvas;
+
     // The desk.
     const auto& deskData = layout["desk"];
     auto deskMaterial = std::make_shared<engine::Material>("Desk", engine::ShaderKind::Unlit);
     deskMaterial->SetTexture("_MainTex", DeskTexture(Rgba(deskData, "color", {0.96f, 0.84f, 0.66f, 1}),
                                                      Rgba(deskData, "grain", {0.9f, 0.76f, 0.57f, 1})));
     const glm::vec3 deskSize = Vec3(deskData, "size", {40, 40, 0});
-    out->desk = &MakeQuad(scene, "Desk", {deskSize.x, deskSize.y}, deskMaterial);
+    engine::GameObject& desk = MakeQuad(scene, "Desk", {deskSize.x, deskSize.y}, deskMaterial);
+    // Where a carried pen looks down to find the path under it.
+    desk.AddComponent<engine::PlaneCollider>().size = {deskSize.x, deskSize.y};
+    out->desk = &desk;
 
     // The sheet anchor, with a soft shadow under where the sheet lies.
     const auto& anchor = layout["paperTrans"];
@@ -131,6 +151,9 @@ std::unique_ptr<GameScene> BuildGameScene(engine::Context& ctx, const std::files
         return nullptr;
     }
 
+    for (const auto& pen : content.pens.Pen)
+        if (pen) Quillory::Mono::AddDragging(pen->gameObject());
+
     // Trail effects are decoration: without them the game still plays.
     try {
         out->effects = LoadFXFactory(assetDir / "effects.json", ctx.templates);
@@ -150,6 +173,7 @@ std::unique_ptr<GameScene> BuildGameScene(engine::Context& ctx, const std::files
     gameManager.order = &content.levelOrder;
     gameManager.drawMode =
         content.settings.drawMode == "DrawOneByOne" ? DrawMode::DrawOneByOne : DrawMode::DrawTogether;
+    (void)Quillory::Manager::LightManager::Instance();
     (void)Quillory::Manager::LevelManager::Instance();
     return out;
 }

@@ -11,6 +11,8 @@ namespace quillory {
 // The authored desk scene, built from data under the asset folder: the main camera, the desk, the sheet
 // anchor, the rack, the level paths, the catalogues and the managers. Game code reads these through its
 // fields and never creates them.
+inline constexpr int UiLayer = 5;
+
 struct GameScene {
     std::unique_ptr<GameContent> content;
     std::unique_ptr<FXFactory> effects;  // the pens' trail effects
@@ -18,6 +20,7 @@ struct GameScene {
     engine::Handle<engine::GameObject> desk;
     engine::Handle<engine::GameObject> paperTrans;
     engine::Handle<engine::GameObject> rack;
+    engine::Handle<engine::GameObject> canvas;
 };
 
 // Builds the scene into `ctx`; the level starts when the scene starts (the first frame).

@@ -9,17 +9,76 @@ namespace {
 
 // Keeps the traced border a pixel inside what the brush may touch, for the raster's rounding.
 constexpr float kSparePx = 1.0f;
+// Patches the usual allowance leaves unpainted are worth a stretch from this share of a brush dab up;
+// smaller ones too, down to a few pixels, while more than this share of the region would stay bare.
+constexpr double kStretchWorth = 0.1;
+constexpr double kBareShare = 0.015;
+constexpr double kSmallestStretchPx = 20;
+constexpr float kZoneRadii = 1.5f;
+
+// Room left for the brush centre at each pixel of the region, px; negative outside it.
+std::vector<float> RoomIn(const Mask& region, const Mask& allowed, float radius) {
+    std::vector<float> room = DistanceInside(allowed);
+    for (size_t i = 0; i < room.size(); ++i) room[i] = region.on[i] ? room[i] - radius - kSparePx : -radius;
+    return room;
+}
+
+// The patches of the region a brush centred where the field is positive misses and that are worth
+// reaching into: every patch big enough to matter, then the next biggest while too much stays bare.
+Mask PatchesToReach(const Mask& region, const std::vector<float>& field, double radiusPx) {
+    Mask elsewhere;
+    for (size_t i = 0; i < elsewhere.on.size(); ++i) elsewhere.on[i] = field[i] > 0 ? 0 : 1;
+    const std::vector<float> fromCentres = DistanceInside(elsewhere);
+    Mask missed;
+    for (size_t i = 0; i < missed.on.size(); ++i) missed.on[i] = region.on[i] && fromCentres[i] > radiusPx;
+    const Components patches = LabelComponents(missed);
+    std::vector<long> size(size_t(patches.count), 0);
+    for (int p : patches.label) {
+        if (p >= 0) ++size[size_t(p)];
+    }
+    std::vector<int> order(size_t(patches.count));
+    for (int p = 0; p < patches.count; ++p) order[size_t(p)] = p;
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return size[size_t(a)] > size[size_t(b)]; });
+    const double worthPx = kStretchWorth * 3.14159 * radiusPx * radiusPx;
+    double bare = 0;
+    for (long n : size) bare += double(n);
+    const double bareLimit = kBareShare * double(region.Count());
+    std::vector<std::uint8_t> chosen(size_t(patches.count), 0);
+    for (int p : order) {
+        const double n = double(size[size_t(p)]);
+        if (n < worthPx && (bare <= bareLimit || n < kSmallestStretchPx)) break;
+        chosen[size_t(p)] = 1;
+        bare -= n;
+    }
+    Mask result;
+    for (size_t i = 0; i < result.on.size(); ++i) {
+        const int p = patches.label[i];
+        result.on[i] = p >= 0 && chosen[size_t(p)] ? 1 : 0;
+    }
+    return result;
+}
 
 }  // namespace
 
-InnerArea BrushArea(const Mask& region, const Mask& allowance, double radiusPx) {
-    const std::vector<float> room = DistanceInside(allowance);
+InnerArea BrushArea(const Mask& region, const std::vector<Mask>& allowances, double radiusPx) {
+    const float radius = float(radiusPx);
     InnerArea area;
-    area.field.assign(room.size(), -float(radiusPx));
+    area.field = RoomIn(region, allowances.front(), radius);
+    // Each wider allowance only applies within a brush of what the narrower ones leave bare, so paint
+    // spills no further than it must to reach a thin part or a sharp corner.
+    for (size_t step = 1; step < allowances.size(); ++step) {
+        Mask elsewhere = PatchesToReach(region, area.field, radiusPx);
+        if (elsewhere.Count() == 0) break;
+        for (auto& on : elsewhere.on) on = on ? 0 : 1;
+        const std::vector<float> fromPatch = DistanceInside(elsewhere);
+        const std::vector<float> wider = RoomIn(region, allowances[step], radius);
+        for (size_t i = 0; i < area.field.size(); ++i) {
+            if (fromPatch[i] <= kZoneRadii * radius + 2) area.field[i] = std::max(area.field[i], wider[i]);
+        }
+    }
+
     Mask inner, reach;
-    for (size_t i = 0; i < room.size(); ++i) {
-        if (!region.on[i]) continue;
-        area.field[i] = room[i] - float(radiusPx) - kSparePx;
+    for (size_t i = 0; i < area.field.size(); ++i) {
         inner.on[i] = area.field[i] > 0 ? 1 : 0;
         reach.on[i] = area.field[i] > -kTravelTolerancePx ? 1 : 0;
     }

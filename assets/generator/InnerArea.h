@@ -7,7 +7,7 @@
 
 namespace levelart {
 
-// Where the brush centre may go inside a region so that its paint stays inside the allowance,
+// Where the brush centre may go inside a region so that its paint stays inside an allowance,
 // as a signed field (positive where the brush fits with a pixel to spare) and as components.
 struct InnerArea {
     std::vector<float> field;  // room left for the brush centre, px
@@ -19,8 +19,10 @@ struct InnerArea {
 // allowance there, only without the spare pixel.
 constexpr float kTravelTolerancePx = 1.0f;
 
-// The brush centre stays on the region and keeps radiusPx clear of everything outside the allowance.
-InnerArea BrushArea(const Mask& region, const Mask& allowance, double radiusPx);
+// The brush centre stays on the region and keeps radiusPx clear of everything outside the first
+// allowance; each later, wider one lets it closer to the edge near a thin part or a sharp corner that the
+// earlier ones leave bare.
+InnerArea BrushArea(const Mask& region, const std::vector<Mask>& allowances, double radiusPx);
 
 // The pen may travel straight between two points while it stays in one piece of the reach.
 TravelTest TravelInside(const InnerArea& area);

@@ -84,7 +84,10 @@ int main(int argc, char** argv) {
             SaveRgbaPng(colorful, (pictureDir / "colorful.png").string());
             SaveRgbaPng(grey, (pictureDir / "grey.png").string());
             SaveRgbaPng(film, (pictureDir / "film.png").string());
-            if (!previewDir.empty()) SavePng(painted, previewDir / (level.id + "_painted.png"));
+            if (!previewDir.empty()) {
+                SavePng(painted, previewDir / (level.id + "_painted.png"));
+                SavePng(reversed, previewDir / (level.id + "_reversed.png"));
+            }
             WriteLevelFile((levelsDir / (level.id + ".json")).string(), level, built.paths);
             playingOrder.push_back(level.id + ".json");
 

@@ -71,12 +71,12 @@ Polyline ToSheet(const Polyline& pixels, double maxStep) {
 
 }  // namespace
 
-std::vector<Polyline> PlanStrokes(const Mask& region, const Mask& allowance, double radius,
+std::vector<Polyline> PlanStrokes(const Mask& region, const std::vector<Mask>& allowances, double radius,
                                   const PlanSettings& settings) {
     const double radiusPx = radius * kPxPerUnit;
     const double spacingPx = settings.spacingRadii * radiusPx;
     const double maxRoutePx = settings.maxRouteUnits * kPxPerUnit;
-    const InnerArea area = BrushArea(region, allowance, radiusPx);
+    const InnerArea area = BrushArea(region, allowances, radiusPx);
     const TravelTest canTravel = TravelInside(area);
 
     std::vector<Polyline> loops;

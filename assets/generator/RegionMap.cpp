@@ -31,15 +31,18 @@ RegionMap MapRegions(const LevelArt& level) {
     return map;
 }
 
-Mask PaintAllowance(const RegionMap& map, int path, double neighbourSlackPx, double paperSlackPx) {
+Mask PaintAllowance(const RegionMap& map, int path, const Slack& slack) {
     Mask elsewhere;
     for (size_t i = 0; i < map.label.size(); ++i) elsewhere.on[i] = map.label[i] != path ? 1 : 0;
     // Outside the region this is the distance to the region's nearest pixel.
     const std::vector<float> away = DistanceInside(elsewhere);
     Mask allowed;
     for (size_t i = 0; i < map.label.size(); ++i) {
-        const double slack = map.label[i] == RegionMap::kBackground ? paperSlackPx : neighbourSlackPx;
-        allowed.on[i] = !elsewhere.on[i] || away[i] <= slack ? 1 : 0;
+        const int label = map.label[i];
+        const double reach = label == RegionMap::kBackground ? slack.paper
+                             : label == RegionMap::kPaper    ? slack.details
+                                                             : slack.regions;
+        allowed.on[i] = !elsewhere.on[i] || away[i] <= reach ? 1 : 0;
     }
     return allowed;
 }

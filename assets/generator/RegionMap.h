@@ -21,8 +21,14 @@ struct RegionMap {
 // lies under them.
 RegionMap MapRegions(const LevelArt& level);
 
-// Where path `path` may leave paint: its own region, plus what lies within `neighbourSlackPx` of it on
-// other regions and paper details, and within `paperSlackPx` of it on bare paper.
-Mask PaintAllowance(const RegionMap& map, int path, double neighbourSlackPx, double paperSlackPx);
+// How far paint may spill past a region's edge, px, by what lies beyond it.
+struct Slack {
+    double regions = 0;  // another path's region
+    double details = 0;  // a paper-white detail
+    double paper = 0;    // bare paper
+};
+
+// Where path `path` may leave paint: its own region, plus what lies within the slack of it.
+Mask PaintAllowance(const RegionMap& map, int path, const Slack& slack);
 
 }  // namespace levelart

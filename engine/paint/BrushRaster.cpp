@@ -34,9 +34,8 @@ struct Run {
     return {std::max(first, 0), std::min(last, size - 1)};
 }
 
-// The left boundary of all points within `reach` of segment ab, as a function of height. Going up from the
-// bottom it follows the circle round the lower end, then the straight side, then the circle round the upper
-// end.
+// The left boundary of the points within `reach` of segment ab, as a function of height. Going up, it
+// follows the circle round the lower end, then the straight side, then the circle round the upper end.
 class LeftSide {
 public:
     LeftSide(double ax, double ay, double bx, double by, double reach) : reach2(reach * reach) {

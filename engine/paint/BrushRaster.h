@@ -13,12 +13,11 @@ struct BrushStroke {
     Color32 color;
 };
 
-// Paints the capsule swept by the brush from `from` to `to` (a disc when they are equal) with about one texel
-// of anti-aliased edge. Texels well inside become exactly the brush colour; edge texels mix towards it by
-// coverage in premultiplied alpha, which is "over" for an opaque brush, while a translucent brush lays an
+// Paints the capsule swept by the brush from `from` to `to` (a disc when they are equal), with about one
+// texel of anti-aliased edge. Texels well inside become exactly the brush colour; edge texels mix towards it
+// by coverage in premultiplied alpha, which is "over" for an opaque brush, while a translucent brush lays an
 // even layer that does not build up where segments overlap. Clipped to the texture; non-finite input or a
-// radius
-// <= 0 paints nothing. Marks the touched rectangle dirty and returns it (empty when nothing was painted).
+// radius of 0 or less paints nothing. Marks the changed rectangle dirty and returns it (empty if none).
 IntRect PaintCapsule(Texture& texture, const BrushStroke& stroke);
 
 }  // namespace engine

@@ -36,16 +36,37 @@ glm::vec2 AnchorReference(const UiRect& parent, const RectTransform& rt) {
 }
 }  // namespace
 
+void RectTransform::LayoutSelf() const {
+    Transform& t = transform();
+    const glm::vec2 reference = AnchorReference(ParentArea(), *this);
+    const glm::vec2 local(t.LocalPosition());
+    // Moved through the transform since the last placement (or never placed): that is the new placement.
+    if (!placed || local != placedLocal) anchored = local - reference;
+    placedLocal = reference + anchored;
+    placed = true;
+    if (placedLocal != local) t.SetLocalPosition({placedLocal.x, placedLocal.y, t.LocalPosition().z});
+}
+
+void RectTransform::Layout() const {
+    if (const RectTransform* parent = ParentRect()) parent->Layout();
+    LayoutSelf();
+}
+
 glm::vec2 RectTransform::AnchoredPosition() const {
-    return glm::vec2(transform().LocalPosition()) - AnchorReference(ParentArea(), *this);
+    Layout();
+    return anchored;
 }
 
 void RectTransform::SetAnchoredPosition(glm::vec2 position) {
-    const glm::vec2 local = AnchorReference(ParentArea(), *this) + position;
-    transform().SetLocalPosition({local.x, local.y, transform().LocalPosition().z});
+    if (const RectTransform* parent = ParentRect()) parent->Layout();
+    anchored = position;
+    placedLocal = AnchorReference(ParentArea(), *this) + anchored;
+    placed = true;
+    transform().SetLocalPosition({placedLocal.x, placedLocal.y, transform().LocalPosition().z});
 }
 
 void RectTransform::GetWorldCorners(glm::vec2 corners[4]) const {
+    Layout();
     const UiRect r = Rect();
     const glm::mat4 toWorld = transform().LocalToWorld();
     const glm::vec2 local[4] = {r.min, {r.min.x, r.Max().y}, r.Max(), {r.Max().x, r.min.y}};
@@ -53,6 +74,7 @@ void RectTransform::GetWorldCorners(glm::vec2 corners[4]) const {
 }
 
 glm::vec2 RectTransform::ScreenToLocalPoint(glm::vec2 screenPoint) const {
+    Layout();
     const glm::mat4 toWorld = transform().LocalToWorld();
     // The UI is flat on the screen: take the point at the element's own depth.
     const glm::vec4 world(screenPoint, toWorld[3].z, 1.0f);
@@ -62,6 +84,16 @@ glm::vec2 RectTransform::ScreenToLocalPoint(glm::vec2 screenPoint) const {
 bool RectTransform::ContainsScreenPoint(glm::vec2 screenPoint) const {
     return Rect().Contains(ScreenToLocalPoint(screenPoint));
 }
+
+namespace {
+// Parents before children, so each element is placed in its parent's settled rectangle.
+void LayoutTree(const Transform& node) {
+    for (const Transform* child : node.Children()) {
+        if (const auto* rt = child->gameObject().GetComponent<RectTransform>()) rt->Layout();
+        LayoutTree(*child);
+    }
+}
+}  // namespace
 
 float Canvas::ScaleFactor(const Screen& screen) const {
     if (screen.width <= 0 || screen.height <= 0 || !(referenceResolution.x > 0) || !(referenceResolution.y > 0))
@@ -84,6 +116,7 @@ void Canvas::Apply(const Screen& screen) {
         rt->pivot = glm::vec2(0.5f);
         rt->sizeDelta = glm::vec2(static_cast<float>(screen.width), static_cast<float>(screen.height)) / lastScale;
     }
+    LayoutTree(transform());
 }
 
 glm::vec2 Canvas::Size() const {

@@ -36,6 +36,11 @@ struct UiRect {
 // with both anchors at one point the size is `sizeDelta`, with them apart the rectangle stretches with the
 // parent by that much more. The pivot is the point of the rectangle (0..1 of its size) that sits at the
 // transform's position and about which it scales and turns.
+//
+// The anchored position (the pivot's offset from the anchors' reference point) is kept, so an element
+// anchored to an edge stays there when its parent's size changes; the transform's local position follows it
+// at every layout. Moving the transform instead (a tween of the local position, say) is taken up as a new
+// anchored position at the next layout, so either way of placing an element works.
 class RectTransform final : public ComponentOf<RectTransform> {
 public:
     glm::vec2 anchorMin{0.5f, 0.5f};
@@ -43,8 +48,6 @@ public:
     glm::vec2 sizeDelta{100.0f, 100.0f};
     glm::vec2 pivot{0.5f, 0.5f};
 
-    // The pivot's offset from the anchors' reference point, in the parent's units. It is a view of the
-    // transform's local position, so both always agree.
     [[nodiscard]] glm::vec2 AnchoredPosition() const;
     void SetAnchoredPosition(glm::vec2 position);
 
@@ -62,9 +65,19 @@ public:
     // A screen point in this element's own units, relative to its pivot.
     [[nodiscard]] glm::vec2 ScreenToLocalPoint(glm::vec2 screenPoint) const;
 
+    // Brings the transform's local position in line with the anchored position (this element and the
+    // RectTransforms above it). Reads do it themselves; the canvas does it for its whole tree every frame.
+    void Layout() const;
+
 private:
     // The parent's rectangle in its own units (the anchors' frame), or an empty one at the origin.
     [[nodiscard]] UiRect ParentArea() const;
+    void LayoutSelf() const;
+
+    // Layout state: what the element was placed at, and the local position that placement wrote.
+    mutable glm::vec2 anchored{0.0f};
+    mutable glm::vec2 placedLocal{0.0f};
+    mutable bool placed = false;
 };
 
 // The root of a user interface drawn over the screen. Scales with the screen size: the scale factor blends

@@ -83,7 +83,7 @@ bool PenDragger::IsDragOnPath(bool isPutOnPath) {
     const engine::Ray down{p->transform().Position(), {0.0f, -1.0f, 0.0f}};
     engine::RaycastHit hit;
     constexpr int belowPens = engine::Physics::DefaultRaycastLayers & ~(1 << PenLayer);
-    if (!engine::Physics::Raycast(down, hit, engine::Physics::Infinity)) return false;
+    if (!engine::Physics::Raycast(down, hit, engine::Physics::Infinity, belowPens)) return false;
 
     const auto& paths = Manager::GameManager::Instance().CurLevelData().LevelPaths;
     if (!paths) return false;

@@ -26,9 +26,9 @@ TEST(ParticleQuads, CameraFacingSquaresThatFadeAtTheEndOfLife) {
     }
     EXPECT_EQ(low, glm::vec3(0.75f, 1.75f, 3));
     EXPECT_EQ(high, glm::vec3(1.25f, 2.25f, 3));
-    EXPECT_FLOAT_EQ(out[0].color.a, 1.0f);
-    EXPECT_NEAR(out[6].color.a, 0.5f, 1e-5f);
-    EXPECT_FLOAT_EQ(out[12].color.a, 0.0f);
+    EXPECT_FLOAT_EQ(out[0].color.w, 1.0f);
+    EXPECT_NEAR(out[6].color.w, 0.5f, 1e-5f);
+    EXPECT_FLOAT_EQ(out[12].color.w, 0.0f);
     EXPECT_EQ(glm::vec3(out[6].color), glm::vec3(1, 0.5f, 0));
 }
 

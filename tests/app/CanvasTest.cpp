@@ -70,6 +70,13 @@ TEST_F(CanvasTest, AnchorsPlaceElementsAndTheirWorldPositionIsTheScreenPixel) {
     // Moving the transform moves the anchored position with it: they are one placement.
     button.transform().SetLocalPosition({10, -690, 0});
     EXPECT_EQ(button.AnchoredPosition(), glm::vec2(10, 270));
+
+    // A taller screen makes a taller canvas: the button keeps its place above the bottom edge.
+    ctx.screen = {540, 1200};
+    ctx.RunFrames(1);
+    EXPECT_GT(canvas->Size().y, 1920.0f);
+    EXPECT_EQ(button.AnchoredPosition(), glm::vec2(10, 270));
+    EXPECT_NEAR(button.transform().Position().y, 270.0f * canvas->LastScaleFactor(), 1e-3f);
 }
 
 TEST_F(CanvasTest, StretchedAnchorsFollowTheParentAndPivotsShiftTheRectangle) {
@@ -163,11 +170,11 @@ TEST(ImageGeometry, FillsGrowFromTheirOriginAndMapTheSpriteRectangle) {
     }
 
     // Clockwise from the bottom: a quarter turn covers the lower left quarter.
-    image = Image{};
-    image.fillMethod = engine::FillMethod::Radial360;
-    image.fillAmount = 0.25f;
+    Image radial;
+    radial.fillMethod = engine::FillMethod::Radial360;
+    radial.fillAmount = 0.25f;
     triangles.clear();
-    engine::BuildImageGeometry(image, rect, triangles);
+    engine::BuildImageGeometry(radial, rect, triangles);
     for (const UiVertex& v : triangles) EXPECT_TRUE(v.position.x <= 50.0f + 1e-4f && v.position.y <= 50.0f + 1e-4f);
 }
 

@@ -34,7 +34,7 @@ protected:
         renderer.SetSharedMaterial(std::make_shared<engine::Material>(name, kind));
         return renderer;
     }
-    static std::vector<std::string> Names(const std::vector<DrawItem>& items) {
+    static std::vector<std::string> NamesOf(const std::vector<DrawItem>& items) {
         std::vector<std::string> out;
         for (const DrawItem& item : items) {
             if (item.renderer) out.push_back(item.renderer->gameObject().name);
@@ -68,8 +68,8 @@ TEST_F(FramePlanTest, EachCameraTakesTheLayersOfItsMask) {
     AddMesh("spark", {0, 0, 1}, engine::ShaderKind::Unlit, 5);
     const engine::FramePlan plan = engine::PlanFrame(ctx.scene);
     ASSERT_EQ(plan.passes.size(), 2u);
-    EXPECT_EQ(Names(plan.passes[0].opaque), (Names{"desk"}));
-    EXPECT_EQ(Names(plan.passes[1].opaque), (Names{"spark"}));
+    EXPECT_EQ(NamesOf(plan.passes[0].opaque), (Names{"desk"}));
+    EXPECT_EQ(NamesOf(plan.passes[1].opaque), (Names{"spark"}));
 
     const struct {
         int mask, layer;
@@ -91,9 +91,9 @@ TEST_F(FramePlanTest, OpaqueNearFirstThenTransparentBackToFront) {
     AddMesh("overlay", {0, 0, 30}, engine::ShaderKind::UnlitTransparent).SharedMaterial()->renderQueue = 10;
     const engine::FramePlan plan = engine::PlanFrame(ctx.scene);
     ASSERT_EQ(plan.passes.size(), 1u);
-    EXPECT_EQ(Names(plan.passes[0].opaque), (Names{"near box", "far wall"}));
+    EXPECT_EQ(NamesOf(plan.passes[0].opaque), (Names{"near box", "far wall"}));
     // The overlay is farthest but its later queue puts it last.
-    EXPECT_EQ(Names(plan.passes[0].transparent), (Names{"far glass", "paint", "film", "near glass", "overlay"}));
+    EXPECT_EQ(NamesOf(plan.passes[0].transparent), (Names{"far glass", "paint", "film", "near glass", "overlay"}));
 }
 
 TEST_F(FramePlanTest, DrawsOnlyWhatHasSomethingToShow) {
@@ -121,8 +121,8 @@ TEST_F(FramePlanTest, DrawsOnlyWhatHasSomethingToShow) {
 
     const engine::FramePlan plan = engine::PlanFrame(ctx.scene);
     ASSERT_EQ(plan.passes.size(), 1u);
-    EXPECT_EQ(Names(plan.passes[0].opaque), (Names{"shown"}));
-    Names transparent = Names(plan.passes[0].transparent);
+    EXPECT_EQ(NamesOf(plan.passes[0].opaque), (Names{"shown"}));
+    Names transparent = NamesOf(plan.passes[0].transparent);
     std::sort(transparent.begin(), transparent.end());
     EXPECT_EQ(transparent, (Names{"line", "sparks"}));
 }

@@ -44,7 +44,7 @@ TEST(UploadRects, EightPensNeverCostMoreThanTheirRectangles) {
 TEST(UploadRects, ThousandsOfTexelWritesBecomeTheirBounds) {
     std::vector<IntRect> dirty;
     for (int i = 0; i < 1000; ++i) dirty.push_back({i % 50, 10 + i / 50, 1, 1});
-    EXPECT_EQ(MergeUploadRects(dirty), std::vector<IntRect>{IntRect{0, 10, 50, 20}});
+    EXPECT_EQ(MergeUploadRects(dirty), (std::vector<IntRect>{IntRect{0, 10, 50, 20}}));
 }
 
 }  // namespace

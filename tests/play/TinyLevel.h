@@ -49,7 +49,7 @@ public:
     void Hover(int pen, const glm::vec3& spot) const;
     // The pointer position whose aim point (a tenth of the screen higher) lies over `spot`.
     [[nodiscard]] glm::vec2 PointerAiming(const glm::vec3& spot) const;
-    // Runs frames until no tween of the level is left mid-way (glides, snaps, turns): `seconds` of game time.
+    // Runs `seconds` of game time at 60 frames per second: long enough for glides, snaps and turns to end.
     void Settle(float seconds = 2.5f) { ctx.RunFrames(static_cast<int>(seconds * 60.0f)); }
 
 private:

@@ -4,11 +4,17 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <ostream>
 #include <vector>
 
 #include "engine/paint/BrushRaster.h"
 
 namespace engine {
+
+static void PrintTo(const Color32& c, std::ostream* os) {
+    *os << "{" << +c.r << ", " << +c.g << ", " << +c.b << ", " << +c.a << "}";
+}
+
 namespace {
 
 constexpr Color32 kPaper{30, 40, 50, 255};
@@ -33,9 +39,47 @@ IntRect ChangedTexels(const Texture& before, const Texture& after) {
     return box;
 }
 
-// Channel value after mixing paper towards ink by `cover`.
-double Expected(std::uint8_t paper, std::uint8_t ink, double cover) {
-    return paper + (ink - paper) * cover;
+// A texel after mixing ink into paper by `cover` in premultiplied alpha, unrounded.
+struct Mix {
+    double r, g, b, a;
+};
+Mix Expected(Color32 paper, Color32 ink, double cover) {
+    const double inkWeight = ink.a * cover, paperWeight = paper.a * (1 - cover),
+                 total = inkWeight + paperWeight;
+    const auto channel = [&](double i, double p) {
+        return total > 0 ? (i * inkWeight + p * paperWeight) / total : p;
+    };
+    return {channel(ink.r, paper.r), channel(ink.g, paper.g), channel(ink.b, paper.b), total};
+}
+
+// Checks every texel against the coverage its distance to the stroke gives: the brush colour exactly inside,
+// paper exactly outside, the mix within one step between. Returns how many texels were partly covered.
+int ExpectCoverage(const Texture& texture, const BrushStroke& stroke, Color32 paper) {
+    int edge = 0;
+    for (int y = 0; y < texture.Height(); ++y) {
+        for (int x = 0; x < texture.Width(); ++x) {
+            const double d = DistanceToSegment(x + 0.5, y + 0.5, stroke.from, stroke.to);
+            const double cover = std::clamp(stroke.radius + 0.5 - d, 0.0, 1.0);
+            const Color32 c = texture.GetPixel(x, y);
+            bool ok;
+            if (cover == 1.0) {
+                ok = c == stroke.color;
+            } else if (cover == 0.0) {
+                ok = c == paper;
+            } else {
+                ++edge;
+                const Mix m = Expected(paper, stroke.color, cover);
+                ok = std::abs(c.r - m.r) <= 1 && std::abs(c.g - m.g) <= 1 && std::abs(c.b - m.b) <= 1 &&
+                     std::abs(c.a - m.a) <= 1;
+            }
+            if (!ok) {
+                ADD_FAILURE() << "texel " << x << "," << y << " at distance " << d << " is "
+                              << ::testing::PrintToString(c);
+                return edge;
+            }
+        }
+    }
+    return edge;
 }
 
 // Points along a looping, turning curve, each one `step` texels in a straight line from the one before.
@@ -114,32 +158,11 @@ struct ShapeCase {
 
 class BrushRasterEdge : public ::testing::TestWithParam<ShapeCase> {};
 
-// Inside is the exact brush colour; the edge ramps from brush to paper over one texel of distance.
 TEST_P(BrushRasterEdge, InsideExactAndEdgeFollowsCoverage) {
-    const ShapeCase shape = GetParam();
+    const BrushStroke stroke{GetParam().from, GetParam().to, GetParam().radius, kInk};
     Texture texture(128, 128, kPaper);
-    PaintCapsule(texture, {shape.from, shape.to, shape.radius, kInk});
-    int edgeTexels = 0;
-    for (int y = 0; y < texture.Height(); ++y) {
-        for (int x = 0; x < texture.Width(); ++x) {
-            const double d = DistanceToSegment(x + 0.5, y + 0.5, shape.from, shape.to);
-            const double cover = std::clamp(shape.radius + 0.5 - d, 0.0, 1.0);
-            const Color32 c = texture.GetPixel(x, y);
-            SCOPED_TRACE(::testing::Message() << "texel " << x << "," << y << " distance " << d);
-            if (cover == 1.0) {
-                ASSERT_EQ(c, kInk);
-            } else if (cover == 0.0) {
-                ASSERT_EQ(c, kPaper);
-            } else {
-                ++edgeTexels;
-                ASSERT_NEAR(c.r, Expected(kPaper.r, kInk.r, cover), 1.0);
-                ASSERT_NEAR(c.g, Expected(kPaper.g, kInk.g, cover), 1.0);
-                ASSERT_NEAR(c.b, Expected(kPaper.b, kInk.b, cover), 1.0);
-                ASSERT_EQ(c.a, 255);
-            }
-        }
-    }
-    EXPECT_GT(edgeTexels, 0);
+    PaintCapsule(texture, stroke);
+    EXPECT_GT(ExpectCoverage(texture, stroke, kPaper), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -150,24 +173,28 @@ INSTANTIATE_TEST_SUITE_P(
                       ShapeCase{{64.0f, 100.0f}, {64.1f, 12.0f}, 3},      // near upright
                       ShapeCase{{30.0f, 30.0f}, {31.0f, 30.5f}, 0.3f}));  // thinner than a texel
 
-TEST(BrushRaster, OpaqueBrushOnClearTexelsKeepsItsColourAndFadesAlpha) {
-    Texture texture(64, 64, Color32{0, 0, 0, 0});
-    const glm::vec2 centre{32.2f, 31.6f};
-    PaintCapsule(texture, {centre, centre, 10, kInk});
-    int edgeTexels = 0;
-    for (int y = 0; y < 64; ++y) {
-        for (int x = 0; x < 64; ++x) {
-            const Color32 c = texture.GetPixel(x, y);
-            if (c.a == 0) continue;
-            const double cover =
-                std::clamp(10.5 - DistanceToSegment(x + 0.5, y + 0.5, centre, centre), 0.0, 1.0);
-            EXPECT_EQ((Color32{c.r, c.g, c.b, 255}), kInk) << "dark fringe at " << x << "," << y;
-            EXPECT_NEAR(c.a, 255 * cover, 1.0);
-            edgeTexels += c.a < 255;
-        }
-    }
-    EXPECT_GT(edgeTexels, 0);
+struct ColourCase {
+    Color32 paper, ink;
+};
+
+class BrushRasterAlpha : public ::testing::TestWithParam<ColourCase> {};
+
+// Straight alpha on both sides: no dark fringe on clear texels, a translucent brush lays its own colour and
+// alpha inside (also over texels that match it but for alpha), and a clear brush erases with a soft edge.
+TEST_P(BrushRasterAlpha, EdgeMixesInPremultipliedAlpha) {
+    const auto [paper, ink] = GetParam();
+    const BrushStroke stroke{{32.2f, 31.6f}, {36.9f, 33.1f}, 10, ink};
+    Texture texture(64, 64, paper);
+    PaintCapsule(texture, stroke);
+    EXPECT_GT(ExpectCoverage(texture, stroke, paper), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Colours, BrushRasterAlpha,
+                         ::testing::Values(ColourCase{{0, 0, 0, 0}, kInk},           // onto clear
+                                           ColourCase{kPaper, {250, 200, 10, 128}},  // translucent
+                                           ColourCase{{250, 200, 10, 255},
+                                                      {250, 200, 10, 128}},     // alpha only
+                                           ColourCase{kPaper, {0, 0, 0, 0}}));  // eraser
 
 // Painting the same capsule again leaves the inside alone, grows nothing, and only moves edge texels towards
 // ink.

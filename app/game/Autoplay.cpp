@@ -1,0 +1,231 @@
+#include "app/game/Autoplay.h"
+
+#include <any>
+
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
+#include "engine/ui/Button.h"
+#include "framework/message/GameMessage.h"
+#include "framework/message/MessageManager.h"
+#include "play/GameManager.h"
+#include "play/LevelManager.h"
+#include "play/drag/PenDragger.h"
+
+namespace quillory {
+namespace {
+
+using Quillory::Manager::GameManager;
+using Quillory::Mono::Pen;
+
+constexpr float DragSeconds = 0.7f;
+constexpr float SettleSeconds = 0.6f;
+
+Pen* PenAt(int index) {
+    const auto& pens = GameManager::Instance().CurPens();
+    return index >= 0 && index < static_cast<int>(pens.size()) ? pens[static_cast<std::size_t>(index)].Get() : nullptr;
+}
+
+// Where a press finds the pen: the middle of its collider.
+glm::vec3 GripOf(const Pen& pen) {
+    if (const auto* box = pen.GetComponent<engine::BoxCollider>()) return pen.transform().TransformPoint(box->center);
+    return pen.transform().Position();
+}
+
+// The point of path k farthest from every earlier path: the path search lets a lower index win, so a
+// pen held there is sure to find path k.
+glm::vec3 AimPointOf(int k) {
+    const auto& paths = *GameManager::Instance().CurLevelData().LevelPaths;
+    glm::vec3 best = paths[static_cast<std::size_t>(k)].pathPositions.front().front();
+    float bestClearance = -1;
+    for (const auto& stroke : paths[static_cast<std::size_t>(k)].pathPositions)
+        for (const glm::vec3& p : stroke) {
+            float clearance = 1e9f;
+            for (int j = 0; j < k; ++j)
+                for (const auto& other : paths[static_cast<std::size_t>(j)].pathPositions)
+                    for (const glm::vec3& q : other) clearance = std::min(clearance, glm::distance(p, q));
+            if (clearance > bestClearance + 1e-4f) {
+                bestClearance = clearance;
+                best = p;
+            }
+            if (k == 0) return best;
+        }
+    return best;
+}
+
+}  // namespace
+
+Autoplay::Autoplay(engine::Context& context, int mistakes_, std::FILE* out_)
+    : ctx(context), mistakes(std::max(0, mistakes_)), out(out_) {
+    QUARN::Message::MessageManager::Instance().RegisterListener(
+        static_cast<int>(GameMessage::FinishDraw), [this](const QUARN::Message::Msg& msg) {
+            std::fprintf(out, "level %d score %.2f\n", Quillory::Manager::LevelManager::Instance().Level(),
+                         static_cast<double>(msg.DataAs<float>()));
+            std::fflush(out);
+        });
+}
+
+void Autoplay::PlanLevel() {
+    plan.clear();
+    next = 0;
+    playPresses = 0;
+    const int n = static_cast<int>(GameManager::Instance().CurPens().size());
+    const int wrong = n > 1 ? std::min(mistakes, n) : 0;
+    for (int j = 0; j < wrong; ++j) plan.push_back({j, (j + 1) % n});  // onto the next path: the wrong colour
+}
+
+bool Autoplay::ChooseNext(Drop& drop) const {
+    auto& game = GameManager::Instance();
+    const auto& penMap = game.PenMap();
+    const int n = static_cast<int>(game.CurPens().size());
+    auto waiting = [&](int pen) {
+        const Pen* p = PenAt(pen);
+        return p && p->penState == PenState::Perpare;
+    };
+    auto empty = [&](int path) {
+        const auto it = penMap.find(path);
+        return it == penMap.end() || !it->second;
+    };
+    // A waiting pen whose own path is free goes there.
+    for (int k = 0; k < n; ++k)
+        if (waiting(k) && empty(k)) {
+            drop = {k, k};
+            return true;
+        }
+    // The first mistake is put right by displacement: its path's own pen is dropped onto it.
+    if (mistakes > 0 && n > 1 && waiting(1) && !empty(1) && penMap.at(1).Get() == PenAt(0)) {
+        drop = {1, 1};
+        return true;
+    }
+    // Any other waiting pen takes any free path.
+    for (int pen = 0; pen < n; ++pen)
+        for (int path = 0; path < n && waiting(pen); ++path)
+            if (empty(path)) {
+                drop = {pen, path};
+                return true;
+            }
+    return false;
+}
+
+glm::vec2 Autoplay::FingerFor(const glm::vec3& target) const {
+    const engine::Camera* camera = engine::Camera::Main();
+    if (!camera) return {};
+    // Invert the dragger's aim (a tenth of the screen above the finger, slid onto its plane) by a few
+    // corrections: each moves the finger by how far the aim misses on screen.
+    const Pen* pen = PenAt(current.pen);
+    const float height = pen && pen->GetComponent<Quillory::Mono::PenDragger>()
+                             ? pen->GetComponent<Quillory::Mono::PenDragger>()->height
+                             : target.y;
+    // The pen flies on its plane: aim for the spot right above the target.
+    const glm::vec3 want = camera->WorldToScreenPoint({target.x, height, target.z}, ctx.screen);
+    glm::vec2 finger = glm::vec2(want) - glm::vec2(0, static_cast<float>(ctx.screen.height / 10));
+    const glm::vec3 f = camera->transform().Forward();
+    for (int i = 0; i < 6 && pen; ++i) {
+        const float depth = glm::distance(camera->transform().Position(), pen->transform().Position());
+        const glm::vec3 w = camera->ScreenToWorldPoint(
+            {finger.x, finger.y + static_cast<float>(ctx.screen.height / 10), depth}, ctx.screen);
+        const glm::vec3 aim = w + f * ((height - w.y) / f.y);
+        const glm::vec3 aimScreen = camera->WorldToScreenPoint(aim, ctx.screen);
+        finger += glm::vec2(want) - glm::vec2(aimScreen);
+    }
+    return finger;
+}
+
+bool Autoplay::PressPlayButton() {
+    for (engine::GameObject* go : ctx.scene.Objects()) {
+        if (go->name != "PlayButton" || !go->ActiveInHierarchy()) continue;
+        auto* rect = go->GetComponent<engine::RectTransform>();
+        if (!rect) continue;
+        glm::vec2 corners[4];
+        rect->GetWorldCorners(corners);
+        const glm::vec2 centre = (corners[0] + corners[2]) * 0.5f;
+        ctx.input.PointerDown(centre);
+        pendingRelease = true;
+        releaseAt = centre;
+        return true;
+    }
+    return false;
+}
+
+void Autoplay::Step(float dt) {
+    auto& game = GameManager::Instance();
+    const auto& level = game.CurLevelData();
+    if (!level.LevelPaths) return;
+    if (plannedFor != level.LevelPaths.get()) {
+        plannedFor = level.LevelPaths.get();
+        PlanLevel();
+        phase = Phase::Idle;
+        wait = 1.5f;  // the rack lines up first
+    }
+    if (pendingRelease) {  // a tap: down one frame, up the next
+        ctx.input.PointerUp(releaseAt);
+        pendingRelease = false;
+        return;
+    }
+    clock += dt;
+    switch (phase) {
+        case Phase::Idle: {
+            if ((wait -= dt) > 0) return;
+            Drop drop{};
+            if (next < plan.size()) {
+                drop = plan[next];
+            } else if (!ChooseNext(drop)) {
+                // Everything is placed: in the draw-together mode, play once it is offered.
+                if (game.drawMode == DrawMode::DrawTogether && playPresses == 0 && PressPlayButton()) ++playPresses;
+                wait = 0.25f;
+                return;
+            }
+            Pen* pen = PenAt(drop.pen);
+            const auto drawing = game.PenColorMap().find(drop.path);
+            const bool pathBusy = drawing != game.PenColorMap().end() && drawing->second == PenColor::Transparent;
+            if (!pen || pathBusy || (pen->penState != PenState::Perpare && pen->penState != PenState::Ready)) {
+                wait = 0.25f;  // wait for the pen to come home, or for the path to be free
+                return;
+            }
+            Begin(drop);
+            return;
+        }
+        case Phase::Pressing:
+            phase = Phase::Dragging;
+            clock = 0;
+            return;
+        case Phase::Dragging: {
+            const float t = std::min(1.0f, clock / DragSeconds);
+            const float eased = t * t * (3 - 2 * t);
+            ctx.input.PointerMove(from + (to - from) * eased);
+            if (t >= 1.0f) {
+                phase = Phase::Settling;
+                clock = 0;
+            }
+            return;
+        }
+        case Phase::Settling:
+            // Hold still while the pen glides in under the finger, re-aiming as the pen's depth changes.
+            if (PenAt(current.pen)) {
+                to = FingerFor(aim);
+                ctx.input.PointerMove(to);
+            }
+            if (clock >= SettleSeconds) {
+                ctx.input.PointerUp(to);
+                phase = Phase::Idle;
+                if (next < plan.size()) ++next;
+                wait = 1.4f;  // the snap and the rack's glide
+            }
+            return;
+    }
+}
+
+void Autoplay::Begin(const Drop& drop) {
+    current = drop;
+    Pen* pen = PenAt(drop.pen);
+    const engine::Camera* camera = engine::Camera::Main();
+    if (!pen || !camera) return;
+    from = glm::vec2(camera->WorldToScreenPoint(GripOf(*pen), ctx.screen));
+    aim = AimPointOf(drop.path);
+    to = FingerFor(aim);
+    ctx.input.PointerDown(from);
+    phase = Phase::Pressing;
+    clock = 0;
+}
+
+}  // namespace quillory

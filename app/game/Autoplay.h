@@ -1,0 +1,50 @@
+#pragma once
+#include <cstdio>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/Context.h"
+
+namespace quillory {
+
+// Plays the game as a player would, through the same pointer input as the mouse: presses a pen in the
+// rack, drags it over its path's first point, releases, and presses play. With mistakes, the first pens go
+// onto a wrong path first: the first is displaced by the right pen later, the others are left there.
+// Prints "level N score S" for every finished drawing.
+class Autoplay final : public engine::FrameSystem {
+public:
+    Autoplay(engine::Context& context, int mistakes, std::FILE* out);
+    void Step(float dt) override;
+
+private:
+    struct Drop {
+        int pen;
+        int path;
+    };
+    enum class Phase { Idle, Pressing, Dragging, Settling };
+
+    void PlanLevel();
+    [[nodiscard]] bool ChooseNext(Drop& drop) const;
+    void Begin(const Drop& drop);
+    [[nodiscard]] glm::vec2 FingerFor(const glm::vec3& target) const;  // where to hold so the pen heads there
+    [[nodiscard]] bool PressPlayButton();
+
+    engine::Context& ctx;
+    int mistakes;
+    std::FILE* out;
+    std::vector<Drop> plan;
+    std::size_t next = 0;
+    const void* plannedFor = nullptr;  // the level data the plan was made for
+    Phase phase = Phase::Idle;
+    Drop current{};
+    glm::vec2 from{0.0f}, to{0.0f};
+    glm::vec3 aim{0.0f};  // the path point the pen is carried over
+    float clock = 0;  // seconds in the current phase
+    float wait = 1.5f;  // seconds before the next action
+    int playPresses = 0;
+    bool pendingRelease = false;
+    glm::vec2 releaseAt{0.0f};
+};
+
+}  // namespace quillory

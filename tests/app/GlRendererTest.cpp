@@ -1,0 +1,226 @@
+// The renderer drawing small known scenes into an offscreen window, read back pixel by pixel.
+#ifdef QUILLORY_HAS_BACKEND
+#include "engine/backend/GlRenderer.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "engine/backend/SdlPlatform.h"
+#include "engine/backend/TtfText.h"
+#include "engine/core/Context.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/MeshRenderer.h"
+
+namespace {
+
+using engine::Color32;
+using engine::GameObject;
+
+constexpr Color32 Red{255, 0, 0, 255}, Green{0, 255, 0, 255}, Blue{0, 0, 255, 255}, White{255, 255, 255, 255};
+
+// A 90x160 view seen by an orthographic camera straight down at the XZ plane: screen right is +X, screen up
+// is +Z, the view spans z -1..1 and x -0.5625..0.5625, 80 pixels a unit.
+class GlRendererTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        std::string error;
+        platform = engine::SdlPlatform::Open({windowWidth, 160, false, "test"}, ctx.Prefs(), error);
+        if (!platform) GTEST_SKIP() << "no OpenGL 3.3 window here: " << error;
+        renderer = engine::GlRenderer::Create(error);
+        ASSERT_NE(renderer, nullptr) << error;
+        ctx.screen = platform->ViewScreen();
+    }
+    void TearDown() override {
+        renderer.reset();
+        platform.reset();
+    }
+
+    engine::Camera& TopCamera(Color32 clear, float depth = 0) {
+        GameObject& o = ctx.scene.CreateObject("camera");
+        o.transform().SetPosition({0, 10, 0});
+        o.transform().SetEulerAngles({90, 0, 0});
+        auto& camera = o.AddComponent<engine::Camera>();
+        camera.orthographic = true;
+        camera.orthographicSize = 1;
+        camera.depth = depth;
+        camera.clearColor = engine::FromColor32(clear);
+        return camera;
+    }
+    engine::MeshRenderer& Quad(const std::string& name, glm::vec3 at, glm::vec2 size, engine::Color color,
+                               engine::ShaderKind kind = engine::ShaderKind::Unlit) {
+        GameObject& o = ctx.scene.CreateObject(name);
+        o.transform().SetPosition(at);
+        o.AddComponent<engine::MeshFilter>().mesh = engine::Mesh::Plane(size.x, size.y);
+        auto& r = o.AddComponent<engine::MeshRenderer>();
+        r.SetSharedMaterial(std::make_shared<engine::Material>(name, kind));
+        r.OwnMaterial().SetMainColor(color);
+        return r;
+    }
+    engine::Texture Frame() {
+        ctx.Tick(1.0f / 60.0f);
+        renderer->Render(ctx, platform->View(), platform->DrawableSize().x, platform->DrawableSize().y);
+        return renderer->ReadPixels(platform->View());
+    }
+    // The view pixel over a world point of the desk plane.
+    static Color32 At(const engine::Texture& t, float x, float z) {
+        return t.GetPixel(static_cast<int>(45 + x * 80), static_cast<int>(80 + z * 80));
+    }
+
+    int windowWidth = 90;
+    engine::Context ctx;
+    std::unique_ptr<engine::SdlPlatform> platform;
+    std::unique_ptr<engine::GlRenderer> renderer;
+};
+
+MATCHER_P(Near, colour, "") {
+    const auto d = [](int a, int b) { return std::abs(a - b); };
+    return d(arg.r, colour.r) <= 2 && d(arg.g, colour.g) <= 2 && d(arg.b, colour.b) <= 2;
+}
+
+TEST_F(GlRendererTest, UploadsOnlyDirtyRectanglesAndPutsThemInTheRightPlace) {
+    TopCamera(Blue);
+    auto texture = std::make_shared<engine::Texture>(8, 8, Red);
+    Quad("sheet", {0, 0, 0}, {1, 1}, engine::Color::White()).OwnMaterial().SetTexture("_MainTex", texture);
+    EXPECT_THAT(At(Frame(), 0, 0), Near(Red));
+    EXPECT_EQ(renderer->LastFrame().texelsUploaded, 64);
+    EXPECT_EQ(renderer->LastFrame().textureUploads, 1);
+
+    // The upper right quarter (texels 4..7 both ways) turns green: only it goes up.
+    for (int y = 4; y < 8; ++y)
+        for (int x = 4; x < 8; ++x) texture->SetPixel(x, y, Green);
+    const engine::Texture shown = Frame();
+    EXPECT_EQ(renderer->LastFrame().texelsUploaded, 16);
+    EXPECT_EQ(renderer->LastFrame().textureUploads, 0);
+    EXPECT_THAT(At(shown, 0.3f, 0.3f), Near(Green));
+    EXPECT_THAT(At(shown, -0.3f, 0.3f), Near(Red));
+    EXPECT_THAT(At(shown, 0.3f, -0.3f), Near(Red));
+    EXPECT_THAT(At(shown, -0.3f, -0.3f), Near(Red));
+    EXPECT_THAT(At(shown, 0, 0.8f), Near(Blue));  // off the sheet: the camera's clear colour
+
+    Frame();
+    EXPECT_EQ(renderer->LastFrame().texelsUploaded, 0);  // nothing changed, nothing sent
+}
+
+TEST_F(GlRendererTest, EveryFrameStartsWithFreshDepthEvenAfterTheCanvas) {
+    TopCamera(Blue);
+    Quad("floor", {0, 0, 0}, {2, 2}, engine::FromColor32(Green));
+    auto& lid = Quad("lid", {0, 5, 0}, {0.5f, 0.5f}, engine::FromColor32(Red));
+    GameObject& canvas = ctx.scene.CreateObject("Canvas");
+    canvas.AddComponent<engine::Canvas>();
+    GameObject& corner = ctx.scene.CreateObject("corner", &canvas.transform());
+    corner.AddComponent<engine::RectTransform>().sizeDelta = {10, 10};
+    corner.AddComponent<engine::Image>();
+    EXPECT_THAT(At(Frame(), 0, 0), Near(Red));
+    lid.gameObject().SetActive(false);
+    // What the lid left in the depth buffer must not hide the floor.
+    EXPECT_THAT(At(Frame(), 0, 0), Near(Green));
+}
+
+TEST_F(GlRendererTest, CamerasDrawInDepthOrderWithTheirOwnLayersAndClears) {
+    engine::Camera& overlay = TopCamera(White, 1);
+    overlay.clearColorBuffer = false;  // draws over the first camera's picture
+    overlay.cullingMask = 1 << 3;
+    TopCamera(Blue, 0).cullingMask = 1 << 0;
+    Quad("left", {-0.25f, 0, 0}, {0.4f, 0.4f}, engine::FromColor32(Red));
+    Quad("right", {0.25f, 0, 0}, {0.4f, 0.4f}, engine::FromColor32(Green)).gameObject().layer = 3;
+    const engine::Texture shown = Frame();
+    EXPECT_THAT(At(shown, -0.25f, 0), Near(Red));
+    EXPECT_THAT(At(shown, 0.25f, 0), Near(Green));
+    EXPECT_THAT(At(shown, 0, 0.7f), Near(Blue));
+}
+
+TEST_F(GlRendererTest, BlendsTransparentThingsAndMixesBlockVertexAndMaterialColours) {
+    TopCamera(Blue);
+    Quad("paper", {0, 0, 0}, {2, 2}, engine::Color::White());
+    Quad("shade", {-0.25f, 1, 0}, {0.4f, 0.4f}, {0, 0, 0, 0.5f}, engine::ShaderKind::UnlitTransparent);
+    // A renderer's block wins over its material, as the pens colour themselves.
+    auto& pen = Quad("pen", {0.25f, 1, 0.5f}, {0.3f, 0.3f}, engine::FromColor32(Red));
+    engine::MaterialPropertyBlock block;
+    block.SetColor("_BaseColor", engine::FromColor32(Green));
+    pen.SetPropertyBlock(block);
+    // Vertex colours tint what the material says.
+    auto& tinted = Quad("tinted", {0.25f, 1, -0.5f}, {0.3f, 0.3f}, engine::Color::White());
+    auto mesh = tinted.GetComponent<engine::MeshFilter>()->mesh;
+    mesh->colors.assign(mesh->vertices.size(), glm::vec4(0, 0, 1, 1));
+    mesh->MarkChanged();
+    const engine::Texture shown = Frame();
+    EXPECT_THAT(At(shown, -0.25f, 0), Near((Color32{128, 128, 128, 255})));
+    EXPECT_THAT(At(shown, 0.25f, 0.5f), Near(Green));
+    EXPECT_THAT(At(shown, 0.25f, -0.5f), Near(Blue));
+}
+
+TEST_F(GlRendererTest, ChangedMeshesGoUpAgain) {
+    TopCamera(Blue);
+    auto& quad = Quad("quad", {0, 0, 0}, {0.4f, 0.4f}, engine::FromColor32(Red));
+    EXPECT_THAT(At(Frame(), 0, 0), Near(Red));
+    EXPECT_EQ(renderer->LastFrame().meshUploads, 1);
+    Frame();
+    EXPECT_EQ(renderer->LastFrame().meshUploads, 0);
+    // A deformer rewrites the vertices: the quad slides up the screen.
+    auto mesh = quad.GetComponent<engine::MeshFilter>()->mesh;
+    for (glm::vec3& v : mesh->vertices) v.z += 0.6f;
+    mesh->MarkChanged();
+    const engine::Texture shown = Frame();
+    EXPECT_EQ(renderer->LastFrame().meshUploads, 1);
+    EXPECT_THAT(At(shown, 0, 0), Near(Blue));
+    EXPECT_THAT(At(shown, 0, 0.6f), Near(Red));
+}
+
+TEST_F(GlRendererTest, CanvasImagesAndTextDrawOverTheScene) {
+    TopCamera(Blue);
+    GameObject& canvas = ctx.scene.CreateObject("Canvas");
+    canvas.AddComponent<engine::Canvas>().referenceResolution = {90, 160};
+    GameObject& bar = ctx.scene.CreateObject("bar", &canvas.transform());
+    auto& rect = bar.AddComponent<engine::RectTransform>();
+    rect.anchorMin = {0, 0};
+    rect.anchorMax = {1, 0};
+    rect.sizeDelta = {0, 20};
+    rect.pivot = {0.5f, 0};
+    rect.SetAnchoredPosition({0, 0});
+    auto& image = bar.AddComponent<engine::Image>();
+    image.color = engine::FromColor32(Red);
+    image.fillMethod = engine::FillMethod::Horizontal;
+    image.fillAmount = 0.5f;
+    const engine::Texture shown = Frame();
+    EXPECT_THAT(shown.GetPixel(10, 10), Near(Red));   // the filled half of the bottom bar
+    EXPECT_THAT(shown.GetPixel(80, 10), Near(Blue));  // the empty half
+    EXPECT_THAT(shown.GetPixel(10, 40), Near(Blue));
+
+    const std::string font = engine::TtfText::DefaultFontPath();
+    if (font.empty() || !renderer->SetFont(font, ctx.log)) GTEST_SKIP() << "no DejaVu font installed for the text part";
+    GameObject& label = ctx.scene.CreateObject("label", &canvas.transform());
+    label.AddComponent<engine::RectTransform>().sizeDelta = {90, 40};
+    auto& text = label.AddComponent<engine::Text>();
+    text.text = "OK";
+    text.fontSize = 30;
+    text.color = engine::Color::White();
+    const engine::Texture withText = Frame();
+    int white = 0;
+    for (int y = 60; y < 100; ++y)
+        for (int x = 20; x < 70; ++x) white += withText.GetPixel(x, y).r > 200 && withText.GetPixel(x, y).b > 200;
+    EXPECT_GT(white, 40);  // the glyphs, in the text's colour, around the centre
+}
+
+class LetterboxedRenderer : public GlRendererTest {
+protected:
+    LetterboxedRenderer() { windowWidth = 200; }
+};
+
+TEST_F(LetterboxedRenderer, BarsAroundThePortraitViewAreDeskColoured) {
+    TopCamera(Blue);
+    ASSERT_EQ(platform->View(), (engine::Viewport{55, 0, 90, 160}));
+    Frame();
+    const engine::Texture whole = renderer->ReadPixels({0, 0, 200, 160});
+    const Color32 bar = engine::ToColor32(engine::GlRenderer::BarColor);
+    EXPECT_THAT(whole.GetPixel(5, 80), Near(bar));
+    EXPECT_THAT(whole.GetPixel(195, 80), Near(bar));
+    EXPECT_THAT(whole.GetPixel(100, 80), Near(Blue));  // the camera clears only its view
+}
+
+}  // namespace
+#endif
