@@ -48,6 +48,7 @@ void GameManager::InitData(int level) {
 void GameManager::ClearMap() {
     penMap.clear();
     penColorMap.clear();
+    drawCompleted = false;
     const auto& paths = *curLevelData.LevelPaths;
     for (int k = 0; k < static_cast<int>(paths.size()); ++k) {
         const auto& path = paths[static_cast<std::size_t>(k)];
@@ -144,6 +145,10 @@ void GameManager::TogetherDone(int index, PenColor color) {
 }
 
 void GameManager::CompleteDraw() {
+    // Pens that finish within 2 s of each other each schedule an all-done check that finds every path
+    // drawn; only the first may give the pens back and report the score.
+    if (drawCompleted) return;
+    drawCompleted = true;
     for (const auto& pen : curPens)
         if (pen && penFactory) penFactory->Recycle(pen.Get());
     StartRoutine(Complete());

@@ -59,6 +59,7 @@ private:
     std::vector<engine::Handle<Quillory::Mono::Pen>> curPens;
     std::map<int, engine::Handle<Quillory::Mono::Pen>> penMap;  // every path index is a key from the start
     std::map<int, PenColor> penColorMap;
+    bool drawCompleted = false;  // the level's drawing has been completed; it completes once
 };
 
 }  // namespace Quillory::Manager

@@ -116,8 +116,8 @@ std::unique_ptr<GameScene> BuildGameScene(engine::Context& ctx, const std::files
     out->paperTrans = &paperTrans;
     auto shadowMaterial = std::make_shared<engine::Material>("Shadow", engine::ShaderKind::UnlitTransparent);
     shadowMaterial->SetColor("_BaseColor", {0.35f, 0.22f, 0.10f, 0.18f});
-    engine::GameObject& shadow = MakeQuad(scene, "SheetShadow", {6.5f, 6.5f}, shadowMaterial);
-    shadow.transform().SetPosition(paperTrans.transform().Position() + glm::vec3(0.12f, -0.015f, -0.12f));
+    engine::GameObject& shadow = MakeQuad(scene, "SheetShadow", {6.25f, 6.25f}, shadowMaterial);
+    shadow.transform().SetPosition(paperTrans.transform().Position() + glm::vec3(0.06f, -0.015f, -0.08f));
 
     // The rack and its tray.
     const auto& rackData = layout["rack"];
@@ -131,7 +131,8 @@ std::unique_ptr<GameScene> BuildGameScene(engine::Context& ctx, const std::files
     const glm::vec3 traySize = Vec3(rackData, "tray", {8.6f, 0.3f, 1.3f});
     tray.AddComponent<engine::MeshFilter>().mesh = engine::Mesh::Box(traySize);
     tray.AddComponent<engine::MeshRenderer>().SetSharedMaterial(trayMaterial);
-    tray.transform().SetPosition({rack.transform().Position().x, traySize.y * 0.5f, rack.transform().Position().z});
+    tray.transform().SetPosition(glm::vec3(rack.transform().Position().x, traySize.y * 0.5f, rack.transform().Position().z) +
+                                 Vec3(rackData, "trayOffset", {0, 0, 0}));
 
     // Content: catalogues, level path trees under the anchor's placement, the pen template.
     out->content = LoadGameContent(assetDir, paperTrans.transform(), ctx.log);

@@ -14,7 +14,7 @@ constexpr float kSparePx = 1.0f;
 constexpr double kStretchWorth = 0.1;
 constexpr double kBareShare = 0.015;
 constexpr double kSmallestStretchPx = 20;
-constexpr float kZoneRadii = 1.5f;
+constexpr float kZoneRadii = 1.0f;
 
 // Room left for the brush centre at each pixel of the region, px; negative outside it.
 std::vector<float> RoomIn(const Mask& region, const Mask& allowed, float radius) {

@@ -1,6 +1,9 @@
 #include "PathPlanner.h"
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <limits>
 
 #include "Contour.h"
@@ -78,6 +81,19 @@ std::vector<Polyline> PlanStrokes(const Mask& region, const std::vector<Mask>& a
     const double maxRoutePx = settings.maxRouteUnits * kPxPerUnit;
     const InnerArea area = BrushArea(region, allowances, radiusPx);
     const TravelTest canTravel = TravelInside(area);
+    if (const char* dbg = std::getenv("LEVELART_DEBUG")) {  // DEBUG-TEMP
+        static int counter = 0;
+        FILE* f = std::fopen((std::string(dbg) + "/area" + std::to_string(counter++) + ".ppm").c_str(), "wb");
+        std::fprintf(f, "P6 1024 1024 255\n");
+        for (size_t i = 0; i < area.field.size(); ++i) {
+            unsigned char px[3] = {255, 255, 255};
+            if (region.on[i]) { px[0] = 200; px[1] = 200; px[2] = 200; }
+            if (area.reach.label[i] >= 0) { px[0] = 255; px[1] = 160; px[2] = 160; }
+            if (area.parts.label[i] >= 0) { px[0] = (unsigned char)(60 * area.parts.label[i] % 256); px[1] = 120; px[2] = 255; }
+            std::fwrite(px, 1, 3, f);
+        }
+        std::fclose(f);
+    }
 
     std::vector<Polyline> loops;
     for (const Polyline& loop : TraceLoops(area.field, kPicturePx)) {

@@ -59,7 +59,7 @@ TEST_P(Assignment, KeepsOnePenPerPathAndSendsDisplacedAndRefusedPensHome) {
             EXPECT_EQ(found, colours.end()) << "no colour for path " << k;
         } else {
             ASSERT_NE(found, colours.end()) << "a colour for path " << k;
-            const PenColor want = c.colourFrom[k] == Drawing ? PenColor::Transparent : paths[c.colourFrom[k]].color;
+            const PenColor want = c.colourFrom[k] == Drawing ? PenColor::Transparent : paths[static_cast<std::size_t>(c.colourFrom[k])].penColor;
             EXPECT_EQ(found->second, want) << "colour of path " << k;
         }
     }

@@ -70,7 +70,7 @@ struct FxBench {
     [[nodiscard]] std::size_t Pooled() const { return QUARN::Manager::ObjectPool::Instance().QueueLength("Trail"); }
     [[nodiscard]] int TrailObjects() const {
         int n = 0;
-        for (const engine::GameObject* go : ctx.scene.Objects()) n += go->name == "Trail" ? 1 : 0;
+        for (const engine::GameObject* go : ctx.scene.Objects()) n += go->GetComponent<PenFX>() ? 1 : 0;
         return n;
     }
     [[nodiscard]] engine::Color ColourOf(const PenFX& fx) const {
@@ -106,8 +106,11 @@ TEST(TrailEffects, OnePerFrameWhileDrawingNoneWhilePausingEachSteppedInTheFrameI
     EXPECT_TRUE(b.pen->penFXes.empty());
     EXPECT_EQ(b.TrailObjects(), made);
     EXPECT_EQ(b.Pooled(), static_cast<std::size_t>(made)) << "every finished effect is given back";
-    for (const engine::GameObject* go : b.ctx.scene.Objects())
-        if (go->name == "Trail") EXPECT_FALSE(go->ActiveSelf());
+    for (const engine::GameObject* go : b.ctx.scene.Objects()) {
+        if (go->GetComponent<PenFX>()) {
+            EXPECT_FALSE(go->ActiveSelf());
+        }
+    }
     EXPECT_EQ(b.logs.Count(engine::LogLevel::Error), 0);
 }
 

@@ -159,8 +159,11 @@ TEST_P(EmptyStroke, IsSkippedAndTheOthersShareTheTime) {
     const int n = GetParam().drawnStrokes;
     EXPECT_NEAR(*b.endFrame, 1 + (n > 0 ? 120 : 0) + std::max(0, n - 1) * Pause + Lift, 2);
     EXPECT_EQ(b.Spans(PenState::MidPausing).size(), static_cast<std::size_t>(std::max(0, n - 1)));
-    for (const Stroke& s : GetParam().strokes)
-        if (!s.empty()) EXPECT_LT(b.Closest(s.back()), 1e-3f);
+    for (const Stroke& s : GetParam().strokes) {
+        if (!s.empty()) {
+            EXPECT_LT(b.Closest(s.back()), 1e-3f);
+        }
+    }
     EXPECT_EQ(b.endCalls, 1);
 }
 

@@ -33,7 +33,10 @@ TEST_P(Rack, LinesTheWaitingPensUpCentredInLevelOrder) {
     f.rack->space = Space;
     f.Game().InitData(1);
     f.RunSeconds(1.5f);
-    for (int k : c.ready) f.Drop(k, k);
+    for (int k : c.ready) {
+        f.Drop(k, k);
+        f.RunSeconds(1.5f);  // the rack's glide after the drop would carry a pen dropped mid-way home again
+    }
     for (int k : c.ended) f.PenAt(k).penState = PenState::End;
     std::vector<glm::vec3> before;
     for (int k = 0; k < c.pens; ++k) before.push_back(f.PenAt(k).transform().Position());

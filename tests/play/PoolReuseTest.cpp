@@ -38,7 +38,7 @@ LevelCounts PlayLevel(HandLevel& f, const std::string& effectName) {
     counts.pooledPens = ObjectPool::Instance().QueueLength("Pen");
     counts.pooledEffects = ObjectPool::Instance().QueueLength(effectName);
     for (const engine::GameObject* go : f.ctx.scene.Objects())
-        if (go->name == effectName && go->ActiveSelf()) ++counts.activeEffects;
+        if (go->GetComponent<Quillory::Mono::PenFX>() && go->ActiveSelf()) ++counts.activeEffects;
     return counts;
 }
 
@@ -50,13 +50,15 @@ TEST(PoolReuse, ThreeLevelsInARowReuseThePensEffectsAndSheetsOfTheFirst) {
     std::vector<LevelCounts> levels;
     for (int level = 1; level <= 3; ++level) {
         levels.push_back(PlayLevel(f, effectName));
-        const LevelCounts& c = levels.back();
+        LevelCounts& c = levels.back();
         EXPECT_EQ(c.pooledPens, 4u) << "level " << level << ": every pen is back in the pool";
         EXPECT_GT(c.pooledEffects, 0u);
         EXPECT_EQ(c.activeEffects, 0u) << "level " << level << ": no trail effect is left out";
         for (const auto& pen : f.Game().CurPens()) EXPECT_TRUE(pen->penFXes.empty());
-        // The scene flow gives the sheet back before it completes the level.
+        // The scene flow gives the sheet back before it completes the level (its first give-back makes the
+        // pool's holder for sheets, which belongs to the first level).
         ObjectPool::Instance().Destory<Quillory::Mono::Paper>(f.Sheet());
+        c.peakObjects = std::max(c.peakObjects, f.ctx.scene.ObjectCount());
         Quillory::Manager::LevelManager::Instance().Complete();
     }
     for (std::size_t i = 1; i < levels.size(); ++i) {
