@@ -61,7 +61,8 @@ int main(int argc, char** argv) {
     return quillory::RunWindowed(context, options, launched, std::cout);
 #else
     (void)launched;
-    std::cerr << "quillory: this build has no window (configured with QUILLORY_WINDOW=OFF); run it with --headless\n";
+    std::cerr << "quillory: this build has no window (configured with QUILLORY_WINDOW=OFF); run it with "
+                 "--headless\n";
     return 1;
 #endif
 }

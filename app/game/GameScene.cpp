@@ -47,8 +47,15 @@ engine::TexturePtr DeskTexture(engine::Color base, engine::Color grain) {
             const float t = 0.25f * stripe + 0.10f * noise;
             engine::Color c = engine::Lerp(base, grain, t);
             c = {c.r * vignette, c.g * vignette, c.b * vignette, 1};
-            tex->SetPixel(x, y, engine::ToColor32(c));
+            const engine::Color32 texel = engine::ToColor32(c);
+            std::uint8_t* p = tex->Data() + (static_cast<std::size_t>(y) * size + static_cast<std::size_t>(x)) * 4;
+            p[0] = texel.r;
+            p[1] = texel.g;
+            p[2] = texel.b;
+            p[3] = texel.a;
         }
+    // Written straight into the buffer and marked once: SetPixel would add a dirty texel each time.
+    tex->MarkAllDirty();
     return tex;
 }
 

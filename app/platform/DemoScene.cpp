@@ -47,7 +47,8 @@ class DemoProgress final : public engine::ComponentOf<DemoProgress> {
 protected:
     void OnUpdate(float) override {
         if (auto* image = GetComponent<engine::Image>())
-            image->fillAmount = std::fmod(static_cast<float>(engine::Context::Current().time.time) * 0.2f, 1.0f);
+            image->fillAmount =
+                std::fmod(static_cast<float>(engine::Context::Current().time.time) * 0.2f, 1.0f);
     }
 };
 
@@ -58,8 +59,8 @@ engine::MaterialPtr Unlit(const std::string& name, Color color, bool transparent
     return m;
 }
 
-GameObject& MeshObject(engine::Scene& scene, const std::string& name, engine::MeshPtr mesh, engine::MaterialPtr material,
-                       glm::vec3 position) {
+GameObject& MeshObject(engine::Scene& scene, const std::string& name, engine::MeshPtr mesh,
+                       engine::MaterialPtr material, glm::vec3 position) {
     GameObject& object = scene.CreateObject(name);
     object.transform().SetPosition(position);
     object.AddComponent<engine::MeshFilter>().mesh = std::move(mesh);
@@ -70,19 +71,26 @@ GameObject& MeshObject(engine::Scene& scene, const std::string& name, engine::Me
 // Wood grain: bands of two browns, wobbling along the desk.
 engine::TexturePtr DeskTexture() {
     auto texture = std::make_shared<engine::Texture>(256, 256);
+    std::uint8_t* texel = texture->Data();
     for (int y = 0; y < 256; ++y)
-        for (int x = 0; x < 256; ++x) {
-            const float wobble = std::sin(static_cast<float>(y) * 0.05f) * 6.0f + std::sin(static_cast<float>(y) * 0.31f);
+        for (int x = 0; x < 256; ++x, texel += 4) {
+            const auto fy = static_cast<float>(y);
+            const float wobble = std::sin(fy * 0.05f) * 6.0f + std::sin(fy * 0.31f);
             const float band = 0.5f + 0.5f * std::sin((static_cast<float>(x) + wobble) * 0.35f);
-            const auto shade = static_cast<std::uint8_t>(150 + 40 * band);
-            texture->SetPixel(x, y, {shade, static_cast<std::uint8_t>(shade * 0.72f), static_cast<std::uint8_t>(shade * 0.5f), 255});
+            const float shade = 150.0f + 40.0f * band;
+            texel[0] = static_cast<std::uint8_t>(shade);
+            texel[1] = static_cast<std::uint8_t>(shade * 0.72f);
+            texel[2] = static_cast<std::uint8_t>(shade * 0.5f);
+            texel[3] = 255;
         }
+    texture->MarkAllDirty();
     return texture;
 }
 
 // A grey outline to colour in: a house under a sun.
 engine::TexturePtr SheetTexture() {
-    auto texture = std::make_shared<engine::Texture>(DemoSheetTexels, DemoSheetTexels, engine::Color32{250, 248, 242, 255});
+    auto texture = std::make_shared<engine::Texture>(DemoSheetTexels, DemoSheetTexels,
+                                                     engine::Color32{250, 248, 242, 255});
     const engine::Color32 grey{150, 150, 150, 255};
     const float s = DemoSheetTexels / 1024.0f;
     const auto line = [&](float x0, float y0, float x1, float y1) {
@@ -92,8 +100,10 @@ engine::TexturePtr SheetTexture() {
     line(220, 500, 510, 760), line(510, 760, 800, 500);
     line(440, 150, 440, 330), line(440, 330, 580, 330), line(580, 330, 580, 150);
     for (int i = 0; i < 24; ++i) {
-        const float a0 = glm::two_pi<float>() * static_cast<float>(i) / 24, a1 = glm::two_pi<float>() * static_cast<float>(i + 1) / 24;
-        line(830 + 90 * std::cos(a0), 860 + 90 * std::sin(a0), 830 + 90 * std::cos(a1), 860 + 90 * std::sin(a1));
+        const float a0 = glm::two_pi<float>() * static_cast<float>(i) / 24,
+                    a1 = glm::two_pi<float>() * static_cast<float>(i + 1) / 24;
+        line(830 + 90 * std::cos(a0), 860 + 90 * std::sin(a0), 830 + 90 * std::cos(a1),
+             860 + 90 * std::sin(a1));
     }
     return texture;
 }
@@ -103,8 +113,8 @@ void BuildCanvas(engine::Scene& scene) {
     root.AddComponent<engine::RectTransform>();
     root.AddComponent<engine::Canvas>();
 
-    const auto element = [&](const std::string& name, engine::Transform* parent, glm::vec2 anchor, glm::vec2 position,
-                             glm::vec2 size) -> GameObject& {
+    const auto element = [&](const std::string& name, engine::Transform* parent, glm::vec2 anchor,
+                             glm::vec2 position, glm::vec2 size) -> GameObject& {
         GameObject& o = scene.CreateObject(name, parent);
         auto& rt = o.AddComponent<engine::RectTransform>();
         rt.anchorMin = rt.anchorMax = anchor;
@@ -154,7 +164,8 @@ void BuildDemoScene(engine::Context& context, const Options& /*options*/) {
 
     auto sheetMaterial = Unlit("Sheet", Color::White());
     sheetMaterial->SetTexture("_MainTex", SheetTexture());
-    GameObject& sheet = MeshObject(scene, "Sheet", engine::Mesh::Plane(SheetSize, SheetSize), sheetMaterial, {0, SheetY, 0});
+    GameObject& sheet =
+        MeshObject(scene, "Sheet", engine::Mesh::Plane(SheetSize, SheetSize), sheetMaterial, {0, SheetY, 0});
     sheet.AddComponent<engine::MaterialCloner>();
     sheet.AddComponent<engine::PaintableTexture>();
     sheet.AddComponent<engine::PaintableMesh>();
@@ -162,11 +173,13 @@ void BuildDemoScene(engine::Context& context, const Options& /*options*/) {
     MeshObject(scene, "Film", engine::Mesh::Plane(SheetSize * 1.04f, SheetSize * 1.04f),
                Unlit("Film", Color(0.85f, 0.92f, 1.0f, 0.18f), true), {0, SheetY + 0.02f, 0});
 
-    const Color inks[8] = {{0.9f, 0.2f, 0.2f}, {1.0f, 0.6f, 0.1f}, {0.95f, 0.85f, 0.15f}, {0.3f, 0.75f, 0.3f},
-                           {0.2f, 0.6f, 0.9f}, {0.35f, 0.3f, 0.85f}, {0.8f, 0.35f, 0.75f}, {0.45f, 0.3f, 0.2f}};
+    const Color inks[8] = {{0.9f, 0.2f, 0.2f},   {1.0f, 0.6f, 0.1f}, {0.95f, 0.85f, 0.15f},
+                           {0.3f, 0.75f, 0.3f},  {0.2f, 0.6f, 0.9f}, {0.35f, 0.3f, 0.85f},
+                           {0.8f, 0.35f, 0.75f}, {0.45f, 0.3f, 0.2f}};
     for (int i = 0; i < 8; ++i) {
-        GameObject& pen = MeshObject(scene, "Pen" + std::to_string(i), engine::Mesh::Cylinder(0.09f, 1.0f, 16),
-                                     Unlit("Pen", inks[i]), {0, SheetY, 0});
+        GameObject& pen =
+            MeshObject(scene, "Pen" + std::to_string(i), engine::Mesh::Cylinder(0.09f, 1.0f, 16),
+                       Unlit("Pen", inks[i]), {0, SheetY, 0});
         auto& brush = pen.AddComponent<engine::PaintSphere>();
         brush.color = inks[i];
         brush.radius = 0.06f;

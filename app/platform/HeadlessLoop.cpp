@@ -10,7 +10,8 @@
 namespace quillory {
 
 int RunHeadless(engine::Context& context, const Options& options, std::ostream& out) {
-    if (!options.screenshot.empty()) context.log.Warn("--screenshot needs a window: no frame is drawn with --headless");
+    if (!options.screenshot.empty())
+        context.log.Warn("--screenshot needs a window: no frame is drawn with --headless");
     const auto start = std::chrono::steady_clock::now();
     long long frames = 0;
     while ((options.frames == 0 || frames < options.frames) && !StopRequested()) {
@@ -18,13 +19,14 @@ int RunHeadless(engine::Context& context, const Options& options, std::ostream& 
         context.Tick(1.0f / static_cast<float>(fps));
         ++frames;
         auto& captures = context.Service<engine::ScreenCaptureRequests>().pending;
-        for (const std::string& path : captures) context.log.Warn("no screen to capture in a headless run: " + path);
+        for (const std::string& path : captures)
+            context.log.Warn("no screen to capture in a headless run: " + path);
         captures.clear();
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     char line[160];
-    std::snprintf(line, sizeof line, "quillory: headless, %lld fixed steps (%.1f s of game time) in %.3f s\n", frames,
-                  context.time.unscaledTime, seconds);
+    std::snprintf(line, sizeof line, "quillory: headless, %lld fixed steps (%.1f s of game time) in %.3f s\n",
+                  frames, context.time.unscaledTime, seconds);
     out << line;
     return 0;
 }

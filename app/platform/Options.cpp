@@ -21,7 +21,8 @@ template <class T>
 std::optional<T> Whole(std::string_view text, T min, T max) {
     T value{};
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size() || value < min || value > max) return std::nullopt;
+    if (ec != std::errc() || end != text.data() + text.size() || value < min || value > max)
+        return std::nullopt;
     return value;
 }
 
@@ -47,18 +48,22 @@ std::function<bool(Options&, std::string_view)> Flag(bool Options::*field) {
 const std::vector<Spec>& Specs() {
     static const std::vector<Spec> specs = {
         {"--help", "", "print this help and exit", nullptr},
-        {"--data-dir", "DIR", "keep saves in DIR (default: the user's data folder)", TextInto(&Options::dataDir)},
+        {"--data-dir", "DIR", "keep saves in DIR (default: the user's data folder)",
+         TextInto(&Options::dataDir)},
         {"--seed", "N", "seed the random source with N (0 or more)",
          [](Options& o, std::string_view t) {
              const auto v = Whole<std::uint64_t>(t, 0, std::numeric_limits<std::uint64_t>::max());
              if (v) o.seed = *v;
              return v.has_value();
          }},
-        {"--headless", "", "run without a window: fixed 1/60 s steps as fast as they go", Flag(&Options::headless)},
-        {"--frames", "N", "quit after N frames (1 or more; default: run until closed)", IntInto(&Options::frames, 1)},
+        {"--headless", "", "run without a window: fixed 1/60 s steps as fast as they go",
+         Flag(&Options::headless)},
+        {"--frames", "N", "quit after N frames (1 or more; default: run until closed)",
+         IntInto(&Options::frames, 1)},
         {"--screenshot", "FILE", "write the last frame to FILE as PNG", TextInto(&Options::screenshot)},
         {"--fullscreen", "", "fill the screen (the view stays portrait)", Flag(&Options::fullscreen)},
-        {"--level", "N", "start at level N (1 or more) instead of the saved one", IntInto(&Options::level, 1)},
+        {"--level", "N", "start at level N (1 or more) instead of the saved one",
+         IntInto(&Options::level, 1)},
         {"--autoplay", "", "let the game play itself", Flag(&Options::autoplay)},
         {"--autoplay-mistakes", "N", "autoplay, putting N pens (0 or more) on a wrong path",
          [](Options& o, std::string_view t) {
@@ -66,7 +71,8 @@ const std::vector<Spec>& Specs() {
              if (v) o.autoplayMistakes = *v, o.autoplay = true;
              return v.has_value();
          }},
-        {"--width", "N", "window width in window units (default: the last size, else 540)", IntInto(&Options::width, 1)},
+        {"--width", "N", "window width in window units (default: the last size, else 540)",
+         IntInto(&Options::width, 1)},
         {"--height", "N", "window height in window units (default: the last size, else 960)",
          IntInto(&Options::height, 1)},
         {"--font", "PATH", "the UI font file (default: DejaVu Sans Bold)", TextInto(&Options::font)},
@@ -115,8 +121,8 @@ ParsedOptions ParseOptions(const std::vector<std::string_view>& args) {
             return Fail(std::string(spec->name) + " needs a value: " + std::string(spec->value));
         }
         if (!spec->apply(out.options, value))
-            return Fail(std::string(spec->name) + " " + std::string(spec->value) + ": '" + std::string(value) +
-                        "' will not do (" + std::string(spec->help) + ")");
+            return Fail(std::string(spec->name) + " " + std::string(spec->value) + ": '" +
+                        std::string(value) + "' will not do (" + std::string(spec->help) + ")");
     }
     return out;
 }

@@ -15,12 +15,12 @@ struct Options {
     int frames = 0;                     // quit after this many frames; 0: run until closed
     std::string screenshot;             // write the last frame here as PNG
     bool fullscreen = false;
-    int level = 0;                      // start at this level; 0: the saved one
-    bool autoplay = false;              // the game plays itself
-    int autoplayMistakes = 0;           // ... placing this many pens on a wrong path
-    int width = 0;                      // window size; 0: the last size, else 540 x 960
+    int level = 0;             // start at this level; 0: the saved one
+    bool autoplay = false;     // the game plays itself
+    int autoplayMistakes = 0;  // ... placing this many pens on a wrong path
+    int width = 0;             // window size; 0: the last size, else 540 x 960
     int height = 0;
-    std::string font;                   // UI font file; empty: the system's DejaVu Sans Bold
+    std::string font;  // UI font file; empty: the system's DejaVu Sans Bold
 };
 
 // The parse's outcome: run with the options, print the usage and stop (--help), or stop with an error.

@@ -6,7 +6,9 @@ namespace quillory {
 
 namespace {
 volatile std::sig_atomic_t stopRequested = 0;
-void OnStopSignal(int) { stopRequested = 1; }
+void OnStopSignal(int) {
+    stopRequested = 1;
+}
 }  // namespace
 
 void InstallStopSignal() {
@@ -14,6 +16,8 @@ void InstallStopSignal() {
     std::signal(SIGTERM, OnStopSignal);
 }
 
-bool StopRequested() { return stopRequested != 0; }
+bool StopRequested() {
+    return stopRequested != 0;
+}
 
 }  // namespace quillory

@@ -14,7 +14,6 @@ constexpr float kSparePx = 1.0f;
 constexpr double kStretchWorth = 0.1;
 constexpr double kBareShare = 0.015;
 constexpr double kSmallestStretchPx = 20;
-constexpr float kZoneRadii = 1.0f;
 
 // Room left for the brush centre at each pixel of the region, px; negative outside it.
 std::vector<float> RoomIn(const Mask& region, const Mask& allowed, float radius) {
@@ -26,9 +25,9 @@ std::vector<float> RoomIn(const Mask& region, const Mask& allowed, float radius)
 // The patches of the region a brush centred where the field is positive misses and that are worth
 // reaching into: every patch big enough to matter, then the next biggest while too much stays bare.
 Mask PatchesToReach(const Mask& region, const std::vector<float>& field, double radiusPx) {
-    Mask elsewhere;
-    for (size_t i = 0; i < elsewhere.on.size(); ++i) elsewhere.on[i] = field[i] > 0 ? 0 : 1;
-    const std::vector<float> fromCentres = DistanceInside(elsewhere);
+    Mask offCentres;
+    for (size_t i = 0; i < offCentres.on.size(); ++i) offCentres.on[i] = field[i] > 0 ? 0 : 1;
+    const std::vector<float> fromCentres = DistanceInside(offCentres);
     Mask missed;
     for (size_t i = 0; i < missed.on.size(); ++i) missed.on[i] = region.on[i] && fromCentres[i] > radiusPx;
     const Components patches = LabelComponents(missed);
@@ -67,13 +66,13 @@ InnerArea BrushArea(const Mask& region, const std::vector<Mask>& allowances, dou
     // Each wider allowance only applies within a brush of what the narrower ones leave bare, so paint
     // spills no further than it must to reach a thin part or a sharp corner.
     for (size_t step = 1; step < allowances.size(); ++step) {
-        Mask elsewhere = PatchesToReach(region, area.field, radiusPx);
-        if (elsewhere.Count() == 0) break;
-        for (auto& on : elsewhere.on) on = on ? 0 : 1;
-        const std::vector<float> fromPatch = DistanceInside(elsewhere);
+        Mask offPatches = PatchesToReach(region, area.field, radiusPx);
+        if (offPatches.Count() == 0) break;
+        for (auto& on : offPatches.on) on = on ? 0 : 1;
+        const std::vector<float> fromPatch = DistanceInside(offPatches);
         const std::vector<float> wider = RoomIn(region, allowances[step], radius);
         for (size_t i = 0; i < area.field.size(); ++i) {
-            if (fromPatch[i] <= kZoneRadii * radius + 2) area.field[i] = std::max(area.field[i], wider[i]);
+            if (fromPatch[i] <= radius + 2) area.field[i] = std::max(area.field[i], wider[i]);
         }
     }
 

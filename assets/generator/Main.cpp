@@ -29,6 +29,11 @@ void SavePng(cairo_surface_t* surface, const fs::path& path) {
     }
 }
 
+// What a level must meet for its paint to read as the picture whatever order the pens run in.
+constexpr double kMinCovered = 0.97;
+constexpr double kMaxIntrusionRadii = 0.5;
+constexpr double kMaxReordered = 0.01;
+
 void WarnOnRepeatedColours(const LevelArt& level) {
     std::set<std::string> seen;
     for (const Layer& layer : level.layers) {
@@ -69,6 +74,9 @@ int main(int argc, char** argv) {
                             built.paths[p].color.c_str(), built.paths[p].strokes.size(),
                             100 * built.coverage[p].covered, 100 * built.coverage[p].outside,
                             built.coverage[p].intrusion);
+                if (built.coverage[p].covered < kMinCovered || built.coverage[p].intrusion > kMaxIntrusionRadii)
+                    std::printf("warning: %s %s paints too little or spills too far\n", level.id.c_str(),
+                                built.paths[p].color.c_str());
             }
 
             const fs::path pictureDir = levelsDir / level.id;
@@ -100,6 +108,8 @@ int main(int argc, char** argv) {
         for (const auto& [id, check] : checks) {
             std::printf("%-12s %8ldpx %8.2f%% %8.2f%% %8.2f%%\n", id.c_str(), check.comparedPx,
                         100 * check.reordered, 100 * check.forward, 100 * check.reverse);
+            if (check.reordered >= kMaxReordered)
+                std::printf("warning: %s looks different when the pens run in another order\n", id.c_str());
         }
         WriteContactSheet(contactPath.string(),
                           {"colourful", "grey", "film", "painted first to last", "last to first"}, rows);

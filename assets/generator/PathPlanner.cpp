@@ -1,9 +1,6 @@
 #include "PathPlanner.h"
 
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <string>
 #include <limits>
 
 #include "Contour.h"
@@ -53,6 +50,8 @@ double Round3(double v) {
 
 // Sheet units, no two neighbours further apart than maxStep, rounded as the level file stores them.
 Polyline ToSheet(const Polyline& pixels, double maxStep) {
+    // Rounding both ends to 3 decimals can stretch a gap by up to 0.0014.
+    const double step = maxStep - 0.0015;
     Polyline out;
     auto add = [&](Vec2 p) {
         const Vec2 r{Round3(p.x), Round3(p.y)};
@@ -62,7 +61,7 @@ Polyline ToSheet(const Polyline& pixels, double maxStep) {
         const Vec2 b = PixelToSheet(pixels[i]);
         if (i > 0) {
             const Vec2 a = PixelToSheet(pixels[i - 1]);
-            const int pieces = int(std::ceil(Distance(a, b) / maxStep));
+            const int pieces = int(std::ceil(Distance(a, b) / step));
             for (int k = 1; k < pieces; ++k) add(a + (b - a) * (double(k) / pieces));
         }
         add(b);
@@ -81,19 +80,6 @@ std::vector<Polyline> PlanStrokes(const Mask& region, const std::vector<Mask>& a
     const double maxRoutePx = settings.maxRouteUnits * kPxPerUnit;
     const InnerArea area = BrushArea(region, allowances, radiusPx);
     const TravelTest canTravel = TravelInside(area);
-    if (const char* dbg = std::getenv("LEVELART_DEBUG")) {  // DEBUG-TEMP
-        static int counter = 0;
-        FILE* f = std::fopen((std::string(dbg) + "/area" + std::to_string(counter++) + ".ppm").c_str(), "wb");
-        std::fprintf(f, "P6 1024 1024 255\n");
-        for (size_t i = 0; i < area.field.size(); ++i) {
-            unsigned char px[3] = {255, 255, 255};
-            if (region.on[i]) { px[0] = 200; px[1] = 200; px[2] = 200; }
-            if (area.reach.label[i] >= 0) { px[0] = 255; px[1] = 160; px[2] = 160; }
-            if (area.parts.label[i] >= 0) { px[0] = (unsigned char)(60 * area.parts.label[i] % 256); px[1] = 120; px[2] = 255; }
-            std::fwrite(px, 1, 3, f);
-        }
-        std::fclose(f);
-    }
 
     std::vector<Polyline> loops;
     for (const Polyline& loop : TraceLoops(area.field, kPicturePx)) {

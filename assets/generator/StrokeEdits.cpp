@@ -1,7 +1,6 @@
 #include "StrokeEdits.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -136,7 +135,6 @@ bool TouchUp(std::vector<Polyline>& strokes, const Mask& region, const InnerArea
         const auto route = NearestByRoute(allowed, *target, vertices, maxRoutePx, canTravel);
         added = true;
         if (!route) {
-            std::fprintf(stderr, "DEBUG-TEMP dot at %.1f %.1f (middle %.1f %.1f) size %ld\n", target->x, target->y, middle.x, middle.y, size[size_t(p)]);
             strokes.push_back({*target, *target + Vec2{1, 0}});
             continue;
         }

@@ -128,7 +128,7 @@ private:
         try {
             const LevelSource level = ReadLevelFile(file);
             CheckColorsListed(level, name);
-            Quillory::Base::LevelPicture picture = LoadLevelPictures(level, name);
+            LevelPictureFiles pictureFiles = CheckLevelPictures(level, name);
 
             // Only a level that loaded whole gets a tree.
             engine::Transform& root =
@@ -136,7 +136,8 @@ private:
             std::vector<PenColor> colors;
             for (const PathSource& path : level.paths) colors.push_back(path.color);
 
-            content.pictures.LevelPictures.push_back(std::move(picture));
+            content.pictures.AddDeferred(
+                [files = std::move(pictureFiles)] { return DecodeLevelPictures(files); });
             content.paths.PathDatas.emplace_back(&root, level.radius, std::move(colors));
             content.levelNames.push_back(level.name);
             return static_cast<int>(content.levelNames.size()) - 1;

@@ -29,9 +29,40 @@ std::uint32_t BigEndian32(const unsigned char* p) {
            std::uint32_t{p[3]};
 }
 
-engine::TexturePtr Fail(std::string* error, std::string message) {
+// The empty result of either loader, once `error` is set.
+struct Failed {
+    operator std::optional<PngHeader>() const { return std::nullopt; }
+    operator engine::TexturePtr() const { return nullptr; }
+};
+
+Failed Fail(std::string* error, std::string message) {
     if (error) *error = std::move(message);
-    return nullptr;
+    return {};
+}
+
+// The whole file, at most MaxImageFileBytes.
+bool ReadAll(const std::filesystem::path& file, std::vector<unsigned char>& bytes) {
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(file, ec);
+    if (ec || size > MaxImageFileBytes) return false;
+    std::ifstream in(file, std::ios::binary);
+    bytes.resize(static_cast<std::size_t>(size));
+    return in && in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+// Walks the chunk headers from the first chunk to IEND without reading their data.
+bool ChunksRunToEnd(std::ifstream& in, std::uintmax_t size) {
+    std::uintmax_t at = pngSignature.size();
+    for (;;) {
+        unsigned char head[8];  // length, type
+        if (at + 12 > size || !in.seekg(static_cast<std::streamoff>(at)) ||
+            !in.read(reinterpret_cast<char*>(head), sizeof head))
+            return false;
+        const std::uintmax_t next = at + 12 + BigEndian32(head);  // plus the CRC
+        if (next > size) return false;
+        if (std::memcmp(head + 4, "IEND", 4) == 0) return true;
+        at = next;
+    }
 }
 
 void CopyFlipped(const unsigned char* topDown, engine::Texture& texture) {
@@ -51,7 +82,7 @@ void AppendToBuffer(void* context, void* data, int size) {
 
 }  // namespace
 
-engine::TexturePtr LoadPng(const std::filesystem::path& file, std::string* error) {
+std::optional<PngHeader> ReadPngHeader(const std::filesystem::path& file, std::string* error) {
     std::error_code ec;
     const std::uintmax_t size = std::filesystem::file_size(file, ec);
     if (ec) return Fail(error, "is missing or unreadable (" + ec.message() + ")");
@@ -59,27 +90,36 @@ engine::TexturePtr LoadPng(const std::filesystem::path& file, std::string* error
         return Fail(error, std::to_string(size) + " bytes is more than " + std::to_string(MaxImageFileBytes));
 
     std::ifstream in(file, std::ios::binary);
-    std::vector<unsigned char> bytes(static_cast<std::size_t>(size));
-    if (!in || !in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())))
-        return Fail(error, "cannot be read");
-
+    if (!in) return Fail(error, "cannot be read");
     // Signature, then the IHDR chunk: length, type, width, height.
-    if (bytes.size() < 24 || !std::equal(pngSignature.begin(), pngSignature.end(), bytes.begin()) ||
-        std::memcmp(bytes.data() + 12, "IHDR", 4) != 0)
+    std::array<unsigned char, 24> head{};
+    if (size < head.size()) return Fail(error, "is not a PNG image");
+    if (!in.read(reinterpret_cast<char*>(head.data()), static_cast<std::streamsize>(head.size())))
+        return Fail(error, "cannot be read");
+    if (!std::equal(pngSignature.begin(), pngSignature.end(), head.begin()) ||
+        std::memcmp(head.data() + 12, "IHDR", 4) != 0)
         return Fail(error, "is not a PNG image");
-    const std::uint32_t width = BigEndian32(bytes.data() + 16);
-    const std::uint32_t height = BigEndian32(bytes.data() + 20);
+    const std::uint32_t width = BigEndian32(head.data() + 16);
+    const std::uint32_t height = BigEndian32(head.data() + 20);
     if (width == 0 || height == 0 || width > MaxImageSide || height > MaxImageSide)
         return Fail(error, std::to_string(width) + "x" + std::to_string(height) + " pixels is outside 1.." +
                                std::to_string(MaxImageSide) + " a side");
+    if (!ChunksRunToEnd(in, size)) return Fail(error, "cannot be decoded (it is cut short)");
+    return PngHeader{static_cast<int>(width), static_cast<int>(height)};
+}
+
+engine::TexturePtr LoadPng(const std::filesystem::path& file, std::string* error) {
+    const std::optional<PngHeader> header = ReadPngHeader(file, error);
+    if (!header) return nullptr;
+    std::vector<unsigned char> bytes;
+    if (!ReadAll(file, bytes)) return Fail(error, "cannot be read");
 
     int w = 0, h = 0, channels = 0;
     std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
         stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, 4),
         stbi_image_free);
     if (!pixels) return Fail(error, std::string("cannot be decoded (") + stbi_failure_reason() + ")");
-    if (w != static_cast<int>(width) || h != static_cast<int>(height))
-        return Fail(error, "decodes to another size");
+    if (w != header->width || h != header->height) return Fail(error, "decodes to another size");
 
     auto texture = std::make_shared<engine::Texture>(w, h);
     CopyFlipped(pixels.get(), *texture);

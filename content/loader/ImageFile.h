@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "engine/render/Texture.h"
@@ -10,9 +11,18 @@
 inline constexpr int MaxImageSide = 4096;
 inline constexpr std::uintmax_t MaxImageFileBytes = 32u << 20;
 
-// The picture as an RGBA texture named after the file, or null with `error` set: missing file, not a PNG,
-// larger than MaxImageSide a side or MaxImageFileBytes, or undecodable. The header is checked before
-// decoding.
+struct PngHeader {
+    int width = 0, height = 0;
+};
+
+// The checks that need no decoding, reading only the chunk headers: the file is there and within
+// MaxImageFileBytes, it is a PNG of 1..MaxImageSide a side, and its chunks run whole up to IEND (a file cut
+// short is caught here). Empty with `error` set when one fails.
+[[nodiscard]] std::optional<PngHeader> ReadPngHeader(const std::filesystem::path& file,
+                                                     std::string* error = nullptr);
+
+// The picture as an RGBA texture named after the file, or null with `error` set: ReadPngHeader's checks
+// first, then undecodable data or a size other than the header's.
 [[nodiscard]] engine::TexturePtr LoadPng(const std::filesystem::path& file, std::string* error = nullptr);
 
 // Writes the texture as an RGBA PNG; false when the file cannot be written.

@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <string>
 
 #include "content/base/LevelPicture.h"
@@ -6,7 +7,16 @@
 
 inline constexpr float PicturePixelsPerUnit = 100.0f;
 
-// Decodes a level's three pictures into whole-texture sprites with a centred pivot. Throws ContentError
-// naming `levelFile` and the picture's field.
-[[nodiscard]] Quillory::Base::LevelPicture LoadLevelPictures(const LevelSource& level,
-                                                             const std::string& levelFile);
+// A level's three picture files, checked but not yet decoded.
+struct LevelPictureFiles {
+    std::string levelFile;  // named in errors
+    std::filesystem::path colorful, grey, transparent;
+};
+
+// Checks the three pictures from their headers alone (see ReadPngHeader), so bad files are reported at load
+// without paying for decoding. Throws ContentError naming `levelFile` and the picture's field.
+[[nodiscard]] LevelPictureFiles CheckLevelPictures(const LevelSource& level, const std::string& levelFile);
+
+// Decodes the three pictures into whole-texture sprites with a centred pivot. Throws ContentError naming the
+// level file and the picture's field.
+[[nodiscard]] Quillory::Base::LevelPicture DecodeLevelPictures(const LevelPictureFiles& files);

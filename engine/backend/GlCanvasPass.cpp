@@ -45,27 +45,39 @@ struct CanvasDraw {
         const UiRect area = rect.Rect();
         glm::vec2 min{0.0f, area.Center().y - size.y * 0.5f};
         switch (text.alignment) {
-            case TextAlignment::Left: min.x = area.min.x; break;
-            case TextAlignment::Center: min.x = area.Center().x - size.x * 0.5f; break;
-            case TextAlignment::Right: min.x = area.Max().x - size.x; break;
+            case TextAlignment::Left:
+                min.x = area.min.x;
+                break;
+            case TextAlignment::Center:
+                min.x = area.Center().x - size.x * 0.5f;
+                break;
+            case TextAlignment::Right:
+                min.x = area.Max().x - size.x;
+                break;
         }
         const glm::mat4 model = rect.transform().LocalToWorld();
         // Snapped to whole pixels: half-pixel offsets would blur the glyphs.
         const glm::vec3 corner(model * glm::vec4(min, 0.0f, 1.0f));
         const glm::vec3 snap = glm::floor(corner + 0.5f) - corner;
-        gl.UseUnlit(projection * glm::translate(glm::mat4(1.0f), glm::vec3(snap.x, snap.y, 0.0f)) * model, text.color,
-                    texture);
+        gl.UseUnlit(projection * glm::translate(glm::mat4(1.0f), glm::vec3(snap.x, snap.y, 0.0f)) * model,
+                    text.color, texture);
         const glm::vec2 max = min + size;
-        geometry.assign({{min, {0, 0}}, {{min.x, max.y}, {0, 1}}, {max, {1, 1}},
-                         {min, {0, 0}}, {max, {1, 1}}, {{max.x, min.y}, {1, 0}}});
+        geometry.assign({{min, {0, 0}},
+                         {{min.x, max.y}, {0, 1}},
+                         {max, {1, 1}},
+                         {min, {0, 0}},
+                         {max, {1, 1}},
+                         {{max.x, min.y}, {1, 0}}});
         Stream(geometry);
     }
 
     void DrawTree(const GameObject& object) {
         if (!object.ActiveSelf()) return;
         if (const auto* rect = object.GetComponent<RectTransform>()) {
-            if (const auto* image = object.GetComponent<Image>(); image && image->Enabled()) DrawImage(*image, *rect);
-            if (const auto* text = object.GetComponent<Text>(); text && text->Enabled()) DrawText(*text, *rect);
+            if (const auto* image = object.GetComponent<Image>(); image && image->Enabled())
+                DrawImage(*image, *rect);
+            if (const auto* text = object.GetComponent<Text>(); text && text->Enabled())
+                DrawText(*text, *rect);
         }
         for (const Transform* child : object.transform().Children()) DrawTree(child->gameObject());
     }
@@ -80,8 +92,8 @@ void DrawCanvases(const std::vector<Canvas*>& canvases, const Screen& screen, Gl
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     // UI elements may sit at any depth; the whole range stays inside the clip volume.
-    const glm::mat4 projection =
-        glm::ortho(0.0f, static_cast<float>(screen.width), 0.0f, static_cast<float>(screen.height), -1e6f, 1e6f);
+    const glm::mat4 projection = glm::ortho(0.0f, static_cast<float>(screen.width), 0.0f,
+                                            static_cast<float>(screen.height), -1e6f, 1e6f);
     for (Canvas* canvas : canvases) {
         canvas->Apply(screen);
         CanvasDraw draw{gl, projection, canvas->LastScaleFactor(), {}, {}};

@@ -13,7 +13,8 @@ void Describe() {
     glEnableVertexAttribArray(AttributePosition);
     glVertexAttribPointer(AttributePosition, 3, GL_FLOAT, GL_FALSE, Stride, nullptr);
     glEnableVertexAttribArray(AttributeUv);
-    glVertexAttribPointer(AttributeUv, 2, GL_FLOAT, GL_FALSE, Stride, reinterpret_cast<const void*>(3 * sizeof(float)));
+    glVertexAttribPointer(AttributeUv, 2, GL_FLOAT, GL_FALSE, Stride,
+                          reinterpret_cast<const void*>(3 * sizeof(float)));
     glEnableVertexAttribArray(AttributeColor);
     glVertexAttribPointer(AttributeColor, 4, GL_FLOAT, GL_FALSE, Stride,
                           reinterpret_cast<const void*>(5 * sizeof(float)));
@@ -50,7 +51,8 @@ void GlMeshCache::Upload(const Mesh& mesh, Entry& entry) {
         const glm::vec3& p = mesh.vertices[i];
         const glm::vec2 uv = i < mesh.uvs.size() ? mesh.uvs[i] : glm::vec2(0.0f);
         const glm::vec4 c = i < mesh.colors.size() ? mesh.colors[i] : glm::vec4(1.0f);
-        v[0] = p.x, v[1] = p.y, v[2] = p.z, v[3] = uv.x, v[4] = uv.y, v[5] = c.x, v[6] = c.y, v[7] = c.z, v[8] = c.w;
+        v[0] = p.x, v[1] = p.y, v[2] = p.z, v[3] = uv.x, v[4] = uv.y, v[5] = c.x, v[6] = c.y, v[7] = c.z,
+        v[8] = c.w;
     }
     // Meshes that get re-bent are written again and again; the rest once.
     const GLenum usage = entry.revision == 0 ? GL_STATIC_DRAW : GL_DYNAMIC_DRAW;
@@ -59,8 +61,8 @@ void GlMeshCache::Upload(const Mesh& mesh, Entry& entry) {
     Fill(GL_ARRAY_BUFFER, entry.vertexBytes, scratch.data(), scratch.size() * sizeof(float), usage);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, entry.indexBuffer);
     if (!mesh.indices.empty())
-        Fill(GL_ELEMENT_ARRAY_BUFFER, entry.indexBytes, mesh.indices.data(), mesh.indices.size() * sizeof(std::uint32_t),
-             usage);
+        Fill(GL_ELEMENT_ARRAY_BUFFER, entry.indexBytes, mesh.indices.data(),
+             mesh.indices.size() * sizeof(std::uint32_t), usage);
     entry.vertexCount = static_cast<GLsizei>(n);
     entry.indexCount = static_cast<GLsizei>(mesh.indices.size());
     entry.revision = mesh.Revision();

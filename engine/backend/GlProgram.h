@@ -18,9 +18,12 @@ public:
     ~GlProgram();
 
     // False with `error` set (naming `name` and the compiler's log) when compiling or linking fails.
-    bool Build(const std::string& name, const char* vertexSource, const char* fragmentSource, std::string& error);
+    bool Build(const std::string& name, const char* vertexSource, const char* fragmentSource,
+               std::string& error);
     void Use() const { glUseProgram(program); }
-    [[nodiscard]] GLint Uniform(const char* uniformName) const { return glGetUniformLocation(program, uniformName); }
+    [[nodiscard]] GLint Uniform(const char* uniformName) const {
+        return glGetUniformLocation(program, uniformName);
+    }
     [[nodiscard]] GLuint Id() const { return program; }
 
     // "#version 330 core" on desktop GL, "#version 300 es" on GL ES.

@@ -61,7 +61,8 @@ struct GlRenderer::Impl {
         const float aspect = static_cast<float>(view.width) / static_cast<float>(view.height);
         const glm::mat4 viewProjection = camera.ProjectionMatrix(aspect) * camera.ViewMatrix();
         const glm::mat4 cameraToWorld = glm::inverse(camera.ViewMatrix());
-        const LineStripView eye{camera.transform().Position(), camera.transform().Forward(), camera.orthographic};
+        const LineStripView eye{camera.transform().Position(), camera.transform().Forward(),
+                                camera.orthographic};
 
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
@@ -80,27 +81,35 @@ struct GlRenderer::Impl {
                      const LineStripView& eye) {
         switch (item.kind) {
             case DrawItem::Kind::Mesh:
-                gl.UseUnlit(viewProjection * item.model, MainColor(*item.renderer), MainTexture(*item.renderer));
+                gl.UseUnlit(viewProjection * item.model, MainColor(*item.renderer),
+                            MainTexture(*item.renderer));
                 gl.meshes.Draw(item.mesh, gl.stats);
                 break;
-            case DrawItem::Kind::Line: DrawLine(*item.line, viewProjection, eye); break;
-            case DrawItem::Kind::Particles: DrawParticles(*item.particles, viewProjection, cameraToWorld); break;
+            case DrawItem::Kind::Line:
+                DrawLine(*item.line, viewProjection, eye);
+                break;
+            case DrawItem::Kind::Particles:
+                DrawParticles(*item.particles, viewProjection, cameraToWorld);
+                break;
         }
     }
 
     void DrawLine(const LineRenderer& line, const glm::mat4& viewProjection, const LineStripView& eye) {
         linePoints.clear();
         lineUvs.clear();
-        if (BuildLineStrip(line.Positions(), line.startWidth, line.endWidth, eye, linePoints, lineUvs) == 0) return;
+        if (BuildLineStrip(line.Positions(), line.startWidth, line.endWidth, eye, linePoints, lineUvs) == 0)
+            return;
         vertices.clear();
-        for (std::size_t i = 0; i < linePoints.size(); ++i) vertices.push_back({linePoints[i], lineUvs[i], glm::vec4(1)});
+        for (std::size_t i = 0; i < linePoints.size(); ++i)
+            vertices.push_back({linePoints[i], lineUvs[i], glm::vec4(1)});
         static const int mainTex = PropertyToID("_MainTex");
         const Material* material = line.SharedMaterial().get();
         gl.UseUnlit(viewProjection, line.DrawColor(), material ? material->GetTexture(mainTex) : nullptr);
         gl.stream.Draw(vertices, gl.stats);
     }
 
-    void DrawParticles(const ParticleEffect& effect, const glm::mat4& viewProjection, const glm::mat4& cameraToWorld) {
+    void DrawParticles(const ParticleEffect& effect, const glm::mat4& viewProjection,
+                       const glm::mat4& cameraToWorld) {
         vertices.clear();
         // Camera right and up in world space: the view space axes mapped back.
         const glm::vec3 right = glm::normalize(glm::vec3(cameraToWorld[0]));
@@ -120,7 +129,8 @@ std::string GlRenderer::Describe() {
         const auto* s = reinterpret_cast<const char*>(glGetString(name));
         return std::string(s ? s : "?");
     };
-    return std::string(epoxy_is_desktop_gl() ? "OpenGL " : "") + text(GL_VERSION) + " on " + text(GL_RENDERER);
+    return std::string(epoxy_is_desktop_gl() ? "OpenGL " : "") + text(GL_VERSION) + " on " +
+           text(GL_RENDERER);
 }
 
 std::unique_ptr<GlRenderer> GlRenderer::Create(std::string& error) {
@@ -136,9 +146,13 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(std::string& error) {
     return renderer;
 }
 
-bool GlRenderer::SetFont(const std::string& path, Log& log) { return impl->gl.text.Open(path, log); }
+bool GlRenderer::SetFont(const std::string& path, Log& log) {
+    return impl->gl.text.Open(path, log);
+}
 
-const RenderStats& GlRenderer::LastFrame() const { return impl->gl.stats; }
+const RenderStats& GlRenderer::LastFrame() const {
+    return impl->gl.stats;
+}
 
 void GlRenderer::Render(Context& context, const Viewport& view, int drawableWidth, int drawableHeight) {
     GlResources& gl = impl->gl;

@@ -1,9 +1,9 @@
 #include "engine/backend/SdlHaptics.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cstdint>
+
+#include <SDL.h>
 
 namespace engine {
 
@@ -26,13 +26,20 @@ struct Pulse {
 // Short, distinct pulses: phones tell these apart by feel, a rumble motor mostly by length and strength.
 Pulse PulseFor(HapticType type) {
     switch (type) {
-        case HapticType::Selection: return {0.25f, 0.015f};
-        case HapticType::LightImpact: return {0.35f, 0.02f};
-        case HapticType::MediumImpact: return {0.55f, 0.03f};
-        case HapticType::HeavyImpact: return {0.85f, 0.045f};
-        case HapticType::Success: return {0.5f, 0.06f};
-        case HapticType::Warning: return {0.65f, 0.08f};
-        case HapticType::Failure: return {0.85f, 0.12f};
+        case HapticType::Selection:
+            return {0.25f, 0.015f};
+        case HapticType::LightImpact:
+            return {0.35f, 0.02f};
+        case HapticType::MediumImpact:
+            return {0.55f, 0.03f};
+        case HapticType::HeavyImpact:
+            return {0.85f, 0.045f};
+        case HapticType::Success:
+            return {0.5f, 0.06f};
+        case HapticType::Warning:
+            return {0.65f, 0.08f};
+        case HapticType::Failure:
+            return {0.85f, 0.12f};
     }
     return {0.35f, 0.02f};
 }
@@ -65,7 +72,9 @@ SdlHaptics::SdlHaptics() {
 
 SdlHaptics::~SdlHaptics() = default;
 
-bool SdlHaptics::HasDevice() const { return device != nullptr; }
+bool SdlHaptics::HasDevice() const {
+    return device != nullptr;
+}
 
 void SdlHaptics::Rumble(float strength, float seconds) {
     if (!device) return;

@@ -2,6 +2,11 @@
 
 #include <SDL.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <link.h>
+#endif
+
 #include "engine/backend/GlApi.h"
 #include "engine/prefs/PreferenceStore.h"
 
@@ -22,23 +27,51 @@ namespace {
 // A size change is written once it has held this long.
 constexpr unsigned long long RememberDelayMs = 500;
 
-bool SaneSize(int w, int h) { return w >= 90 && h >= 160 && w <= 16384 && h <= 16384; }
+bool SaneSize(int w, int h) {
+    return w >= 90 && h >= 160 && w <= 16384 && h <= 16384;
+}
+
+// Under AddressSanitizer only: SDL unloads the GL driver when it quits, and what Mesa keeps in the driver's
+// globals would then read as leaks of an unknown module. Keeping every loaded library mapped until the
+// process ends leaves those allocations reachable; our own leaks are still found.
+void KeepDriversLoaded() {
+#if defined(__SANITIZE_ADDRESS__)
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void*) {
+            if (info->dlpi_name && info->dlpi_name[0])
+                dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+#endif
+}
 
 Key MapKey(SDL_Keycode code) {
     switch (code) {
-        case SDLK_SPACE: return Key::Space;
+        case SDLK_SPACE:
+            return Key::Space;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: return Key::Return;
+        case SDLK_KP_ENTER:
+            return Key::Return;
         case SDLK_ESCAPE:
-        case SDLK_AC_BACK: return Key::Escape;
-        case SDLK_p: return Key::P;
-        case SDLK_s: return Key::S;
-        case SDLK_F12: return Key::F12;
-        case SDLK_LEFT: return Key::Left;
-        case SDLK_RIGHT: return Key::Right;
-        case SDLK_UP: return Key::Up;
-        case SDLK_DOWN: return Key::Down;
-        default: return Key::Other;
+        case SDLK_AC_BACK:
+            return Key::Escape;
+        case SDLK_p:
+            return Key::P;
+        case SDLK_s:
+            return Key::S;
+        case SDLK_F12:
+            return Key::F12;
+        case SDLK_LEFT:
+            return Key::Left;
+        case SDLK_RIGHT:
+            return Key::Right;
+        case SDLK_UP:
+            return Key::Up;
+        case SDLK_DOWN:
+            return Key::Down;
+        default:
+            return Key::Other;
     }
 }
 
@@ -79,14 +112,15 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Open(const WindowOptions& options, Pre
 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    SDL_Window* w = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                                     height, flags);
+    SDL_Window* w = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                     width, height, flags);
     if (!w) {
         error = std::string("cannot open an OpenGL window (SDL: ") + SDL_GetError() + ")";
         return nullptr;
     }
     platform->window->window = w;
     platform->window->gl = SDL_GL_CreateContext(w);
+    KeepDriversLoaded();
     if (!platform->window->gl) {
         error = std::string("OpenGL 3.3 core profile is not available (SDL: ") + SDL_GetError() + ")";
         return nullptr;
@@ -138,72 +172,93 @@ glm::vec2 SdlPlatform::ToView(glm::vec2 windowPoint) const {
     return WindowToView(windowPoint, windowSize, drawable, view);
 }
 
+glm::vec2 SdlPlatform::FingerToView(float x, float y) const {
+    // Fingers come as fractions of the window.
+    return ToView(glm::vec2(x, y) * glm::vec2(windowSize));
+}
+
 bool SdlPlatform::PumpEvents(Input& input) {
     bool running = true;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-            case SDL_QUIT: running = false; break;
+            case SDL_QUIT:
+                running = false;
+                break;
             case SDL_WINDOWEVENT:
                 switch (e.window.event) {
-                    case SDL_WINDOWEVENT_SIZE_CHANGED: Resized(); break;
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        Resized();
+                        break;
                     case SDL_WINDOWEVENT_MINIMIZED:
-                    case SDL_WINDOWEVENT_HIDDEN: minimised = true; break;
+                    case SDL_WINDOWEVENT_HIDDEN:
+                        minimised = true;
+                        break;
                     case SDL_WINDOWEVENT_RESTORED:
                     case SDL_WINDOWEVENT_MAXIMIZED:
-                    case SDL_WINDOWEVENT_SHOWN: minimised = false; break;
+                    case SDL_WINDOWEVENT_SHOWN:
+                        minimised = false;
+                        break;
                     case SDL_WINDOWEVENT_FOCUS_LOST:
                         unfocused = true;
-                        // A drag cut short by switching away ends where it was.
-                        if (input.pointerHeld) input.PointerUp(input.pointerPosition);
-                        fingerDown = false;
+                        pointer.FocusLost(input);
                         break;
-                    case SDL_WINDOWEVENT_FOCUS_GAINED: unfocused = false; break;
-                    default: break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                        unfocused = false;
+                        break;
+                    default:
+                        break;
                 }
                 break;
-            case SDL_APP_WILLENTERBACKGROUND: minimised = true; break;
-            case SDL_APP_DIDENTERFOREGROUND: minimised = false; break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                minimised = true;
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                minimised = false;
+                break;
             case SDL_MOUSEBUTTONDOWN:
-                if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-                    input.PointerDown(ToView({e.button.x, e.button.y}));
+                if (e.button.button == SDL_BUTTON_LEFT)
+                    pointer.MouseDown(input, ToView({e.button.x, e.button.y}),
+                                      e.button.which == SDL_TOUCH_MOUSEID);
                 break;
             case SDL_MOUSEBUTTONUP:
-                if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-                    input.PointerUp(ToView({e.button.x, e.button.y}));
+                if (e.button.button == SDL_BUTTON_LEFT)
+                    pointer.MouseUp(input, ToView({e.button.x, e.button.y}),
+                                    e.button.which == SDL_TOUCH_MOUSEID);
                 break;
             case SDL_MOUSEMOTION:
-                if (e.motion.which != SDL_TOUCH_MOUSEID && !fingerDown) input.PointerMove(ToView({e.motion.x, e.motion.y}));
+                pointer.MouseMove(input, ToView({e.motion.x, e.motion.y}),
+                                  e.motion.which == SDL_TOUCH_MOUSEID);
                 break;
             case SDL_FINGERDOWN:
-                if (!fingerDown) {
-                    fingerDown = true;
-                    fingerId = static_cast<long long>(e.tfinger.fingerId);
-                    input.PointerDown(ToView(glm::vec2(e.tfinger.x, e.tfinger.y) * glm::vec2(windowSize)));
-                }
+                pointer.FingerDown(input, static_cast<long long>(e.tfinger.fingerId),
+                                   FingerToView(e.tfinger.x, e.tfinger.y));
                 break;
             case SDL_FINGERMOTION:
-                if (fingerDown && static_cast<long long>(e.tfinger.fingerId) == fingerId)
-                    input.PointerMove(ToView(glm::vec2(e.tfinger.x, e.tfinger.y) * glm::vec2(windowSize)));
+                pointer.FingerMove(input, static_cast<long long>(e.tfinger.fingerId),
+                                   FingerToView(e.tfinger.x, e.tfinger.y));
                 break;
             case SDL_FINGERUP:
-                if (fingerDown && static_cast<long long>(e.tfinger.fingerId) == fingerId) {
-                    fingerDown = false;
-                    input.PointerUp(ToView(glm::vec2(e.tfinger.x, e.tfinger.y) * glm::vec2(windowSize)));
-                }
+                pointer.FingerUp(input, static_cast<long long>(e.tfinger.fingerId),
+                                 FingerToView(e.tfinger.x, e.tfinger.y));
                 break;
             case SDL_KEYDOWN:
                 if (!e.key.repeat) input.KeyDown(MapKey(e.key.keysym.sym));
                 break;
-            default: break;
+            default:
+                break;
         }
     }
     RememberSize(false);
     return running;
 }
 
-void SdlPlatform::WaitForEvents(int timeoutMs) { SDL_WaitEventTimeout(nullptr, timeoutMs); }
+void SdlPlatform::WaitForEvents(int timeoutMs) {
+    SDL_WaitEventTimeout(nullptr, timeoutMs);
+}
 
-void SdlPlatform::Present() { SDL_GL_SwapWindow(window->window); }
+void SdlPlatform::Present() {
+    SDL_GL_SwapWindow(window->window);
+}
 
 }  // namespace engine

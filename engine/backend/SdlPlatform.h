@@ -5,6 +5,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/backend/plan/Letterbox.h"
+#include "engine/backend/plan/PointerRouter.h"
 #include "engine/core/Input.h"
 
 namespace engine {
@@ -12,7 +13,7 @@ namespace engine {
 class PreferenceStore;
 
 struct WindowOptions {
-    int width = 0;   // window units; 0 takes the last size the player left it at, else the default
+    int width = 0;  // window units; 0 takes the last size the player left it at, else the default
     int height = 0;
     bool fullscreen = false;
     std::string title = "Quillory";
@@ -32,8 +33,8 @@ public:
 
     // Starts SDL, opens the window with a GL 3.3 core context and asks for vsync. Null with `error` set to
     // one line that says what is missing (a display, a window, OpenGL 3.3).
-    [[nodiscard]] static std::unique_ptr<SdlPlatform> Open(const WindowOptions& options, PreferenceStore& prefs,
-                                                           std::string& error);
+    [[nodiscard]] static std::unique_ptr<SdlPlatform> Open(const WindowOptions& options,
+                                                           PreferenceStore& prefs, std::string& error);
     SdlPlatform(const SdlPlatform&) = delete;
     SdlPlatform& operator=(const SdlPlatform&) = delete;
     ~SdlPlatform();
@@ -63,18 +64,18 @@ private:
     void Resized();
     void RememberSize(bool now);
     [[nodiscard]] glm::vec2 ToView(glm::vec2 windowPoint) const;
+    [[nodiscard]] glm::vec2 FingerToView(float x, float y) const;
 
     std::unique_ptr<Window> window;
     PreferenceStore* prefs = nullptr;
     Viewport view;
     glm::ivec2 drawable{0};
     glm::ivec2 windowSize{0};
-    long long fingerId = -1;  // the finger that is the pointer, -1 when none
-    bool fingerDown = false;
+    PointerRouter pointer;
     bool minimised = false;
     bool unfocused = false;
     bool vsync = false;
-    glm::ivec2 unsavedSize{0};     // a size not yet written to the preferences
+    glm::ivec2 unsavedSize{0};         // a size not yet written to the preferences
     unsigned long long resizedAt = 0;  // SDL ticks of the last size change
 };
 

@@ -1,11 +1,11 @@
 #include "engine/backend/TtfText.h"
 
-#include <SDL.h>
-#include <SDL_ttf.h>
-
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+
+#include <SDL.h>
+#include <SDL_ttf.h>
 
 #include "engine/core/Log.h"
 
@@ -18,7 +18,9 @@ struct TtfText::Fonts {
     }
 };
 
-TtfText::TtfText() : fonts(std::make_unique<Fonts>()) { ttfReady = TTF_Init() == 0; }
+TtfText::TtfText() : fonts(std::make_unique<Fonts>()) {
+    ttfReady = TTF_Init() == 0;
+}
 
 TtfText::~TtfText() {
     cache.clear();
@@ -43,8 +45,10 @@ bool TtfText::Open(const std::string& path, Log& log) {
     }
     TTF_Font* probe = path.empty() ? nullptr : TTF_OpenFont(path.c_str(), 32);
     if (!probe) {
-        log.Warn(path.empty() ? std::string("text is not drawn: no font found (install fonts-dejavu-core or pass --font)")
-                              : "text is not drawn: cannot open the font " + path + " (" + TTF_GetError() + ")");
+        log.Warn(
+            path.empty()
+                ? std::string("text is not drawn: no font found (install fonts-dejavu-core or pass --font)")
+                : "text is not drawn: cannot open the font " + path + " (" + TTF_GetError() + ")");
         return false;
     }
     fonts = std::make_unique<Fonts>();
@@ -73,7 +77,8 @@ TexturePtr TtfText::Rasterise(const std::string& text, int pixelSize) {
     if (!font) font = TTF_OpenFont(fontPath.c_str(), pixelSize);
     if (!font) return nullptr;
     // Wrapped rendering with no width limit breaks lines at '\n' only.
-    SDL_Surface* glyphs = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255}, 0);
+    SDL_Surface* glyphs =
+        TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255}, 0);
     if (!glyphs) return nullptr;
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_ABGR8888, 0);  // bytes R, G, B, A
     SDL_FreeSurface(glyphs);

@@ -21,7 +21,9 @@ UiRect RectTransform::ParentArea() const {
     return parent ? parent->Rect() : UiRect{};
 }
 
-glm::vec2 RectTransform::Size() const { return sizeDelta + (anchorMax - anchorMin) * ParentArea().size; }
+glm::vec2 RectTransform::Size() const {
+    return sizeDelta + (anchorMax - anchorMin) * ParentArea().size;
+}
 
 UiRect RectTransform::Rect() const {
     const glm::vec2 size = Size();
@@ -96,7 +98,8 @@ void LayoutTree(const Transform& node) {
 }  // namespace
 
 float Canvas::ScaleFactor(const Screen& screen) const {
-    if (screen.width <= 0 || screen.height <= 0 || !(referenceResolution.x > 0) || !(referenceResolution.y > 0))
+    if (screen.width <= 0 || screen.height <= 0 || !(referenceResolution.x > 0) ||
+        !(referenceResolution.y > 0))
         return 1.0f;
     // Blended in log space, so a screen twice as wide and half as high at 0.5 keeps the scale at 1.
     const float logWidth = std::log2(static_cast<float>(screen.width) / referenceResolution.x);
@@ -114,7 +117,8 @@ void Canvas::Apply(const Screen& screen) {
     if (auto* rt = GetComponent<RectTransform>()) {
         rt->anchorMin = rt->anchorMax = glm::vec2(0.5f);
         rt->pivot = glm::vec2(0.5f);
-        rt->sizeDelta = glm::vec2(static_cast<float>(screen.width), static_cast<float>(screen.height)) / lastScale;
+        rt->sizeDelta =
+            glm::vec2(static_cast<float>(screen.width), static_cast<float>(screen.height)) / lastScale;
     }
     LayoutTree(transform());
 }
@@ -129,7 +133,9 @@ void Canvas::OnCreate() {
     if (Context::HasCurrent()) Apply(Context::Current().screen);
 }
 
-void Canvas::OnUpdate(float /*dt*/) { Apply(Context::Current().screen); }
+void Canvas::OnUpdate(float /*dt*/) {
+    Apply(Context::Current().screen);
+}
 
 namespace {
 

@@ -13,7 +13,9 @@ LineRenderer::LineRenderer(const LineRenderer& other)
       points(other.points),
       sharedMaterial(other.sharedMaterial) {}
 
-void LineRenderer::SetPositionCount(int count) { points.resize(static_cast<std::size_t>(std::max(count, 0))); }
+void LineRenderer::SetPositionCount(int count) {
+    points.resize(static_cast<std::size_t>(std::max(count, 0)));
+}
 
 glm::vec3 LineRenderer::GetPosition(int index) const {
     if (index < 0 || index >= PositionCount()) return glm::vec3(0.0f);
@@ -39,7 +41,9 @@ Material& LineRenderer::OwnMaterial() {
     return *sharedMaterial;
 }
 
-Color LineRenderer::DrawColor() const { return sharedMaterial ? sharedMaterial->MainColor() : Color::White(); }
+Color LineRenderer::DrawColor() const {
+    return sharedMaterial ? sharedMaterial->MainColor() : Color::White();
+}
 
 namespace {
 
@@ -53,8 +57,8 @@ glm::vec3 Perpendicular(const glm::vec3& v) {
 
 }  // namespace
 
-int BuildLineStrip(std::span<const glm::vec3> points, float startWidth, float endWidth, const LineStripView& view,
-                   std::vector<glm::vec3>& vertices, std::vector<glm::vec2>& uvs) {
+int BuildLineStrip(std::span<const glm::vec3> points, float startWidth, float endWidth,
+                   const LineStripView& view, std::vector<glm::vec3>& vertices, std::vector<glm::vec2>& uvs) {
     const std::size_t n = points.size();
     if (n < 2) return 0;
     std::vector<float> along(n, 0.0f);
@@ -90,7 +94,8 @@ int BuildLineStrip(std::span<const glm::vec3> points, float startWidth, float en
     int triangles = 0;
     for (std::size_t i = 0; i + 1 < n; ++i) {
         const float u0 = along[i] / total, u1 = along[i + 1] / total;
-        vertices.insert(vertices.end(), {left[i], right[i], right[i + 1], left[i], right[i + 1], left[i + 1]});
+        vertices.insert(vertices.end(),
+                        {left[i], right[i], right[i + 1], left[i], right[i + 1], left[i + 1]});
         uvs.insert(uvs.end(), {{u0, 0.0f}, {u0, 1.0f}, {u1, 1.0f}, {u0, 0.0f}, {u1, 1.0f}, {u1, 0.0f}});
         triangles += 2;
     }

@@ -62,7 +62,7 @@ struct LineStripView {
     glm::vec3 viewForward{0.0f, 0.0f, 1.0f};
     bool orthographic = false;
 };
-int BuildLineStrip(std::span<const glm::vec3> points, float startWidth, float endWidth, const LineStripView& view,
-                   std::vector<glm::vec3>& vertices, std::vector<glm::vec2>& uvs);
+int BuildLineStrip(std::span<const glm::vec3> points, float startWidth, float endWidth,
+                   const LineStripView& view, std::vector<glm::vec3>& vertices, std::vector<glm::vec2>& uvs);
 
 }  // namespace engine

@@ -1,6 +1,6 @@
-#include "engine/backend/plan/Billboards.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/backend/plan/Billboards.h"
 
 namespace {
 
@@ -10,11 +10,11 @@ TEST(ParticleQuads, CameraFacingSquaresThatFadeAtTheEndOfLife) {
     particles[0].size = 0.5f;
     particles[0].color = {1, 0.5f, 0, 1};
     particles[0].lifetime = 1;
-    particles[0].age = 0.2f;           // young: full colour
+    particles[0].age = 0.2f;  // young: full colour
     particles[1] = particles[0];
-    particles[1].age = 0.85f;          // halfway through its fade
+    particles[1].age = 0.85f;  // halfway through its fade
     particles[2] = particles[0];
-    particles[2].age = 1.0f;           // gone
+    particles[2].age = 1.0f;  // gone
     std::vector<engine::StreamVertex> out;
     engine::BuildParticleQuads(particles, {1, 0, 0}, {0, 1, 0}, out);
     ASSERT_EQ(out.size(), 18u);

@@ -1,9 +1,8 @@
-#include "engine/render/Canvas.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Canvas.h"
 
 namespace {
 
@@ -32,8 +31,9 @@ TEST_F(CanvasTest, ScalesWithTheScreenFromTheReferenceResolution) {
         engine::Screen screen;
         float match, scale;
     } cases[] = {
-        {{1080, 1920}, 0.5f, 1.0f}, {{540, 960}, 0.5f, 0.5f}, {{540, 960}, 0.0f, 0.5f},
-        {{2160, 1920}, 0.0f, 2.0f}, {{2160, 1920}, 1.0f, 1.0f}, {{2160, 960}, 0.5f, 1.0f},  // blended in log space
+        {{1080, 1920}, 0.5f, 1.0f}, {{540, 960}, 0.5f, 0.5f},
+        {{540, 960}, 0.0f, 0.5f},   {{2160, 1920}, 0.0f, 2.0f},
+        {{2160, 1920}, 1.0f, 1.0f}, {{2160, 960}, 0.5f, 1.0f},  // blended in log space
         {{0, 0}, 0.5f, 1.0f},
     };
     for (const auto& c : cases) {
@@ -136,7 +136,8 @@ TEST(ImageGeometry, FillsShowTheirShareOfTheRectangle) {
         {engine::FillMethod::Vertical, 0.5f, 1, 0.5f},
         {engine::FillMethod::Horizontal, 0.0f, 0, 0.0f},
         {engine::FillMethod::Horizontal, 3.0f, 0, 1.0f},  // clamped
-        {engine::FillMethod::Radial360, 0.5f, 0, 0.5f},   // half a turn halves the rectangle through its centre
+        {engine::FillMethod::Radial360, 0.5f, 0,
+         0.5f},  // half a turn halves the rectangle through its centre
         {engine::FillMethod::Radial360, 0.25f, 2, 0.25f},
         {engine::FillMethod::Radial360, 1.0f, 1, 1.0f},
     };
@@ -147,7 +148,8 @@ TEST(ImageGeometry, FillsShowTheirShareOfTheRectangle) {
         image.fillOrigin = c.origin;
         std::vector<UiVertex> triangles;
         engine::BuildImageGeometry(image, rect, triangles);
-        EXPECT_NEAR(Area(triangles), c.share * 4000.0f, 1.0f) << static_cast<int>(c.method) << " " << c.amount;
+        EXPECT_NEAR(Area(triangles), c.share * 4000.0f, 1.0f)
+            << static_cast<int>(c.method) << " " << c.amount;
     }
 }
 
@@ -175,7 +177,8 @@ TEST(ImageGeometry, FillsGrowFromTheirOriginAndMapTheSpriteRectangle) {
     radial.fillAmount = 0.25f;
     triangles.clear();
     engine::BuildImageGeometry(radial, rect, triangles);
-    for (const UiVertex& v : triangles) EXPECT_TRUE(v.position.x <= 50.0f + 1e-4f && v.position.y <= 50.0f + 1e-4f);
+    for (const UiVertex& v : triangles)
+        EXPECT_TRUE(v.position.x <= 50.0f + 1e-4f && v.position.y <= 50.0f + 1e-4f);
 }
 
 }  // namespace

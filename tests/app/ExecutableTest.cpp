@@ -1,9 +1,6 @@
 // The executable end to end: run as a player would, under SDL's offscreen video driver.
-#include <gtest/gtest.h>
-
 #include <sys/wait.h>
 #include <unistd.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -11,6 +8,8 @@
 #include <set>
 #include <sstream>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION
@@ -40,7 +39,8 @@ protected:
         GTEST_SKIP() << "this build has no quillory executable to run";
 #else
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder = fs::temp_directory_path() / ("quillory-e2e-" + std::to_string(::getpid()) + "-" + info->name());
+        folder =
+            fs::temp_directory_path() / ("quillory-e2e-" + std::to_string(::getpid()) + "-" + info->name());
         fs::remove_all(folder);
         fs::create_directories(folder);
 #endif
@@ -55,8 +55,9 @@ protected:
         Outcome run;
 #ifdef QUILLORY_EXECUTABLE
         const fs::path out = folder / "stdout.txt", err = folder / "stderr.txt";
-        const std::string command = environment + "SDL_VIDEODRIVER=offscreen '" + std::string(QUILLORY_EXECUTABLE) +
-                                    "' " + (dataDir ? "--data-dir '" + (folder / "data").string() + "' " : "") +
+        const std::string command = environment + "SDL_VIDEODRIVER=offscreen '" +
+                                    std::string(QUILLORY_EXECUTABLE) + "' " +
+                                    (dataDir ? "--data-dir '" + (folder / "data").string() + "' " : "") +
                                     args + " > '" + out.string() + "' 2> '" + err.string() + "'";
         const int raw = std::system(command.c_str());
         run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -116,7 +117,8 @@ TEST_F(Executable, DrawsFramesAndWritesTheLastAsPng) {
 
 TEST_F(Executable, KeepsThePortraitViewInAnyWindowAndRemembersTheSize) {
     const fs::path first = folder / "wide.png", second = folder / "again.png";
-    const Outcome wide = LaunchWindowed("--frames 3 --width 900 --height 600 --screenshot '" + first.string() + "'");
+    const Outcome wide =
+        LaunchWindowed("--frames 3 --width 900 --height 600 --screenshot '" + first.string() + "'");
     if (!skipWhy.empty()) GTEST_SKIP() << skipWhy;
     ASSERT_EQ(wide.status, 0) << wide.err;
     const Picture a = ReadPng(first);
@@ -136,7 +138,8 @@ TEST_F(Executable, KeepsThePortraitViewInAnyWindowAndRemembersTheSize) {
 
 TEST_F(Executable, HighResolutionView) {
     const fs::path shot = folder / "big.png";
-    const Outcome run = LaunchWindowed("--frames 2 --width 1080 --height 1920 --screenshot '" + shot.string() + "'");
+    const Outcome run =
+        LaunchWindowed("--frames 2 --width 1080 --height 1920 --screenshot '" + shot.string() + "'");
     if (!skipWhy.empty()) GTEST_SKIP() << skipWhy;
     ASSERT_EQ(run.status, 0) << run.err;
     const Picture picture = ReadPng(shot);

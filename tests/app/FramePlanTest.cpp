@@ -1,7 +1,6 @@
-#include "engine/backend/plan/FramePlan.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/backend/plan/FramePlan.h"
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/effects/ParticleEffect.h"
@@ -24,8 +23,8 @@ protected:
         camera.depth = depth;
         return camera;
     }
-    engine::MeshRenderer& AddMesh(const std::string& name, glm::vec3 at, engine::ShaderKind kind = engine::ShaderKind::Unlit,
-                                  int layer = 0) {
+    engine::MeshRenderer& AddMesh(const std::string& name, glm::vec3 at,
+                                  engine::ShaderKind kind = engine::ShaderKind::Unlit, int layer = 0) {
         GameObject& o = ctx.scene.CreateObject(name);
         o.layer = layer;
         o.transform().SetPosition(at);
@@ -74,9 +73,10 @@ TEST_F(FramePlanTest, EachCameraTakesTheLayersOfItsMask) {
     const struct {
         int mask, layer;
         bool visible;
-    } masks[] = {{-1, 0, true}, {-1, 31, true}, {-1, 40, true}, {0, 0, false}, {1 << 31, 31, true},
-                 {1 << 3, 2, false}, {~(1 << 4), 4, false}, {~(1 << 4), 40, false}};
-    for (const auto& m : masks) EXPECT_EQ(engine::LayerVisible(m.mask, m.layer), m.visible) << m.mask << " " << m.layer;
+    } masks[] = {{-1, 0, true},       {-1, 31, true},     {-1, 40, true},        {0, 0, false},
+                 {1 << 31, 31, true}, {1 << 3, 2, false}, {~(1 << 4), 4, false}, {~(1 << 4), 40, false}};
+    for (const auto& m : masks)
+        EXPECT_EQ(engine::LayerVisible(m.mask, m.layer), m.visible) << m.mask << " " << m.layer;
 }
 
 TEST_F(FramePlanTest, OpaqueNearFirstThenTransparentBackToFront) {
@@ -93,7 +93,8 @@ TEST_F(FramePlanTest, OpaqueNearFirstThenTransparentBackToFront) {
     ASSERT_EQ(plan.passes.size(), 1u);
     EXPECT_EQ(NamesOf(plan.passes[0].opaque), (Names{"near box", "far wall"}));
     // The overlay is farthest but its later queue puts it last.
-    EXPECT_EQ(NamesOf(plan.passes[0].transparent), (Names{"far glass", "paint", "film", "near glass", "overlay"}));
+    EXPECT_EQ(NamesOf(plan.passes[0].transparent),
+              (Names{"far glass", "paint", "film", "near glass", "overlay"}));
 }
 
 TEST_F(FramePlanTest, DrawsOnlyWhatHasSomethingToShow) {
@@ -102,7 +103,8 @@ TEST_F(FramePlanTest, DrawsOnlyWhatHasSomethingToShow) {
     AddMesh("switched off", {0, 0, 0}).SetEnabled(false);
     AddMesh("inactive", {0, 0, 0}).gameObject().SetActive(false);
     AddMesh("no mesh", {0, 0, 0}).GetComponent<engine::MeshFilter>()->mesh = nullptr;
-    AddMesh("empty mesh", {0, 0, 0}).GetComponent<engine::MeshFilter>()->mesh = std::make_shared<engine::Mesh>();
+    AddMesh("empty mesh", {0, 0, 0}).GetComponent<engine::MeshFilter>()->mesh =
+        std::make_shared<engine::Mesh>();
     GameObject& parent = ctx.scene.CreateObject("parent");
     AddMesh("child of inactive", {0, 0, 0}).transform().SetParent(&parent.transform());
     parent.SetActive(false);

@@ -1,12 +1,11 @@
 // The renderer drawing small known scenes into an offscreen window, read back pixel by pixel.
 #ifdef QUILLORY_HAS_BACKEND
-#include "engine/backend/GlRenderer.h"
+#include <cstdlib>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
+#include "engine/backend/GlRenderer.h"
 #include "engine/backend/SdlPlatform.h"
 #include "engine/backend/TtfText.h"
 #include "engine/core/Context.h"
@@ -192,7 +191,8 @@ TEST_F(GlRendererTest, CanvasImagesAndTextDrawOverTheScene) {
     EXPECT_THAT(shown.GetPixel(10, 40), Near(Blue));
 
     const std::string font = engine::TtfText::DefaultFontPath();
-    if (font.empty() || !renderer->SetFont(font, ctx.log)) GTEST_SKIP() << "no DejaVu font installed for the text part";
+    if (font.empty() || !renderer->SetFont(font, ctx.log))
+        GTEST_SKIP() << "no DejaVu font installed for the text part";
     GameObject& label = ctx.scene.CreateObject("label", &canvas.transform());
     label.AddComponent<engine::RectTransform>().sizeDelta = {90, 40};
     auto& text = label.AddComponent<engine::Text>();
@@ -202,7 +202,8 @@ TEST_F(GlRendererTest, CanvasImagesAndTextDrawOverTheScene) {
     const engine::Texture withText = Frame();
     int white = 0;
     for (int y = 60; y < 100; ++y)
-        for (int x = 20; x < 70; ++x) white += withText.GetPixel(x, y).r > 200 && withText.GetPixel(x, y).b > 200;
+        for (int x = 20; x < 70; ++x)
+            white += withText.GetPixel(x, y).r > 200 && withText.GetPixel(x, y).b > 200;
     EXPECT_GT(white, 40);  // the glyphs, in the text's colour, around the centre
 }
 

@@ -1,6 +1,6 @@
-#include "engine/backend/plan/Letterbox.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/backend/plan/Letterbox.h"
 
 namespace {
 
@@ -12,13 +12,13 @@ TEST(Letterbox, KeepsANineBySixteenViewCentred) {
         int w, h;
         Viewport view;
     } cases[] = {
-        {540, 960, {0, 0, 540, 960}},      // exactly portrait: the whole drawable
+        {540, 960, {0, 0, 540, 960}},  // exactly portrait: the whole drawable
         {1080, 1920, {0, 0, 1080, 1920}},
-        {900, 600, {281, 0, 338, 600}},    // landscape: bars left and right
+        {900, 600, {281, 0, 338, 600}},  // landscape: bars left and right
         {1920, 1080, {656, 0, 608, 1080}},
-        {540, 1200, {0, 120, 540, 960}},   // taller than portrait: bars above and below
-        {541, 960, {0, 0, 540, 960}},      // one spare column: nothing to centre in
-        {1, 1, {0, 0, 1, 1}},              // tiny or nothing: never empty
+        {540, 1200, {0, 120, 540, 960}},  // taller than portrait: bars above and below
+        {541, 960, {0, 0, 540, 960}},     // one spare column: nothing to centre in
+        {1, 1, {0, 0, 1, 1}},             // tiny or nothing: never empty
         {0, 0, {0, 0, 1, 1}},
     };
     for (const auto& c : cases) EXPECT_EQ(Letterbox(c.w, c.h), c.view) << c.w << "x" << c.h;

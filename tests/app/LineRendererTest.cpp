@@ -1,9 +1,8 @@
-#include "engine/render/LineRenderer.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/LineRenderer.h"
 
 namespace {
 
@@ -51,7 +50,8 @@ TEST(LineStrip, DegenerateLinesDrawNothingAndRepeatsAreHarmless) {
     EXPECT_EQ(BuildLineStrip(repeated, 1, 1, view, vertices, uvs), 4);
     const std::vector<glm::vec3> endOn{{0, 0, 0}, {0, 1, 0}};
     EXPECT_EQ(BuildLineStrip(endOn, 1, 1, view, vertices, uvs), 2);
-    for (const glm::vec3& v : vertices) EXPECT_TRUE(std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z));
+    for (const glm::vec3& v : vertices)
+        EXPECT_TRUE(std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z));
 }
 
 TEST(LineRenderer, PointsFollowTheCountAndCopiesShareTheMaterialUntilTheyOwnOne) {

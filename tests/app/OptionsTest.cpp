@@ -1,8 +1,8 @@
-#include "app/platform/Options.h"
+#include <functional>
 
 #include <gtest/gtest.h>
 
-#include <functional>
+#include "app/platform/Options.h"
 
 namespace {
 
@@ -19,16 +19,23 @@ struct OptionCase {
 
 TEST(Options, EachOptionLandsInItsField) {
     const OptionCase cases[] = {
-        {{"--data-dir", "/tmp/saves"}, [](const Options& o) { return o.dataDir == "/tmp/saves"; }, "data dir"},
-        {{"--seed", "18446744073709551615"}, [](const Options& o) { return o.seed == 18446744073709551615ull; }, "seed"},
+        {{"--data-dir", "/tmp/saves"},
+         [](const Options& o) { return o.dataDir == "/tmp/saves"; },
+         "data dir"},
+        {{"--seed", "18446744073709551615"},
+         [](const Options& o) { return o.seed == 18446744073709551615ull; },
+         "seed"},
         {{"--seed", "0"}, [](const Options& o) { return o.seed == 0u; }, "seed zero"},
         {{"--headless"}, [](const Options& o) { return o.headless; }, "headless"},
         {{"--frames", "30"}, [](const Options& o) { return o.frames == 30; }, "frames"},
-        {{"--screenshot", "shot.png"}, [](const Options& o) { return o.screenshot == "shot.png"; }, "screenshot"},
+        {{"--screenshot", "shot.png"},
+         [](const Options& o) { return o.screenshot == "shot.png"; },
+         "screenshot"},
         {{"--fullscreen"}, [](const Options& o) { return o.fullscreen; }, "fullscreen"},
         {{"--level", "7"}, [](const Options& o) { return o.level == 7; }, "level"},
         {{"--autoplay"}, [](const Options& o) { return o.autoplay && o.autoplayMistakes == 0; }, "autoplay"},
-        {{"--autoplay-mistakes", "2"}, [](const Options& o) { return o.autoplay && o.autoplayMistakes == 2; },
+        {{"--autoplay-mistakes", "2"},
+         [](const Options& o) { return o.autoplay && o.autoplayMistakes == 2; },
          "mistakes imply autoplay"},
         {{"--width", "1080"}, [](const Options& o) { return o.width == 1080 && o.height == 0; }, "width"},
         {{"--height", "1920"}, [](const Options& o) { return o.height == 1920 && o.width == 0; }, "height"},
@@ -36,9 +43,12 @@ TEST(Options, EachOptionLandsInItsField) {
         {{"--frames=12"}, [](const Options& o) { return o.frames == 12; }, "name=value form"},
         {{"--data-dir=/a=b"}, [](const Options& o) { return o.dataDir == "/a=b"; }, "value holding '='"},
         {{"--headless", "--frames", "5", "--seed", "9", "--level", "3"},
-         [](const Options& o) { return o.headless && o.frames == 5 && o.seed == 9u && o.level == 3; }, "several"},
+         [](const Options& o) { return o.headless && o.frames == 5 && o.seed == 9u && o.level == 3; },
+         "several"},
         {{"--frames", "5", "--frames", "6"}, [](const Options& o) { return o.frames == 6; }, "last one wins"},
-        {{}, [](const Options& o) { return !o.headless && o.frames == 0 && !o.seed && o.dataDir.empty(); }, "none"},
+        {{},
+         [](const Options& o) { return !o.headless && o.frames == 0 && !o.seed && o.dataDir.empty(); },
+         "none"},
     };
     for (const OptionCase& c : cases) {
         const ParsedOptions parsed = ParseOptions(c.args);
@@ -89,9 +99,9 @@ TEST(Options, HelpWinsAndExitsCleanly) {
 TEST(Options, UsageNamesEveryOption) {
     const std::string usage = quillory::Usage("quillory");
     EXPECT_EQ(usage.rfind("Usage: quillory", 0), 0u);
-    for (const char* name : {"--help", "--data-dir DIR", "--seed N", "--headless", "--frames N", "--screenshot FILE",
-                             "--fullscreen", "--level N", "--autoplay", "--autoplay-mistakes N", "--width N",
-                             "--height N", "--font PATH"})
+    for (const char* name : {"--help", "--data-dir DIR", "--seed N", "--headless", "--frames N",
+                             "--screenshot FILE", "--fullscreen", "--level N", "--autoplay",
+                             "--autoplay-mistakes N", "--width N", "--height N", "--font PATH"})
         EXPECT_NE(usage.find(name), std::string::npos) << name;
 }
 

@@ -23,12 +23,14 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double SecondsSince(Clock::time_point from) { return std::chrono::duration<double>(Clock::now() - from).count(); }
+double SecondsSince(Clock::time_point from) {
+    return std::chrono::duration<double>(Clock::now() - from).count();
+}
 
 // What a run with a frame limit reports.
 struct RunMeter {
     long long frames = 0;
-    double drawSeconds = 0;       // Render + read-backs + present
+    double drawSeconds = 0;        // Render + read-backs + present
     double firstFrameSeconds = 0;  // launch to the first frame on screen
     long long texelsAfterFirst = 0;
     long long maxTexels = 0;
@@ -45,7 +47,8 @@ void WriteCapture(engine::GlRenderer& renderer, const engine::Viewport& view, co
 
 }  // namespace
 
-int RunWindowed(engine::Context& context, const Options& options, Clock::time_point launched, std::ostream& out) {
+int RunWindowed(engine::Context& context, const Options& options, Clock::time_point launched,
+                std::ostream& out) {
     std::string error;
     engine::WindowOptions window;
     window.width = options.width;
@@ -61,7 +64,9 @@ int RunWindowed(engine::Context& context, const Options& options, Clock::time_po
         std::cerr << "quillory: " << error << "\n";
         return 1;
     }
-    context.log.Info(engine::GlRenderer::Describe() + ", SDL video driver " + platform->VideoDriver());
+    char ready[48];
+    std::snprintf(ready, sizeof ready, ", ready %.0f ms after launch", 1000.0 * SecondsSince(launched));
+    context.log.Info(engine::GlRenderer::Describe() + ", SDL video driver " + platform->VideoDriver() + ready);
     renderer->SetFont(options.font.empty() ? engine::TtfText::DefaultFontPath() : options.font, context.log);
     engine::Haptics::Get().SetBackend(std::make_shared<engine::SdlHaptics>());
 
@@ -124,14 +129,15 @@ int RunWindowed(engine::Context& context, const Options& options, Clock::time_po
     if (options.frames > 0 && meter.frames > 0) {
         const double later = static_cast<double>(std::max<long long>(meter.frames - 1, 1));
         char line[400];
-        std::snprintf(line, sizeof line,
-                      "quillory: %lld frames in %.2f s (%.1f fps, vsync %s); drawing %.2f ms a frame; first frame "
-                      "%.0f ms after launch; texture uploads after the first frame %.0f texels a frame on average, "
-                      "%lld at most\n",
-                      meter.frames, runSeconds, static_cast<double>(meter.frames) / std::max(runSeconds, 1e-9),
-                      platform->Vsync() ? "on" : "off", 1000.0 * meter.drawSeconds / static_cast<double>(meter.frames),
-                      1000.0 * meter.firstFrameSeconds, static_cast<double>(meter.texelsAfterFirst) / later,
-                      meter.maxTexels);
+        std::snprintf(
+            line, sizeof line,
+            "quillory: %lld frames in %.2f s (%.1f fps, vsync %s); drawing %.2f ms a frame; first frame "
+            "%.0f ms after launch; texture uploads after the first frame %.0f texels a frame on average, "
+            "%lld at most\n",
+            meter.frames, runSeconds, static_cast<double>(meter.frames) / std::max(runSeconds, 1e-9),
+            platform->Vsync() ? "on" : "off", 1000.0 * meter.drawSeconds / static_cast<double>(meter.frames),
+            1000.0 * meter.firstFrameSeconds, static_cast<double>(meter.texelsAfterFirst) / later,
+            meter.maxTexels);
         out << line;
     }
     // The rumble device goes with SDL; the game keeps a silent stand-in for its last words.

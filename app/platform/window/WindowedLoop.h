@@ -14,7 +14,7 @@ namespace quillory {
 // for are done): measured, capped steps; paused while minimised or in the background; screen captures
 // written after drawing. With a frame limit, reports the frame rate on `out`. Returns the exit status: 1
 // with one line on stderr when there is no window or no OpenGL 3.3.
-int RunWindowed(engine::Context& context, const Options& options, std::chrono::steady_clock::time_point launched,
-                std::ostream& out);
+int RunWindowed(engine::Context& context, const Options& options,
+                std::chrono::steady_clock::time_point launched, std::ostream& out);
 
 }  // namespace quillory

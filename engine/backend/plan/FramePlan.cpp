@@ -101,7 +101,8 @@ FramePlan PlanFrame(const Scene& scene) {
             if (!LayerVisible(camera->cullingMask, item.layer)) continue;
             DrawItem placed = item;
             // An orthographic view has no eye point to be near to: depth along the view is what orders it.
-            placed.distance = camera->orthographic ? glm::dot(item.center - eye, forward) : glm::length(item.center - eye);
+            placed.distance =
+                camera->orthographic ? glm::dot(item.center - eye, forward) : glm::length(item.center - eye);
             (placed.transparent ? pass.transparent : pass.opaque).push_back(std::move(placed));
         }
         std::sort(pass.opaque.begin(), pass.opaque.end(), [](const DrawItem& a, const DrawItem& b) {

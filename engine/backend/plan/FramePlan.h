@@ -21,12 +21,12 @@ class Scene;
 struct DrawItem {
     enum class Kind { Mesh, Line, Particles };
     Kind kind = Kind::Mesh;
-    const MeshRenderer* renderer = nullptr;  // Kind::Mesh
-    MeshPtr mesh;                            // Kind::Mesh
-    const LineRenderer* line = nullptr;      // Kind::Line
+    const MeshRenderer* renderer = nullptr;     // Kind::Mesh
+    MeshPtr mesh;                               // Kind::Mesh
+    const LineRenderer* line = nullptr;         // Kind::Line
     const ParticleEffect* particles = nullptr;  // Kind::Particles
-    glm::mat4 model{1.0f};                   // Kind::Mesh: local to world
-    glm::vec3 center{0.0f};                  // world centre, for sorting
+    glm::mat4 model{1.0f};                      // Kind::Mesh: local to world
+    glm::vec3 center{0.0f};                     // world centre, for sorting
     int layer = 0;
     bool transparent = false;
     int renderQueue = 0;

@@ -11,17 +11,20 @@ Viewport Letterbox(int drawableWidth, int drawableHeight, int aspectWidth, int a
     // Compared in integers so an exact 9:16 drawable is used whole.
     if (static_cast<long long>(w) * aspectHeight > static_cast<long long>(h) * aspectWidth) {
         view.height = h;
-        view.width = std::max(1, static_cast<int>(std::lround(static_cast<double>(h) * aspectWidth / aspectHeight)));
+        view.width =
+            std::max(1, static_cast<int>(std::lround(static_cast<double>(h) * aspectWidth / aspectHeight)));
     } else {
         view.width = w;
-        view.height = std::max(1, static_cast<int>(std::lround(static_cast<double>(w) * aspectHeight / aspectWidth)));
+        view.height =
+            std::max(1, static_cast<int>(std::lround(static_cast<double>(w) * aspectHeight / aspectWidth)));
     }
     view.x = (w - view.width) / 2;
     view.y = (h - view.height) / 2;
     return view;
 }
 
-glm::vec2 WindowToView(glm::vec2 windowPoint, glm::ivec2 windowSize, glm::ivec2 drawableSize, const Viewport& view) {
+glm::vec2 WindowToView(glm::vec2 windowPoint, glm::ivec2 windowSize, glm::ivec2 drawableSize,
+                       const Viewport& view) {
     const glm::vec2 scale = glm::vec2(drawableSize) / glm::max(glm::vec2(windowSize), glm::vec2(1.0f));
     const glm::vec2 pixel = windowPoint * scale;
     return {pixel.x - static_cast<float>(view.x),

@@ -11,7 +11,8 @@ struct Viewport {
 
 // The game is portrait 9:16 on every window: the largest such view centred in the drawable, bars beside or
 // above and below it. Never smaller than one pixel a side.
-[[nodiscard]] Viewport Letterbox(int drawableWidth, int drawableHeight, int aspectWidth = 9, int aspectHeight = 16);
+[[nodiscard]] Viewport Letterbox(int drawableWidth, int drawableHeight, int aspectWidth = 9,
+                                 int aspectHeight = 16);
 
 // A window point (window units, origin top left, as the windowing system reports it) as a point of the
 // view in drawable pixels, origin bottom left. On a high-DPI display the drawable has more pixels than the

@@ -5,7 +5,8 @@
 namespace engine {
 
 std::vector<IntRect> MergeUploadRects(std::vector<IntRect> rects) {
-    rects.erase(std::remove_if(rects.begin(), rects.end(), [](const IntRect& r) { return r.Empty(); }), rects.end());
+    rects.erase(std::remove_if(rects.begin(), rects.end(), [](const IntRect& r) { return r.Empty(); }),
+                rects.end());
     if (rects.size() > MaxSeparateRects) {
         // Per-texel writes can leave thousands: one upload of their bounds beats pairing them up.
         IntRect all;

@@ -1,0 +1,257 @@
+// One frame of the game while the eight pens of the shipped "Rainbow" level draw together: the engine's
+// frame with the tweens, the path runs, the trail effects and the painting, headless at 60 frames a second.
+// Reports the time per frame as a share of a 16.7 ms frame and the heap allocations per frame once warm.
+//
+//   play_frame_bench                      the benchmark, then a summary line
+//   play_frame_bench --trace-allocations  also the call stack of every allocation in the timed frames
+//                                         (resolve the "(+0x...)" offsets with addr2line -f -C -e)
+#include <benchmark/benchmark.h>
+#include <execinfo.h>
+#include <unistd.h>
+
+#include <any>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <string>
+
+#include "app/game/GameScene.h"
+#include "engine/core/GameObject.h"
+#include "engine/haptics/Haptics.h"
+#include "framework/manager/ObjectPool.h"
+#include "framework/message/GameMessage.h"
+#include "framework/message/MessageManager.h"
+#include "framework/tools/SaveExtend.h"
+#include "play/GameManager.h"
+#include "scene/Paper.h"
+#include "scene/SceneManager.h"
+
+namespace {
+std::atomic<long> allocations{0};
+bool tracing = false;  // print a call stack for each allocation while set
+bool inTrace = false;
+
+void Count() {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (tracing && !inTrace) {
+        inTrace = true;  // backtrace() may allocate the first time
+        void* frames[24];
+        const int n = backtrace(frames, 24);
+        const char rule[] = "---- allocation\n";
+        (void)!write(STDERR_FILENO, rule, sizeof rule - 1);
+        backtrace_symbols_fd(frames, n, STDERR_FILENO);
+        inTrace = false;
+    }
+}
+
+void* Allocate(std::size_t size) {
+    Count();
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+
+void* AllocateAligned(std::size_t size, std::align_val_t align) {
+    Count();
+    const auto a = static_cast<std::size_t>(align);
+    if (void* p = std::aligned_alloc(a, (size + a - 1) / a * a)) return p;
+    throw std::bad_alloc();
+}
+}  // namespace
+
+// Not inlined, so the compiler does not pair malloc and free across the replaced operators.
+[[gnu::noinline]] void* operator new(std::size_t size) { return Allocate(size); }
+[[gnu::noinline]] void* operator new[](std::size_t size) { return Allocate(size); }
+[[gnu::noinline]] void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    try {
+        return Allocate(size);
+    } catch (...) {
+        return nullptr;
+    }
+}
+[[gnu::noinline]] void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+    try {
+        return Allocate(size);
+    } catch (...) {
+        return nullptr;
+    }
+}
+[[gnu::noinline]] void* operator new(std::size_t size, std::align_val_t a) { return AllocateAligned(size, a); }
+[[gnu::noinline]] void* operator new[](std::size_t size, std::align_val_t a) { return AllocateAligned(size, a); }
+[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete[](void* p) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+
+namespace {
+
+using Quillory::Manager::GameManager;
+using Quillory::Manager::SceneManager;
+
+constexpr float FrameTime = 1.0f / 60.0f;
+constexpr double FrameBudgetMs = 1000.0 / 60.0;
+
+// A device without a vibrator: the recording backend of headless runs would count its own list's growth.
+class SilentHaptics final : public engine::HapticBackend {
+public:
+    void Impact(engine::HapticType) override {}
+    [[nodiscard]] bool SupportsContinuous() const override { return true; }
+    void StartContinuous(float, float, float) override {}
+    void StopContinuous() override {}
+};
+
+// The shipped desk with the Rainbow level in play, replayed round after round: every pen on its own path,
+// play pressed, and the level started afresh once the drawing has been scored.
+class RainbowDesk {
+public:
+    RainbowDesk() {
+        engine::Haptics::Get().SetBackend(std::make_shared<SilentHaptics>());
+        game = quillory::BuildGameScene(ctx, QUILLORY_ASSET_DIR);
+        if (!game) return;
+        level = RainbowLevel();
+        if (level == 0) return;
+        QUARN::Util::Tools::SaveExtend::Save<int>(level, "Level");
+        QUARN::Message::MessageManager::Instance().RegisterListener(
+            static_cast<int>(GameMessage::FinishDraw), [this](const QUARN::Message::Msg&) { ++finished; });
+        ctx.RunFrames(1);  // the level manager starts the saved level
+        // One whole untimed round fills the pools (pens, effects, sheets) the later rounds reuse.
+        StartDrawing();
+        FinishRound();
+    }
+
+    [[nodiscard]] bool Ready() const { return game && level != 0 && PenCount() == 8; }
+    [[nodiscard]] int PenCount() const { return static_cast<int>(GameManager::Instance().CurPens().size()); }
+
+    // Places every pen on its path, lets the rack settle and presses play.
+    void StartDrawing() {
+        ctx.RunFrames(90);
+        GameManager& gm = GameManager::Instance();
+        const auto& paths = *gm.CurLevelData().LevelPaths;
+        for (int k = 0; k < PenCount(); ++k) {
+            Quillory::Mono::Pen* pen = gm.CurPens()[static_cast<std::size_t>(k)].Get();
+            pen->penState = PenState::Ready;
+            pen->transform().SetPosition(paths[static_cast<std::size_t>(k)].pathPositions.front().front() +
+                                         glm::vec3(0.0f, 0.2f, 0.0f));
+            gm.CheckPens(pen, k);
+        }
+        ctx.RunFrames(90);
+        gm.DrawTogether();
+        // The runs take their first step (vibration on, first stroke's tween made) before timing starts.
+        ctx.RunFrames(2);
+    }
+
+    // Every pen is running its path (drawing a stroke or pausing between two).
+    [[nodiscard]] bool Drawing() const {
+        for (const auto& pen : GameManager::Instance().CurPens())
+            if (!pen || (pen->penState != PenState::Drawing && pen->penState != PenState::MidPausing)) return false;
+        return true;
+    }
+
+    [[nodiscard]] bool AllStroking() const {
+        for (const auto& pen : GameManager::Instance().CurPens())
+            if (!pen || pen->penState != PenState::Drawing) return false;
+        return true;
+    }
+
+    // Lets the drawing end and be scored, gives the sheet back as the scene flow does, starts the level again.
+    void FinishRound() {
+        const int before = finished;
+        for (int i = 0; i < 60 * 20 && finished == before; ++i) ctx.Tick(FrameTime);
+        if (Quillory::Mono::Paper* sheet = SceneManager::Instance().CurPaper())
+            QUARN::Manager::ObjectPool::Instance().Destory<Quillory::Mono::Paper>(sheet);
+        GameManager::Instance().InitData(level);
+        StartDrawing();
+    }
+
+    engine::Context ctx;
+    std::unique_ptr<quillory::GameScene> game;
+
+private:
+    // The player's level number that plays the catalogue level named "Rainbow".
+    [[nodiscard]] int RainbowLevel() const {
+        const GameContent& content = *game->content;
+        for (std::size_t c = 0; c < content.levelNames.size(); ++c) {
+            if (content.levelNames[c] != "Rainbow") continue;
+            for (std::size_t entry = 0; entry < content.levelOrder.order.size(); ++entry)
+                if (content.levelOrder.order[entry] == static_cast<int>(c) + 1) return static_cast<int>(entry) + 1;
+        }
+        return 0;
+    }
+
+    int level = 0;
+    int finished = 0;
+};
+
+struct Totals {
+    long frames = 0;
+    long allocations = 0;
+    long framesWithAllocations = 0;
+    double seconds = 0;
+};
+Totals totals;
+
+void BM_RainbowFrame(benchmark::State& state) {
+    RainbowDesk desk;
+    if (!desk.Ready()) {
+        state.SkipWithError("the shipped Rainbow level with its 8 paths could not be set up");
+        return;
+    }
+    for (auto _ : state) {
+        if (!desk.Drawing()) {
+            state.PauseTiming();
+            desk.FinishRound();
+            state.ResumeTiming();
+        }
+        const long before = allocations.load(std::memory_order_relaxed);
+        const auto start = std::chrono::steady_clock::now();
+        desk.ctx.Tick(FrameTime);
+        const auto end = std::chrono::steady_clock::now();
+        const long made = allocations.load(std::memory_order_relaxed) - before;
+        totals.seconds += std::chrono::duration<double>(end - start).count();
+        totals.allocations += made;
+        totals.framesWithAllocations += made > 0 ? 1 : 0;
+        ++totals.frames;
+    }
+    const double msPerFrame = totals.frames ? 1000.0 * totals.seconds / static_cast<double>(totals.frames) : 0;
+    state.counters["share_of_16.7ms_%"] = 100.0 * msPerFrame / FrameBudgetMs;
+    state.counters["allocs_per_frame"] =
+        totals.frames ? static_cast<double>(totals.allocations) / static_cast<double>(totals.frames) : 0;
+}
+BENCHMARK(BM_RainbowFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    bool trace = false;
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--trace-allocations") == 0) trace = true;
+    benchmark::Initialize(&argc, argv);
+    if (trace) {
+        // A short traced run of its own: the traces are the point, not the time.
+        RainbowDesk desk;
+        for (int i = 0; i < 600 && desk.Ready(); ++i) {
+            if (!desk.Drawing()) desk.FinishRound();
+            tracing = true;
+            desk.ctx.Tick(FrameTime);
+            tracing = false;
+        }
+        return 0;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (totals.frames > 0) {
+        const double msPerFrame = 1000.0 * totals.seconds / static_cast<double>(totals.frames);
+        std::printf("Rainbow, 8 pens drawing: %.3f ms a frame = %.2f%% of a 16.7 ms frame; %.3f heap allocations a "
+                    "frame (%ld of %ld frames allocated)\n",
+                    msPerFrame, 100.0 * msPerFrame / FrameBudgetMs,
+                    static_cast<double>(totals.allocations) / static_cast<double>(totals.frames),
+                    totals.framesWithAllocations, totals.frames);
+    }
+    return 0;
+}
