@@ -39,8 +39,7 @@ double ShareOfPointsIn(const Quillory::Base::Path& path, engine::Color color, co
 
 struct ModeCase {
     DrawMode mode;
-    bool swapTwo;
-    float expected;  // for a level of n paths: 1 or (n - 2) / n, filled in below
+    bool swapTwo;  // pens 0 and 1 go onto each other's paths
 };
 
 class PlayLevel : public ::testing::TestWithParam<ModeCase> {};
@@ -66,7 +65,13 @@ TEST_P(PlayLevel, PlaysToFinishDrawWithTheRightScoreAndPaintsEachPathInItsPen) {
         f.Game().DrawTogether();
     }
     // Stop just before completion would swap in the finished picture, to look at the paint itself.
-    for (int i = 0; i < 60 * 30 && f.Game().PenColorMap().size() < static_cast<std::size_t>(n); ++i) f.ctx.RunFrames(1);
+    auto allDrawn = [&] {
+        if (f.Game().PenColorMap().size() < static_cast<std::size_t>(n)) return false;
+        for (const auto& [k, c] : f.Game().PenColorMap())
+            if (c == PenColor::Transparent) return false;  // still being drawn
+        return true;
+    };
+    for (int i = 0; i < 60 * 30 && !allDrawn(); ++i) f.ctx.RunFrames(1);
     f.ctx.RunFrames(20);
     const auto tex = PaintTexture();
     ASSERT_TRUE(tex);
@@ -98,7 +103,11 @@ TEST_P(PlayLevel, PlaysToFinishDrawWithTheRightScoreAndPaintsEachPathInItsPen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, PlayLevel,
-                         ::testing::Values(ModeCase{DrawMode::DrawTogether, false, 1}, ModeCase{DrawMode::DrawTogether, true, 0},
-                                           ModeCase{DrawMode::DrawOneByOne, false, 1}, ModeCase{DrawMode::DrawOneByOne, true, 0}));
+                         ::testing::Values(ModeCase{DrawMode::DrawTogether, false}, ModeCase{DrawMode::DrawTogether, true},
+                                           ModeCase{DrawMode::DrawOneByOne, false}, ModeCase{DrawMode::DrawOneByOne, true}),
+                         [](const ::testing::TestParamInfo<ModeCase>& info) {
+                             return std::string(info.param.mode == DrawMode::DrawTogether ? "Together" : "OneByOne") +
+                                    (info.param.swapTwo ? "TwoSwapped" : "AllRight");
+                         });
 
 }  // namespace
