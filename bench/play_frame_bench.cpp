@@ -188,6 +188,10 @@ private:
     int finished = 0;
 };
 
+// One timed frame; kept out of line so a profiler can be told to look inside it alone
+// (valgrind --tool=callgrind --toggle-collect='*DrawFrame*').
+[[gnu::noinline]] void DrawFrame(RainbowDesk& desk) { desk.ctx.Tick(FrameTime); }
+
 struct Totals {
     long frames = 0;
     long allocations = 0;
@@ -210,7 +214,7 @@ void BM_RainbowFrame(benchmark::State& state) {
         }
         const long before = allocations.load(std::memory_order_relaxed);
         const auto start = std::chrono::steady_clock::now();
-        desk.ctx.Tick(FrameTime);
+        DrawFrame(desk);
         const auto end = std::chrono::steady_clock::now();
         const long made = allocations.load(std::memory_order_relaxed) - before;
         totals.seconds += std::chrono::duration<double>(end - start).count();
@@ -238,7 +242,7 @@ int main(int argc, char** argv) {
         for (int i = 0; i < 600 && desk.Ready(); ++i) {
             if (!desk.Drawing()) desk.FinishRound();
             tracing = true;
-            desk.ctx.Tick(FrameTime);
+            DrawFrame(desk);
             tracing = false;
         }
         return 0;

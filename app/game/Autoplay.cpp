@@ -1,5 +1,7 @@
 #include "app/game/Autoplay.h"
 
+#include "app/platform/StopSignal.h"
+
 #include <any>
 
 #include "engine/physics/BoxCollider.h"
@@ -55,13 +57,14 @@ glm::vec3 AimPointOf(int k) {
 
 }  // namespace
 
-Autoplay::Autoplay(engine::Context& context, int mistakes_, std::FILE* out_)
-    : ctx(context), mistakes(std::max(0, mistakes_)), out(out_) {
+Autoplay::Autoplay(engine::Context& context, int mistakes_, int levels, std::FILE* out_)
+    : ctx(context), mistakes(std::max(0, mistakes_)), levelsLeft(std::max(0, levels)), out(out_) {
     QUARN::Message::MessageManager::Instance().RegisterListener(
         static_cast<int>(GameMessage::FinishDraw), [this](const QUARN::Message::Msg& msg) {
             std::fprintf(out, "level %d score %.2f\n", Quillory::Manager::LevelManager::Instance().Level(),
                          static_cast<double>(msg.DataAs<float>()));
             std::fflush(out);
+            if (levelsLeft > 0 && --levelsLeft == 0) stopIn = 1.0f;  // let the finished picture show
         });
 }
 
@@ -148,6 +151,7 @@ bool Autoplay::PressPlayButton() {
 }
 
 void Autoplay::Step(float dt) {
+    if (stopIn >= 0 && (stopIn -= dt) < 0) RequestStop();
     auto& game = GameManager::Instance();
     const auto& level = game.CurLevelData();
     if (!level.LevelPaths) return;

@@ -14,7 +14,8 @@ namespace quillory {
 // Prints "level N score S" for every finished drawing.
 class Autoplay final : public engine::FrameSystem {
 public:
-    Autoplay(engine::Context& context, int mistakes, std::FILE* out);
+    // With `levels` above 0, asks the loop to stop a moment after that many drawings were scored.
+    Autoplay(engine::Context& context, int mistakes, int levels, std::FILE* out);
     void Step(float dt) override;
 
 private:
@@ -32,6 +33,8 @@ private:
 
     engine::Context& ctx;
     int mistakes;
+    int levelsLeft;
+    float stopIn = -1;  // seconds until the stop request, counting once the last drawing is scored
     std::FILE* out;
     std::vector<Drop> plan;
     std::size_t next = 0;

@@ -9,6 +9,7 @@
 #include "app/game/PlayButtonStandIn.h"
 #include "engine/input/PointerEvents.h"
 #include "framework/tools/SaveExtend.h"
+#include "play/GameManager.h"
 
 namespace quillory {
 namespace {
@@ -27,13 +28,16 @@ bool BuildGame(engine::Context& context, const Options& options) {
     auto& running = context.Service<RunningGame>();
     // Autoplay writes the pointer before the pointer events read it, so it goes first in that phase.
     if (options.autoplay) {
-        running.autoplay = std::make_unique<Autoplay>(context, options.autoplayMistakes, stdout);
+        running.autoplay = std::make_unique<Autoplay>(context, options.autoplayMistakes, options.autoplayLevels, stdout);
         context.AddSystem(engine::FramePhase::Pointer, *running.autoplay);
     }
     (void)engine::PointerEvents::Get();
 
     running.scene = BuildGameScene(context, QUILLORY_ASSET_DIR);
     if (!running.scene) return false;
+    if (!options.drawMode.empty())
+        Quillory::Manager::GameManager::Instance().drawMode =
+            options.drawMode == "onebyone" ? DrawMode::DrawOneByOne : DrawMode::DrawTogether;
     PlayButtonStandIn::Create(*running.scene->canvas);
     context.scene.CreateObject("[LevelFlow]").AddComponent<NextLevelStandIn>();
     return true;

@@ -71,6 +71,18 @@ const std::vector<Spec>& Specs() {
              if (v) o.autoplayMistakes = *v, o.autoplay = true;
              return v.has_value();
          }},
+        {"--autoplay-levels", "N", "autoplay N levels (1 or more), then quit showing the last drawing",
+         [](Options& o, std::string_view t) {
+             const auto v = Whole<int>(t, 1, std::numeric_limits<int>::max());
+             if (v) o.autoplayLevels = *v, o.autoplay = true;
+             return v.has_value();
+         }},
+        {"--draw-mode", "MODE", "together (play after placing every pen) or onebyone (each pen starts when placed)",
+         [](Options& o, std::string_view t) {
+             if (t != "together" && t != "onebyone") return false;
+             o.drawMode = std::string(t);
+             return true;
+         }},
         {"--width", "N", "window width in window units (default: the last size, else 540)",
          IntInto(&Options::width, 1)},
         {"--height", "N", "window height in window units (default: the last size, else 960)",

@@ -16,6 +16,8 @@ void InstallStopSignal() {
     std::signal(SIGTERM, OnStopSignal);
 }
 
+void RequestStop() { stopRequested = 1; }
+
 bool StopRequested() {
     return stopRequested != 0;
 }

@@ -177,3 +177,48 @@ TEST_F(Executable, MissingOpenGlIsOneClearLineNotACrash) {
 }
 
 }  // namespace
+
+namespace {
+
+// The share of a picture's pixels close to an RGB colour.
+double ShareNear(const fs::path& file, int r, int g, int b, int tolerance = 32) {
+    int w = 0, h = 0, channels = 0;
+    unsigned char* px = stbi_load(file.string().c_str(), &w, &h, &channels, 4);
+    if (!px) return 0;
+    long near = 0;
+    for (int i = 0; i < w * h; ++i)
+        if (std::abs(px[i * 4] - r) <= tolerance && std::abs(px[i * 4 + 1] - g) <= tolerance &&
+            std::abs(px[i * 4 + 2] - b) <= tolerance)
+            ++near;
+    stbi_image_free(px);
+    return static_cast<double>(near) / std::max(1, w * h);
+}
+
+class AutoplayRun : public Executable, public ::testing::WithParamInterface<const char*> {};
+
+// The first level played by autoplay through real pointer input, in each draw mode, to its score; the
+// last frame shows the drawn balloons.
+TEST_P(AutoplayRun, CompletesLevelOneAndShowsTheDrawnPicture) {
+    const fs::path shot = folder / "level1.png";
+    const Outcome run = LaunchWindowed(std::string("--autoplay-levels 1 --level 1 --draw-mode ") + GetParam() +
+                                       " --frames 7200 --screenshot '" + shot.string() + "'");
+    if (!skipWhy.empty()) GTEST_SKIP() << skipWhy;
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("level 1 score 1.00"), std::string::npos) << run.out;
+    ASSERT_TRUE(fs::exists(shot));
+    // The balloons' paint colours (red and yellow) cover a fair part of the view.
+    EXPECT_GT(ShareNear(shot, 235, 66, 66), 0.02) << "red balloon";
+    EXPECT_GT(ShareNear(shot, 255, 211, 50), 0.01) << "yellow balloon";
+}
+
+INSTANTIATE_TEST_SUITE_P(DrawModes, AutoplayRun, ::testing::Values("together", "onebyone"));
+
+TEST_F(Executable, AutoplayHeadlessPrintsAScorePerDrawingWithMistakes) {
+    const Outcome run = Launch("--headless --autoplay-mistakes 1 --autoplay-levels 2 --level 2 --frames 20000");
+    ASSERT_EQ(run.status, 0) << run.err;
+    // Level 2 has three paths: one pen goes wrong first and is displaced, so the drawing still ends right.
+    EXPECT_NE(run.out.find("level 2 score"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("level 3 score"), std::string::npos) << run.out;
+}
+
+}  // namespace

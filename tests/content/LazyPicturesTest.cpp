@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "content/loader/GameContent.h"
+#include "content/loader/ImageFile.h"
+#include "engine/core/Context.h"
+#include "engine/core/GameObject.h"
+#include "engine/prefs/PrefsTestFolder.h"
+
+namespace fs = std::filesystem;
+using engine::testing::ReadBytes;
+using engine::testing::WriteBytes;
+
+namespace {
+
+constexpr engine::Color32 red{220, 30, 30, 255}, blue{30, 30, 220, 255}, grey{128, 128, 128, 255};
+
+// A PNG of `w` x `h` texels of one colour.
+std::string PngBytes(const fs::path& scratch, int w, int h, engine::Color32 fill) {
+    EXPECT_TRUE(SavePng(engine::Texture(w, h, fill), scratch));
+    return ReadBytes(scratch);
+}
+
+// The same PNG with its IHDR claiming another size: the header reads fine, the data is too short for it.
+std::string WithHeaderSize(std::string png, std::uint32_t w, std::uint32_t h) {
+    for (int i = 0; i < 4; ++i) {
+        png[16 + static_cast<std::size_t>(i)] = static_cast<char>(w >> (24 - 8 * i));
+        png[20 + static_cast<std::size_t>(i)] = static_cast<char>(h >> (24 - 8 * i));
+    }
+    return png;
+}
+
+// An asset folder with one level, "a.json", whose three pictures are 8 x 8 files in levels/pics.
+class LazyPictures : public ::testing::Test {
+protected:
+    void SetUp() override { WriteAssets(); }
+
+    void WriteAssets() {
+        const fs::path source = fs::path(QUILLORY_SOURCE_DIR) / "assets";
+        WriteBytes(folder / "colors.json",
+                   R"({"colors": [{"penColor": "Red", "inSide": [1, 0, 0, 1], "outSide": [0.5, 0, 0, 1]}]})");
+        WriteBytes(folder / "game.json", ReadBytes(source / "game.json"));
+        WriteBytes(folder / "pen.json", ReadBytes(source / "pen.json"));
+        fs::create_directories(pics);
+        WriteBytes(pics / "colorful.png", PngBytes(pics / "scratch.png", 8, 8, red));
+        WriteBytes(pics / "grey.png", PngBytes(pics / "scratch.png", 8, 8, grey));
+        WriteBytes(pics / "film.png", PngBytes(pics / "scratch.png", 8, 8, {255, 255, 255, 90}));
+        WriteLevel("a.json", "pics/grey.png");
+        WriteBytes(folder / "levels" / "catalogue.json", R"({"levels": ["a.json"], "order": [1]})");
+    }
+
+    void WriteLevel(const std::string& file, const std::string& greyPicture) {
+        WriteBytes(folder / "levels" / file,
+                   R"({"name": "A", "radius": 0.2, "pictures": {"colorful": "pics/colorful.png", "grey": ")" +
+                       greyPicture + R"(", "transparent": "pics/film.png"},
+                       "paths": [{"color": "Red", "strokes": [[[0, 0], [1, 1]]]}]})");
+    }
+
+    std::unique_ptr<GameContent> Load() {
+        return LoadGameContent(folder.Path(), ctx.scene.CreateObject("paperTrans").transform(), ctx.log);
+    }
+
+    [[nodiscard]] std::vector<std::string> Errors() const {
+        std::vector<std::string> out;
+        for (const auto& line : log.Lines())
+            if (line.level == engine::LogLevel::Error) out.push_back(line.text);
+        return out;
+    }
+
+    engine::testing::PrefsTestFolder folder;
+    fs::path pics = folder / "levels/pics";
+    engine::Context ctx;
+    engine::LogCapture log{ctx.log};
+};
+
+}  // namespace
+
+// Load reads only the headers: a picture replaced after the load shows up when the level is first asked for,
+// and from then on the decoded entry is kept, even with the files gone.
+TEST_F(LazyPictures, DecodedOnFirstRequestNotAtLoadAndKept) {
+    const auto content = Load();
+    ASSERT_TRUE(Errors().empty()) << engine::testing::Dump(log);
+    ASSERT_EQ(content->pictures.LevelPictures.size(), 1u);
+    EXPECT_TRUE(content->pictures.IsDeferred(0));
+    EXPECT_FALSE(content->pictures.LevelPictures[0].ColorfulPicture);
+
+    WriteBytes(pics / "colorful.png", PngBytes(pics / "scratch.png", 8, 8, blue));
+    const Quillory::Base::LevelData level = content->levelOrder.GetLevelData(0);
+    EXPECT_FALSE(content->pictures.IsDeferred(0));
+    ASSERT_TRUE(level.LevelPicture.ColorfulPicture && level.LevelPicture.GreyPicture &&
+                level.LevelPicture.TransparentPicture);
+    const engine::Texture& colorful = *level.LevelPicture.ColorfulPicture->texture;
+    EXPECT_EQ(colorful.Width(), 8);
+    EXPECT_EQ(colorful.GetPixel(3, 3), blue);
+    EXPECT_EQ(level.LevelPicture.GreyPicture->texture->GetPixel(3, 3), grey);
+    EXPECT_EQ(level.LevelPicture.TransparentPicture->texture->GetPixel(3, 3).a, 90);
+
+    fs::remove_all(pics);
+    const Quillory::Base::LevelPicture again = content->pictures.GetLevelPicture(0);
+    EXPECT_EQ(again.ColorfulPicture, level.LevelPicture.ColorfulPicture);
+    EXPECT_EQ(again.TransparentPicture, level.LevelPicture.TransparentPicture);
+    EXPECT_TRUE(Errors().empty()) << engine::testing::Dump(log);
+}
+
+// A picture that passed the load checks but cannot be decoded on first use: one error naming the level file,
+// the field and the picture, and the empty picture, then and on later requests.
+TEST_F(LazyPictures, APictureThatFailsToDecodeLaterGivesTheErrorAndTheEmptyPicture) {
+    struct Case {
+        std::string name;
+        std::function<void()> beforeLoad, afterLoad;
+        std::string problem;  // after "<picture> "
+    };
+    const std::string greyFile = (pics / "grey.png").string();
+    const std::vector<Case> cases = {
+        {"header claims more pixels than the data holds",
+         [&] { WriteBytes(pics / "grey.png", WithHeaderSize(ReadBytes(pics / "grey.png"), 16, 16)); }, [] {},
+         "cannot be decoded (not enough pixels)"},
+        {"removed after the load", [] {}, [&] { fs::remove(pics / "grey.png"); }, "is missing or unreadable"},
+    };
+    const std::string levelFile = (folder / "levels" / "a.json").string();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteAssets();
+        log.Clear();
+        c.beforeLoad();
+        const auto content = Load();
+        ASSERT_TRUE(Errors().empty()) << engine::testing::Dump(log);
+        ASSERT_EQ(content->levelNames, std::vector<std::string>{"A"});
+        c.afterLoad();
+
+        const Quillory::Base::LevelPicture picture = content->pictures.GetLevelPicture(0);
+        EXPECT_FALSE(picture.ColorfulPicture || picture.GreyPicture || picture.TransparentPicture);
+        ASSERT_EQ(Errors().size(), 1u) << engine::testing::Dump(log);
+        const std::string expected = levelFile + ": pictures.grey: " + greyFile + " " + c.problem;
+        EXPECT_EQ(Errors()[0].rfind(expected, 0), 0u) << Errors()[0];
+
+        EXPECT_FALSE(content->pictures.GetLevelPicture(0).ColorfulPicture);
+        EXPECT_EQ(Errors().size(), 1u) << "reported once";
+        // The level itself still plays: its paths are there.
+        EXPECT_TRUE(content->levelOrder.GetLevelData(0).LevelPaths);
+    }
+}
+
+// What the load still catches without decoding: the header's size and a file cut short anywhere; bytes after
+// IEND do no harm.
+TEST_F(LazyPictures, HeaderChecksCatchBadFilesWithoutDecoding) {
+    const std::string whole = PngBytes(pics / "scratch.png", 8, 3, red);
+    const std::size_t iend = whole.size() - 12;
+    struct Case {
+        std::string name;
+        std::string bytes;
+        std::optional<PngHeader> header;
+        std::string error;
+    };
+    const std::vector<Case> cases = {
+        {"whole", whole, PngHeader{8, 3}, ""},
+        {"bytes after IEND", whole + "trailing", PngHeader{8, 3}, ""},
+        {"cut inside the data", whole.substr(0, 40), std::nullopt, "cannot be decoded (it is cut short)"},
+        {"IEND missing", whole.substr(0, iend), std::nullopt, "cannot be decoded (it is cut short)"},
+        {"too wide", WithHeaderSize(whole, 5000, 3), std::nullopt, "5000x3 pixels is outside 1..4096 a side"},
+        {"not a PNG", "GIF89a and so on, long enough for a header", std::nullopt, "is not a PNG image"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteBytes(pics / "probe.png", c.bytes);
+        std::string error;
+        const std::optional<PngHeader> header = ReadPngHeader(pics / "probe.png", &error);
+        ASSERT_EQ(header.has_value(), c.header.has_value()) << error;
+        if (header) {
+            EXPECT_EQ(header->width, c.header->width);
+            EXPECT_EQ(header->height, c.header->height);
+        }
+        EXPECT_EQ(error, c.error);
+    }
+
+    // At load: the level with the bad file is left out with the error, the good one waits to be decoded.
+    WriteBytes(pics / "cut.png", whole.substr(0, iend));
+    WriteLevel("bad.json", "pics/cut.png");
+    WriteBytes(folder / "levels" / "catalogue.json", R"({"levels": ["bad.json", "a.json"], "order": [2]})");
+    const auto content = Load();
+    ASSERT_EQ(Errors().size(), 1u) << engine::testing::Dump(log);
+    EXPECT_EQ(Errors()[0], (folder / "levels" / "bad.json").string() + ": pictures.grey: " +
+                               (pics / "cut.png").string() + " cannot be decoded (it is cut short); level left out");
+    ASSERT_EQ(content->levelNames, std::vector<std::string>{"A"});
+    EXPECT_TRUE(content->pictures.IsDeferred(0));
+}
