@@ -5,14 +5,6 @@
 
 namespace engine {
 
-LineRenderer::LineRenderer(const LineRenderer& other)
-    : ComponentOf<LineRenderer>(other),
-      startWidth(other.startWidth),
-      endWidth(other.endWidth),
-      sortingOrder(other.sortingOrder),
-      points(other.points),
-      sharedMaterial(other.sharedMaterial) {}
-
 void LineRenderer::SetPositionCount(int count) {
     points.resize(static_cast<std::size_t>(std::max(count, 0)));
 }
@@ -32,17 +24,8 @@ void LineRenderer::SetPositions(std::span<const glm::vec3> world) {
     std::copy_n(world.begin(), n, points.begin());
 }
 
-Material& LineRenderer::OwnMaterial() {
-    if (!sharedMaterial) sharedMaterial = std::make_shared<Material>("Line", ShaderKind::Line);
-    if (!ownsMaterial) {
-        sharedMaterial = std::make_shared<Material>(*sharedMaterial);
-        ownsMaterial = true;
-    }
-    return *sharedMaterial;
-}
-
 Color LineRenderer::DrawColor() const {
-    return sharedMaterial ? sharedMaterial->MainColor() : Color::White();
+    return material.Shared() ? material.Shared()->MainColor() : Color::White();
 }
 
 namespace {

@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/render/Material.h"
+#include "engine/render/MaterialSlot.h"
 
 namespace engine {
 
@@ -14,10 +15,6 @@ namespace engine {
 // material's main colour ("_Color"), alpha blended, after the opaque pass.
 class LineRenderer final : public ComponentOf<LineRenderer> {
 public:
-    LineRenderer() = default;
-    // A copy shares the material until it asks for its own, and takes the points along.
-    LineRenderer(const LineRenderer& other);
-
     float startWidth = 0.1f;
     float endWidth = 0.1f;
     int sortingOrder = 0;  // among transparent things at the same distance, higher draws later
@@ -32,25 +29,18 @@ public:
     void SetPositions(std::span<const glm::vec3> world);
     [[nodiscard]] const std::vector<glm::vec3>& Positions() const { return points; }
 
-    [[nodiscard]] const MaterialPtr& SharedMaterial() const { return sharedMaterial; }
-    void SetSharedMaterial(MaterialPtr m) {
-        sharedMaterial = std::move(m);
-        ownsMaterial = false;
-    }
+    [[nodiscard]] const MaterialPtr& SharedMaterial() const { return material.Shared(); }
+    void SetSharedMaterial(MaterialPtr m) { material.SetShared(std::move(m)); }
     // This line's own material: copied from the shared one on first access, so a fade stays on this line.
-    [[nodiscard]] Material& OwnMaterial();
+    [[nodiscard]] Material& OwnMaterial() { return material.Own(ShaderKind::Line, "Line"); }
     // Sets the material and makes it this line's own (no copy is made later).
-    void SetMaterial(MaterialPtr m) {
-        sharedMaterial = std::move(m);
-        ownsMaterial = true;
-    }
+    void SetMaterial(MaterialPtr m) { material.SetOwned(std::move(m)); }
     // The colour drawn: the material's main colour, white without a material.
     [[nodiscard]] Color DrawColor() const;
 
 private:
     std::vector<glm::vec3> points;
-    MaterialPtr sharedMaterial;
-    bool ownsMaterial = false;
+    MaterialSlot material;
 };
 
 // The ribbon of a line as a triangle list, six vertices per segment. Each point spreads to point -/+ side,

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/render/Material.h"
+#include "engine/render/MaterialSlot.h"
 #include "engine/render/Mesh.h"
 
 namespace engine {
@@ -14,27 +15,13 @@ public:
 // Draws its object's MeshFilter mesh with a material and optional per-renderer overrides.
 class MeshRenderer final : public ComponentOf<MeshRenderer> {
 public:
-    MeshRenderer() = default;
-    // A copy shares the material until it asks for its own.
-    MeshRenderer(const MeshRenderer& other)
-        : ComponentOf<MeshRenderer>(other),
-          sortingOrder(other.sortingOrder),
-          sharedMaterial(other.sharedMaterial),
-          properties(other.properties) {}
-
     // The material as authored, possibly shared with other renderers.
-    [[nodiscard]] const MaterialPtr& SharedMaterial() const { return sharedMaterial; }
-    void SetSharedMaterial(MaterialPtr m) {
-        sharedMaterial = std::move(m);
-        ownsMaterial = false;
-    }
+    [[nodiscard]] const MaterialPtr& SharedMaterial() const { return material.Shared(); }
+    void SetSharedMaterial(MaterialPtr m) { material.SetShared(std::move(m)); }
     // This renderer's own material: copied from the shared one on first access, so changes stay local.
-    [[nodiscard]] Material& OwnMaterial();
+    [[nodiscard]] Material& OwnMaterial() { return material.Own(ShaderKind::Unlit, "Default"); }
     // Sets the material and makes it this renderer's own (no copy is made later).
-    void SetMaterial(MaterialPtr m) {
-        sharedMaterial = std::move(m);
-        ownsMaterial = true;
-    }
+    void SetMaterial(MaterialPtr m) { material.SetOwned(std::move(m)); }
 
     void SetPropertyBlock(const MaterialPropertyBlock& block) { properties = block; }
     [[nodiscard]] const MaterialPropertyBlock& PropertyBlock() const { return properties; }
@@ -46,8 +33,7 @@ public:
     int sortingOrder = 0;  // among transparent renderers, higher draws later
 
 private:
-    MaterialPtr sharedMaterial;
-    bool ownsMaterial = false;
+    MaterialSlot material;
     MaterialPropertyBlock properties;
 };
 
