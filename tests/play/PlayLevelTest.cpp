@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 
 #include "content/loader/ImageFile.h"
@@ -83,7 +84,9 @@ TEST_P(PlayLevel, PlaysToFinishDrawWithTheRightScoreAndPaintsEachPathInItsPen) {
                   0.6)
             << "path " << k << " shows its pen's colour along its strokes";
     }
-    const std::string shot = std::string("play_") + (c.mode == DrawMode::DrawTogether ? "together" : "onebyone") +
+    // Written under the folder the tests run in (the build folder), to look at.
+    std::filesystem::create_directories("test-output");
+    const std::string shot = std::string("test-output/play_") + (c.mode == DrawMode::DrawTogether ? "together" : "onebyone") +
                              (c.swapTwo ? "_swapped" : "") + ".png";
     SavePng(*tex, shot);
 
