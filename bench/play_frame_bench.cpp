@@ -1,6 +1,7 @@
-// One frame of the game while the eight pens of the shipped "Rainbow" level draw together: the engine's
-// frame with the tweens, the path runs, the trail effects and the painting, headless at 60 frames a second.
-// Reports the time per frame as a share of a 16.7 ms frame and the heap allocations per frame once warm.
+// One frame of the game while every pen of the shipped level with the most paths (Rainbow, up to the eight
+// pens the rack holds) draws together: the engine's frame with the tweens, the path runs, the trail effects
+// and the painting, headless at 60 frames a second. Reports the time per frame as a share of a 16.7 ms frame
+// and the heap allocations per frame once the pools are warm.
 //
 //   play_frame_bench                      the benchmark, then a summary line
 //   play_frame_bench --trace-allocations  also the call stack of every allocation in the timed frames
@@ -62,8 +63,12 @@ void* AllocateAligned(std::size_t size, std::align_val_t align) {
 }  // namespace
 
 // Not inlined, so the compiler does not pair malloc and free across the replaced operators.
-[[gnu::noinline]] void* operator new(std::size_t size) { return Allocate(size); }
-[[gnu::noinline]] void* operator new[](std::size_t size) { return Allocate(size); }
+[[gnu::noinline]] void* operator new(std::size_t size) {
+    return Allocate(size);
+}
+[[gnu::noinline]] void* operator new[](std::size_t size) {
+    return Allocate(size);
+}
 [[gnu::noinline]] void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
     try {
         return Allocate(size);
@@ -78,16 +83,36 @@ void* AllocateAligned(std::size_t size, std::align_val_t align) {
         return nullptr;
     }
 }
-[[gnu::noinline]] void* operator new(std::size_t size, std::align_val_t a) { return AllocateAligned(size, a); }
-[[gnu::noinline]] void* operator new[](std::size_t size, std::align_val_t a) { return AllocateAligned(size, a); }
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete[](void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+[[gnu::noinline]] void* operator new(std::size_t size, std::align_val_t a) {
+    return AllocateAligned(size, a);
+}
+[[gnu::noinline]] void* operator new[](std::size_t size, std::align_val_t a) {
+    return AllocateAligned(size, a);
+}
+[[gnu::noinline]] void operator delete(void* p) noexcept {
+    std::free(p);
+}
+[[gnu::noinline]] void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+[[gnu::noinline]] void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
+[[gnu::noinline]] void operator delete(void* p, std::align_val_t) noexcept {
+    std::free(p);
+}
+[[gnu::noinline]] void operator delete[](void* p, std::align_val_t) noexcept {
+    std::free(p);
+}
+[[gnu::noinline]] void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
+    std::free(p);
+}
+[[gnu::noinline]] void operator delete[](void* p, std::size_t, std::align_val_t) noexcept {
+    std::free(p);
+}
 
 namespace {
 
@@ -106,15 +131,15 @@ public:
     void StopContinuous() override {}
 };
 
-// The shipped desk with the Rainbow level in play, replayed round after round: every pen on its own path,
+// The shipped desk with its busiest level in play, replayed round after round: every pen on its own path,
 // play pressed, and the level started afresh once the drawing has been scored.
-class RainbowDesk {
+class BusiestDesk {
 public:
-    RainbowDesk() {
+    BusiestDesk() {
         engine::Haptics::Get().SetBackend(std::make_shared<SilentHaptics>());
         game = quillory::BuildGameScene(ctx, QUILLORY_ASSET_DIR);
         if (!game) return;
-        level = RainbowLevel();
+        level = BusiestLevel();
         if (level == 0) return;
         QUARN::Util::Tools::SaveExtend::Save<int>(level, "Level");
         QUARN::Message::MessageManager::Instance().RegisterListener(
@@ -125,7 +150,8 @@ public:
         FinishRound();
     }
 
-    [[nodiscard]] bool Ready() const { return game && level != 0 && PenCount() == 8; }
+    // The level's pens run their paths.
+    [[nodiscard]] bool Ready() const { return game && level != 0 && PenCount() > 0 && Drawing(); }
     [[nodiscard]] int PenCount() const { return static_cast<int>(GameManager::Instance().CurPens().size()); }
 
     // Places every pen on its path, lets the rack settle and presses play.
@@ -149,38 +175,46 @@ public:
     // Every pen is running its path (drawing a stroke or pausing between two).
     [[nodiscard]] bool Drawing() const {
         for (const auto& pen : GameManager::Instance().CurPens())
-            if (!pen || (pen->penState != PenState::Drawing && pen->penState != PenState::MidPausing)) return false;
+            if (!pen || (pen->penState != PenState::Drawing && pen->penState != PenState::MidPausing))
+                return false;
         return true;
     }
 
-    [[nodiscard]] bool AllStroking() const {
-        for (const auto& pen : GameManager::Instance().CurPens())
-            if (!pen || pen->penState != PenState::Drawing) return false;
-        return true;
-    }
-
-    // Lets the drawing end and be scored, gives the sheet back as the scene flow does, starts the level again.
+    // Lets the drawing end and be scored, clears the sheet and gives it back as the scene flow does after a
+    // sale, and starts the level again the frame after.
     void FinishRound() {
         const int before = finished;
         for (int i = 0; i < 60 * 20 && finished == before; ++i) ctx.Tick(FrameTime);
-        if (Quillory::Mono::Paper* sheet = SceneManager::Instance().CurPaper())
+        if (Quillory::Mono::Paper* sheet = SceneManager::Instance().CurPaper()) {
+            sheet->ClearPaper();
             QUARN::Manager::ObjectPool::Instance().Destory<Quillory::Mono::Paper>(sheet);
+        }
+        ctx.Tick(FrameTime);
         GameManager::Instance().InitData(level);
         StartDrawing();
     }
 
     engine::Context ctx;
     std::unique_ptr<quillory::GameScene> game;
+    std::string name;  // of the level in play
 
 private:
-    // The player's level number that plays the catalogue level named "Rainbow".
-    [[nodiscard]] int RainbowLevel() const {
+    // The player's level number that plays the catalogue level with the most paths, "Rainbow" among equals.
+    [[nodiscard]] int BusiestLevel() {
         const GameContent& content = *game->content;
-        for (std::size_t c = 0; c < content.levelNames.size(); ++c) {
-            if (content.levelNames[c] != "Rainbow") continue;
-            for (std::size_t entry = 0; entry < content.levelOrder.order.size(); ++entry)
-                if (content.levelOrder.order[entry] == static_cast<int>(c) + 1) return static_cast<int>(entry) + 1;
+        int best = -1;
+        std::size_t most = 0;
+        for (std::size_t c = 0; c < content.paths.PathDatas.size(); ++c) {
+            const std::size_t n = content.paths.PathDatas[c].LevelColors.size();
+            if (n > most || (n == most && content.levelNames[c] == "Rainbow")) {
+                best = static_cast<int>(c);
+                most = n;
+            }
         }
+        if (best < 0) return 0;
+        name = content.levelNames[static_cast<std::size_t>(best)];
+        for (std::size_t entry = 0; entry < content.levelOrder.order.size(); ++entry)
+            if (content.levelOrder.order[entry] == best + 1) return static_cast<int>(entry) + 1;
         return 0;
     }
 
@@ -190,9 +224,13 @@ private:
 
 // One timed frame; kept out of line so a profiler can be told to look inside it alone
 // (valgrind --tool=callgrind --toggle-collect='*DrawFrame*').
-[[gnu::noinline]] void DrawFrame(RainbowDesk& desk) { desk.ctx.Tick(FrameTime); }
+[[gnu::noinline]] void DrawFrame(BusiestDesk& desk) {
+    desk.ctx.Tick(FrameTime);
+}
 
 struct Totals {
+    std::string level;
+    int pens = 0;
     long frames = 0;
     long allocations = 0;
     long framesWithAllocations = 0;
@@ -200,12 +238,14 @@ struct Totals {
 };
 Totals totals;
 
-void BM_RainbowFrame(benchmark::State& state) {
-    RainbowDesk desk;
+void BM_PensDrawingFrame(benchmark::State& state) {
+    BusiestDesk desk;
     if (!desk.Ready()) {
-        state.SkipWithError("the shipped Rainbow level with its 8 paths could not be set up");
+        state.SkipWithError("the shipped desk could not be set up with its pens drawing");
         return;
     }
+    totals.level = desk.name;
+    totals.pens = desk.PenCount();
     for (auto _ : state) {
         if (!desk.Drawing()) {
             state.PauseTiming();
@@ -222,12 +262,13 @@ void BM_RainbowFrame(benchmark::State& state) {
         totals.framesWithAllocations += made > 0 ? 1 : 0;
         ++totals.frames;
     }
-    const double msPerFrame = totals.frames ? 1000.0 * totals.seconds / static_cast<double>(totals.frames) : 0;
+    const double msPerFrame =
+        totals.frames ? 1000.0 * totals.seconds / static_cast<double>(totals.frames) : 0;
     state.counters["share_of_16.7ms_%"] = 100.0 * msPerFrame / FrameBudgetMs;
     state.counters["allocs_per_frame"] =
         totals.frames ? static_cast<double>(totals.allocations) / static_cast<double>(totals.frames) : 0;
 }
-BENCHMARK(BM_RainbowFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK(BM_PensDrawingFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 }  // namespace
 
@@ -238,8 +279,8 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (trace) {
         // A short traced run of its own: the traces are the point, not the time.
-        RainbowDesk desk;
-        for (int i = 0; i < 600 && desk.Ready(); ++i) {
+        BusiestDesk desk;
+        for (int i = 0; i < 600 && desk.game; ++i) {
             if (!desk.Drawing()) desk.FinishRound();
             tracing = true;
             DrawFrame(desk);
@@ -251,11 +292,12 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     if (totals.frames > 0) {
         const double msPerFrame = 1000.0 * totals.seconds / static_cast<double>(totals.frames);
-        std::printf("Rainbow, 8 pens drawing: %.3f ms a frame = %.2f%% of a 16.7 ms frame; %.3f heap allocations a "
-                    "frame (%ld of %ld frames allocated)\n",
-                    msPerFrame, 100.0 * msPerFrame / FrameBudgetMs,
-                    static_cast<double>(totals.allocations) / static_cast<double>(totals.frames),
-                    totals.framesWithAllocations, totals.frames);
+        std::printf(
+            "%s, %d pens drawing: %.3f ms a frame = %.2f%% of a 16.7 ms frame; %.3f heap allocations a "
+            "frame (%ld of %ld frames allocated)\n",
+            totals.level.c_str(), totals.pens, msPerFrame, 100.0 * msPerFrame / FrameBudgetMs,
+            static_cast<double>(totals.allocations) / static_cast<double>(totals.frames),
+            totals.framesWithAllocations, totals.frames);
     }
     return 0;
 }

@@ -7,17 +7,23 @@
 
 namespace Quillory::Mono {
 
-std::vector<Pen*> PenSoft::WaitPen() const {
-    std::vector<Pen*> waiting;
+void PenSoft::CollectWaiting(std::vector<Pen*>& out) const {
+    out.clear();
     for (const auto& pen : Quillory::Manager::GameManager::Instance().CurPens()) {
         Pen* p = pen.Get();
-        if (p && (p->penState == PenState::Perpare || p->penState == PenState::End)) waiting.push_back(p);
+        if (p && (p->penState == PenState::Perpare || p->penState == PenState::End)) out.push_back(p);
     }
+}
+
+std::vector<Pen*> PenSoft::WaitPen() const {
+    std::vector<Pen*> waiting;
+    CollectWaiting(waiting);
     return waiting;
 }
 
 void PenSoft::Soft() {
-    const std::vector<Pen*> pens = WaitPen();
+    CollectWaiting(row);
+    const std::vector<Pen*>& pens = row;
     const int n = static_cast<int>(pens.size());
     float first = space * static_cast<float>(-(n / 2));
     if (n % 2 == 0) first += space * 0.5f;

@@ -24,6 +24,11 @@ public:
     // Lays out, waits 2 s, then runs the action (which may be empty).
     [[nodiscard]] engine::Routine Soft(std::function<void()> MoveAndRotateAction);
     void MoveAndRotate(engine::Transform& pen, const glm::vec3& position);
+
+private:
+    void CollectWaiting(std::vector<Pen*>& out) const;
+
+    std::vector<Pen*> row;  // the row being laid out, kept so that laying out allocates nothing once warm
 };
 
 }  // namespace Quillory::Mono

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -118,9 +119,11 @@ void RoutineScheduler::Step(float dt) {
 }
 
 void RoutineScheduler::Compact() {
-    auto dead = std::stable_partition(entries.begin(), entries.end(), [](const Entry& e) { return !e.dead; });
-    for (auto it = dead; it != entries.end(); ++it) it->coroutine.destroy();
-    entries.erase(dead, entries.end());
+    // Keeps the order without the scratch buffer a stable partition would allocate. A frame is released
+    // once: destroying it may run code that stops routines and compacts again.
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        if (entries[i].dead && entries[i].coroutine) std::exchange(entries[i].coroutine, {}).destroy();
+    std::erase_if(entries, [](const Entry& e) { return e.dead; });
 }
 
 }  // namespace engine

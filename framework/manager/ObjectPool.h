@@ -1,5 +1,4 @@
 #pragma once
-#include <deque>
 #include <map>
 #include <string>
 
@@ -9,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "framework/manager/IObjectPoolAction.h"
+#include "framework/manager/PoolQueue.h"
 #include "framework/manager/Singleton.h"
 #include "framework/tools/SafeRotation.h"
 
@@ -66,7 +66,7 @@ private:
     engine::GameObject& ExistPool();
     engine::GameObject& Holder(const std::string& poolName);
 
-    std::map<std::string, std::deque<engine::Handle<engine::GameObject>>> PoolMap;
+    std::map<std::string, PoolQueue<engine::Handle<engine::GameObject>>> PoolMap;
     engine::Handle<engine::GameObject> root;  // cached, so a give-back need not search the scene
 };
 

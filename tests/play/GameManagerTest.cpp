@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <cstdlib>
+#include <string>
 
 #include "engine/core/GameObject.h"
 #include "framework/tools/SaveExtend.h"
@@ -29,11 +29,11 @@ struct AssignCase {
     const char* name;
     DrawMode mode;
     std::vector<Drop> drops;
-    std::vector<int> penOnPath;       // expected penMap, by path: the pen's index or None
-    std::vector<PenState> states;     // expected pen states, by pen
-    std::vector<int> colourFrom;      // expected penColorMap, by path: whose colour, None or Drawing
-    int playOffers;                   // DrawTogetherMode (true) messages
-    int runs;                         // path runs started (each starts the continuous vibration once)
+    std::vector<int> penOnPath;    // expected penMap, by path: the pen's index or None
+    std::vector<PenState> states;  // expected pen states, by pen
+    std::vector<int> colourFrom;   // expected penColorMap, by path: whose colour, None or Drawing
+    int playOffers;                // DrawTogetherMode (true) messages
+    int runs;                      // path runs started (each starts the continuous vibration once)
 };
 
 class Assignment : public ::testing::TestWithParam<AssignCase> {};
@@ -59,7 +59,9 @@ TEST_P(Assignment, KeepsOnePenPerPathAndSendsDisplacedAndRefusedPensHome) {
             EXPECT_EQ(found, colours.end()) << "no colour for path " << k;
         } else {
             ASSERT_NE(found, colours.end()) << "a colour for path " << k;
-            const PenColor want = c.colourFrom[k] == Drawing ? PenColor::Transparent : paths[static_cast<std::size_t>(c.colourFrom[k])].penColor;
+            const PenColor want = c.colourFrom[k] == Drawing
+                                      ? PenColor::Transparent
+                                      : paths[static_cast<std::size_t>(c.colourFrom[k])].penColor;
             EXPECT_EQ(found->second, want) << "colour of path " << k;
         }
     }
@@ -75,33 +77,41 @@ constexpr PenState Ready = PenState::Ready;
 constexpr PenState Draws = PenState::Drawing;
 constexpr float Run = 2.6f;  // one path run with its final lift, with room to spare
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Drops, Assignment,
     ::testing::Values(
-        AssignCase{"DroppedOnAnothersPathDisplacesIt", Together, {{0, 0, 0.1f}, {1, 0, 0.1f}},
-                   {1, None, None}, {Perpare, Ready, Perpare}, {None, None, None}, 0, 0},
-        AssignCase{"MovedToAnotherPathFreesTheFirst", Together, {{0, 0, 0.1f}, {0, 1, 0.1f}},
-                   {None, 0, None}, {Ready, Perpare, Perpare}, {None, None, None}, 0, 0},
-        AssignCase{"PlayIsOfferedOnceAllPensStand", Together, {{0, 0, 0.1f}, {1, 1, 0.1f}, {2, 2, 0.1f}},
-                   {0, 1, 2}, {Ready, Ready, Ready}, {None, None, None}, 1, 0},
-        AssignCase{"APenPushedOffWithdrawsNoOffer", Together, {{0, 0, 0.1f}, {1, 1, 0.1f}, {2, 2, 0.1f}, {2, 0, 0.1f}},
-                   {2, 1, None}, {Perpare, Ready, Ready}, {None, None, None}, 1, 0},
-        AssignCase{"APathBeingDrawnIsRefused", OneByOne, {{0, 0, 0.5f}, {1, 0, 0.1f}},
-                   {0, None, None}, {Draws, Perpare, Perpare}, {Drawing, None, None}, 0, 1},
-        AssignCase{"APenMayNotDrawItsOwnPathAgain", OneByOne, {{0, 0, Run}, {0, 0, 0.1f}},
-                   {0, None, None}, {Perpare, Perpare, Perpare}, {0, None, None}, 0, 1},
+        // name, mode, drops; then pen on each path, pen states, colour of each path, play offers, runs
+        AssignCase{"DroppedOnAnothersPathDisplacesIt",  Together, {{0, 0, 0.1f}, {1, 0, 0.1f}},
+                   {1, None, None},    {Perpare, Ready, Perpare},  {None, None, None},     0, 0},
+        AssignCase{"MovedToAnotherPathFreesTheFirst",   Together, {{0, 0, 0.1f}, {0, 1, 0.1f}},
+                   {None, 0, None},    {Ready, Perpare, Perpare},  {None, None, None},     0, 0},
+        AssignCase{"PlayIsOfferedOnceAllPensStand",     Together, {{0, 0, 0.1f}, {1, 1, 0.1f}, {2, 2, 0.1f}},
+                   {0, 1, 2},          {Ready, Ready, Ready},      {None, None, None},     1, 0},
+        AssignCase{"APenPushedOffWithdrawsNoOffer",     Together, {{0, 0, 0.1f}, {1, 1, 0.1f}, {2, 2, 0.1f},
+                                                                   {2, 0, 0.1f}},
+                   {2, 1, None},       {Perpare, Ready, Ready},    {None, None, None},     1, 0},
+        AssignCase{"APathBeingDrawnIsRefused",          OneByOne, {{0, 0, 0.5f}, {1, 0, 0.1f}},
+                   {0, None, None},    {Draws, Perpare, Perpare},  {Drawing, None, None},  0, 1},
+        AssignCase{"APenMayNotDrawItsOwnPathAgain",     OneByOne, {{0, 0, Run}, {0, 0, 0.1f}},
+                   {0, None, None},    {Perpare, Perpare, Perpare}, {0, None, None},       0, 1},
         AssignCase{"AnotherPenDrawsAFinishedPathAgain", OneByOne, {{0, 0, Run}, {1, 0, Run}},
-                   {1, None, None}, {Perpare, Perpare, Perpare}, {1, None, None}, 0, 2},
-        AssignCase{"EachDropStartsItsOwnPen", OneByOne, {{0, 0, 0.1f}, {1, 1, 0.1f}},
-                   {0, 1, None}, {Draws, Draws, Perpare}, {Drawing, Drawing, None}, 0, 2}),
+                   {1, None, None},    {Perpare, Perpare, Perpare}, {1, None, None},       0, 2},
+        AssignCase{"EachDropStartsItsOwnPen",           OneByOne, {{0, 0, 0.1f}, {1, 1, 0.1f}},
+                   {0, 1, None},       {Draws, Draws, Perpare},    {Drawing, Drawing, None}, 0, 2}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 // ---- Level numbers --------------------------------------------------------------------------------------
 
 // Three catalogue levels told apart by their path counts (1, 2, 3), played in the order 3, 1, 2.
-std::vector<std::vector<play_testing::HandPath>> ThreeLevels() { return {RowsOfPaths(1), RowsOfPaths(2), RowsOfPaths(3)}; }
+std::vector<std::vector<play_testing::HandPath>> ThreeLevels() {
+    return {RowsOfPaths(1), RowsOfPaths(2), RowsOfPaths(3)};
+}
 const std::vector<int> PlayOrder{3, 1, 2};
-int PathsOfEntry(int entry) { return PlayOrder[static_cast<std::size_t>(entry)]; }
+int PathsOfEntry(int entry) {
+    return PlayOrder[static_cast<std::size_t>(entry)];
+}
 
 struct LevelCase {
     int level;
@@ -115,7 +125,8 @@ TEST_P(LevelNumber, PlaysTheOrderEntryWrappingAroundAndNeverOutside) {
     f.StartSaved(GetParam().level);
     EXPECT_EQ(Quillory::Manager::LevelManager::Instance().Level(), GetParam().level);
     ASSERT_TRUE(f.Game().CurLevelData().LevelPaths);
-    EXPECT_EQ(f.Game().CurLevelData().LevelPaths->size(), static_cast<std::size_t>(PathsOfEntry(GetParam().entry)));
+    EXPECT_EQ(f.Game().CurLevelData().LevelPaths->size(),
+              static_cast<std::size_t>(PathsOfEntry(GetParam().entry)));
     EXPECT_EQ(f.Game().CurPens().size(), f.Game().CurLevelData().LevelPaths->size());
     EXPECT_EQ(f.logs.Count(engine::LogLevel::Error), 0);
 }
@@ -123,7 +134,11 @@ TEST_P(LevelNumber, PlaysTheOrderEntryWrappingAroundAndNeverOutside) {
 INSTANTIATE_TEST_SUITE_P(Levels, LevelNumber,
                          ::testing::Values(LevelCase{1, 0}, LevelCase{3, 2}, LevelCase{4, 0}, LevelCase{0, 2},
                                            LevelCase{-1, 1}, LevelCase{-3, 2}, LevelCase{INT_MIN, 0},
-                                           LevelCase{INT_MAX, 0}));
+                                           LevelCase{INT_MAX, 0}),
+                         [](const auto& info) {
+                             const long long level = info.param.level;
+                             return level < 0 ? "Minus" + std::to_string(-level) : std::to_string(level);
+                         });
 
 TEST(LevelManager, CompletingLevelSevenStartsAndSavesLevelEight) {
     HandLevel f(ThreeLevels(), Together, PlayOrder);
@@ -151,7 +166,8 @@ class Score : public ::testing::TestWithParam<ScoreCase> {};
 
 // The paint texture shown on the sheet now.
 engine::TexturePtr ShownTexture(const Quillory::Mono::Paper& sheet) {
-    return sheet.drawPaper->meshRenderer->SharedMaterial()->GetTexture(Quillory::Mono::DrawPaper::mainTexturePropertyId);
+    return sheet.drawPaper->meshRenderer->SharedMaterial()->GetTexture(
+        Quillory::Mono::DrawPaper::mainTexturePropertyId);
 }
 
 bool AllEffectsPlaying(const Quillory::Mono::Paper& sheet, bool playing) {
@@ -201,7 +217,15 @@ TEST_P(Score, CountsPathsInTheirOwnColourAndShowsThePictureFromNinetyPercent) {
         EXPECT_EQ(ShownTexture(*sheet), colourful);
     } else {
         ASSERT_EQ(f.finishScores.size(), 1u) << "below 0.9 the score goes out in the frame of completion";
-        EXPECT_NE(ShownTexture(*sheet), colourful) << "the sheet keeps the player's painting";
+        const engine::TexturePtr shown = ShownTexture(*sheet);
+        ASSERT_TRUE(shown);
+        EXPECT_NE(shown, colourful) << "the sheet keeps the player's painting";
+        // Path 5 was drawn by its own pen: the middle of its stroke shows that pen's paint (a 6 x 6 sheet).
+        const auto& path5 = (*f.Game().CurLevelData().LevelPaths)[5];
+        const glm::vec3 middle = path5.pathPositions[0][2];
+        const int x = static_cast<int>((middle.x / 6.0f + 0.5f) * static_cast<float>(shown->Width()));
+        const int y = static_cast<int>((middle.z / 6.0f + 0.5f) * static_cast<float>(shown->Height()));
+        EXPECT_EQ(shown->GetPixel(x, y), engine::ToColor32(f.Paint(path5.penColor)));
         EXPECT_TRUE(AllEffectsPlaying(*sheet, false));
     }
     EXPECT_FLOAT_EQ(f.finishScores.back(), c.score);

@@ -29,13 +29,16 @@ engine::Transform& BuildPathTree(engine::Scene& scene, const std::vector<HandPat
         for (std::size_t s = 0; s < strokes.size(); ++s) {
             engine::Transform* parent = &path.transform();
             if (!oneStroke) parent = &scene.CreateObject("Stroke " + std::to_string(s), parent).transform();
-            for (const glm::vec3& p : strokes[s]) scene.CreateObject("Point", parent).transform().SetPosition(p);
+            for (const glm::vec3& p : strokes[s])
+                scene.CreateObject("Point", parent).transform().SetPosition(p);
         }
     }
     return root.transform();
 }
 
-engine::TexturePtr Plain(engine::Color32 fill) { return std::make_shared<engine::Texture>(128, 128, fill); }
+engine::TexturePtr Plain(engine::Color32 fill) {
+    return std::make_shared<engine::Texture>(128, 128, fill);
+}
 
 }  // namespace
 
@@ -50,20 +53,22 @@ std::vector<HandPath> RowsOfPaths(int count) {
     return rows;
 }
 
-HandLevel::HandLevel(const std::vector<std::vector<HandPath>>& levels, DrawMode mode, std::vector<int> playOrder,
-                     bool withEffects) {
+HandLevel::HandLevel(const std::vector<std::vector<HandPath>>& levels, DrawMode mode,
+                     std::vector<int> playOrder, bool withEffects) {
     engine::Haptics::Get().SetBackend(haptics);
 
     // Every colour a pen can have, each its own hue.
     for (int c = 1; c < PenColorCount; ++c)
-        colors.Datas.emplace_back(static_cast<PenColor>(c),
-                                  engine::HsvToRgb({static_cast<float>(c) / static_cast<float>(PenColorCount), 0.8f, 0.9f}),
-                                  engine::Color::White());
+        colors.Datas.emplace_back(
+            static_cast<PenColor>(c),
+            engine::HsvToRgb({static_cast<float>(c) / static_cast<float>(PenColorCount), 0.8f, 0.9f}),
+            engine::Color::White());
 
     for (std::size_t c = 0; c < levels.size(); ++c) {
         std::vector<PenColor> expected;
         for (const HandPath& p : levels[c]) expected.push_back(p.color);
-        paths.PathDatas.emplace_back(&BuildPathTree(ctx.scene, levels[c], static_cast<int>(c)), 0.2f, expected);
+        paths.PathDatas.emplace_back(&BuildPathTree(ctx.scene, levels[c], static_cast<int>(c)), 0.2f,
+                                     expected);
         pictures.LevelPictures.emplace_back(engine::Sprite::Whole(Plain({200, 40, 40, 255})),
                                             engine::Sprite::Whole(Plain({230, 230, 230, 255})),
                                             engine::Sprite::Whole(Plain({255, 255, 255, 90})));
@@ -95,11 +100,13 @@ HandLevel::HandLevel(const std::vector<std::vector<HandPath>>& levels, DrawMode 
     scene.paperTrans = &ctx.scene.CreateObject("PaperTrans").transform();
 
     auto& bus = QUARN::Message::MessageManager::Instance();
-    bus.RegisterListener(static_cast<int>(GameMessage::FinishDraw),
-                         [this](const QUARN::Message::Msg& m) { finishScores.push_back(std::any_cast<float>(m.Data())); });
-    bus.RegisterListener(static_cast<int>(GameMessage::DrawTogetherMode), [this](const QUARN::Message::Msg& m) {
-        if (std::any_cast<bool>(m.Data())) ++drawTogetherTrue;
+    bus.RegisterListener(static_cast<int>(GameMessage::FinishDraw), [this](const QUARN::Message::Msg& m) {
+        finishScores.push_back(std::any_cast<float>(m.Data()));
     });
+    bus.RegisterListener(static_cast<int>(GameMessage::DrawTogetherMode),
+                         [this](const QUARN::Message::Msg& m) {
+                             if (std::any_cast<bool>(m.Data())) ++drawTogetherTrue;
+                         });
 
     auto& game = Game();
     game.drawMode = mode;
@@ -107,7 +114,9 @@ HandLevel::HandLevel(const std::vector<std::vector<HandPath>>& levels, DrawMode 
     game.order = &order;
 }
 
-Quillory::Mono::Paper* HandLevel::Sheet() const { return Quillory::Manager::SceneManager::Instance().CurPaper(); }
+Quillory::Mono::Paper* HandLevel::Sheet() const {
+    return Quillory::Manager::SceneManager::Instance().CurPaper();
+}
 
 void HandLevel::StartSaved(int level) {
     QUARN::Util::Tools::SaveExtend::Save<int>(level, Quillory::Manager::LevelManager::LevelSaveName);
@@ -117,7 +126,8 @@ void HandLevel::StartSaved(int level) {
 
 void HandLevel::Drop(int pen, int path) {
     Quillory::Mono::Pen& p = PenAt(pen);
-    const auto& start = (*Game().CurLevelData().LevelPaths)[static_cast<std::size_t>(path)].pathPositions.front().front();
+    const auto& start =
+        (*Game().CurLevelData().LevelPaths)[static_cast<std::size_t>(path)].pathPositions.front().front();
     p.penState = PenState::Ready;
     p.transform().SetPosition(start + glm::vec3(0.0f, 0.2f, 0.0f));
     Game().CheckPens(&p, path);
@@ -125,7 +135,8 @@ void HandLevel::Drop(int pen, int path) {
 
 bool HandLevel::RunUntilFinished(float seconds) {
     const std::size_t before = finishScores.size();
-    for (int i = 0; i < static_cast<int>(seconds * 60.0f) && finishScores.size() == before; ++i) ctx.RunFrames(1);
+    for (int i = 0; i < static_cast<int>(seconds * 60.0f) && finishScores.size() == before; ++i)
+        ctx.RunFrames(1);
     return finishScores.size() > before;
 }
 

@@ -1,8 +1,7 @@
 #pragma once
+#include <glm/glm.hpp>
 #include <memory>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "content/ColorCollection.h"
 #include "content/LevelFactory.h"
@@ -29,7 +28,8 @@ struct HandPath {
     PenColor color = PenColor::Red;
 };
 
-// `count` straight one-stroke paths lying one above the other across the sheet, expecting colours 1, 2, 3, ...
+// `count` straight one-stroke paths lying one above the other across the sheet, expecting colours 1, 2, 3,
+// ...
 [[nodiscard]] std::vector<HandPath> RowsOfPaths(int count);
 
 // Hand-made catalogue levels built in memory the way the game builds them: path trees of scene objects read
@@ -40,12 +40,14 @@ public:
     static constexpr glm::vec3 RackPosition{0.0f, 0.35f, -4.0f};
 
     // levels[c] is catalogue level c; `playOrder` holds 1-based catalogue numbers (default: catalogue order).
-    explicit HandLevel(const std::vector<std::vector<HandPath>>& levels, DrawMode mode = DrawMode::DrawTogether,
-                       std::vector<int> playOrder = {}, bool withEffects = false);
+    explicit HandLevel(const std::vector<std::vector<HandPath>>& levels,
+                       DrawMode mode = DrawMode::DrawTogether, std::vector<int> playOrder = {},
+                       bool withEffects = false);
 
     engine::Context ctx;
     engine::LogCapture logs{ctx.log};
-    std::shared_ptr<engine::RecordingHapticBackend> haptics = std::make_shared<engine::RecordingHapticBackend>();
+    std::shared_ptr<engine::RecordingHapticBackend> haptics =
+        std::make_shared<engine::RecordingHapticBackend>();
     std::vector<float> finishScores;  // FinishDraw payloads
     int drawTogetherTrue = 0;         // DrawTogetherMode (true) messages
 
@@ -59,8 +61,12 @@ public:
     std::unique_ptr<FXFactory> effects;
     Quillory::Mono::PenSoft* rack = nullptr;
 
-    [[nodiscard]] Quillory::Manager::GameManager& Game() const { return Quillory::Manager::GameManager::Instance(); }
-    [[nodiscard]] Quillory::Mono::Pen& PenAt(int k) const { return *Game().CurPens().at(static_cast<std::size_t>(k)); }
+    [[nodiscard]] Quillory::Manager::GameManager& Game() const {
+        return Quillory::Manager::GameManager::Instance();
+    }
+    [[nodiscard]] Quillory::Mono::Pen& PenAt(int k) const {
+        return *Game().CurPens().at(static_cast<std::size_t>(k));
+    }
     [[nodiscard]] Quillory::Mono::Paper* Sheet() const;
     // The colour the pens of `color` paint with.
     [[nodiscard]] engine::Color Paint(PenColor color) const { return colors.GetColorData(color).inSideColor; }

@@ -67,7 +67,9 @@ struct FxBench {
     }
 
     [[nodiscard]] PenFX& Newest() const { return *pen->penFXes.back(); }
-    [[nodiscard]] std::size_t Pooled() const { return QUARN::Manager::ObjectPool::Instance().QueueLength("Trail"); }
+    [[nodiscard]] std::size_t Pooled() const {
+        return QUARN::Manager::ObjectPool::Instance().QueueLength("Trail");
+    }
     [[nodiscard]] int TrailObjects() const {
         int n = 0;
         for (const engine::GameObject* go : ctx.scene.Objects()) n += go->GetComponent<PenFX>() ? 1 : 0;
@@ -86,7 +88,8 @@ TEST(TrailEffects, OnePerFrameWhileDrawingNoneWhilePausingEachSteppedInTheFrameI
         ASSERT_EQ(b.pen->penFXes.size(), frame);
         EXPECT_FLOAT_EQ(b.Newest().age, Dt) << "stepped once in the frame of its making";
         EXPECT_FLOAT_EQ(b.Newest().transform().LocalScale().x, 0.5f + Dt / 0.5f);
-        EXPECT_NEAR(b.pen->penFXes.front()->age, static_cast<float>(frame) * Dt, 1e-5f) << "every one is stepped";
+        EXPECT_NEAR(b.pen->penFXes.front()->age, static_cast<float>(frame) * Dt, 1e-5f)
+            << "every one is stepped";
     }
     // At one a frame and half a second each, about 30 live at once, all from a pool that stops growing.
     b.ctx.RunFrames(70);
@@ -146,7 +149,8 @@ TEST_P(FinishingTogether, AllFinishedAreGivenBackAndTheRestStepped) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Patterns, FinishingTogether,
-                         ::testing::Values(std::vector<bool>{true, true}, std::vector<bool>{true, true, false},
+                         ::testing::Values(std::vector<bool>{true, true},
+                                           std::vector<bool>{true, true, false},
                                            std::vector<bool>{false, true, true, false},
                                            std::vector<bool>{true, false, true, true}));
 

@@ -16,7 +16,8 @@ using Quillory::Mono::Pen;
 // One pen from the shipped template, painting red, and a recorder of what it does frame by frame.
 struct RunBench {
     engine::Context ctx;
-    std::shared_ptr<engine::RecordingHapticBackend> haptics = std::make_shared<engine::RecordingHapticBackend>();
+    std::shared_ptr<engine::RecordingHapticBackend> haptics =
+        std::make_shared<engine::RecordingHapticBackend>();
     Pen* pen = nullptr;
 
     struct Frame {
@@ -25,7 +26,7 @@ struct RunBench {
         bool painting;
         std::size_t hapticEvents;
     };
-    std::vector<Frame> frames;  // after each frame
+    std::vector<Frame> frames;    // after each frame
     std::optional<int> endFrame;  // the frame in which the end callback ran (1-based)
     int endIndex = -1;
     PenColor endColor = PenColor::Transparent;
@@ -39,7 +40,8 @@ struct RunBench {
         pen->transform().SetPosition({-3.0f, 0.2f, 0.0f});
     }
 
-    // Runs `path` as path 7 (its expected colour is not the pen's), until the end callback and `extra` frames.
+    // Runs `path` as path 7 (its expected colour is not the pen's), until the end callback and `extra`
+    // frames.
     void Run(Path path, int extra = 0) {
         pen->StartRoutine(pen->DoPath(std::move(path), 7, [this](int index, PenColor c) {
             ++endCalls;
@@ -48,7 +50,8 @@ struct RunBench {
             endFrame = static_cast<int>(frames.size()) + 1;
             pen->penState = PenState::End;  // as the manager does
         }));
-        for (int i = 0; i < 60 * 10 && (!endFrame || static_cast<int>(frames.size()) < *endFrame + extra); ++i) {
+        for (int i = 0; i < 60 * 10 && (!endFrame || static_cast<int>(frames.size()) < *endFrame + extra);
+             ++i) {
             ctx.RunFrames(1);
             frames.push_back({pen->penState, pen->transform().Position(), pen->p3DHitNearby->Enabled(),
                               haptics->events.size()});
@@ -83,7 +86,9 @@ Stroke Line(float z, int points = 4) {
     return s;
 }
 
-Path MakePath(std::vector<Stroke> strokes) { return Path(std::move(strokes), 0.2f, PenColor::Blue); }
+Path MakePath(std::vector<Stroke> strokes) {
+    return Path(std::move(strokes), 0.2f, PenColor::Blue);
+}
 
 constexpr int Lift = 12;   // 0.2 s
 constexpr int Pause = 36;  // 0.6 s between two strokes
@@ -171,8 +176,7 @@ INSTANTIATE_TEST_SUITE_P(Strokes, EmptyStroke,
                          ::testing::Values(EmptyCase{"InTheMiddle", {Line(-1.0f), {}, Line(1.0f)}, 2},
                                            EmptyCase{"Last", {Line(-1.0f), {}}, 1},
                                            EmptyCase{"First", {{}, Line(1.0f)}, 1},
-                                           EmptyCase{"Only", {{}}, 0},
-                                           EmptyCase{"None", {}, 0}),
+                                           EmptyCase{"Only", {{}}, 0}, EmptyCase{"None", {}, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <limits>
-
 #include <glm/gtc/quaternion.hpp>
+#include <limits>
 
 #include "engine/core/GameObject.h"
 #include "play/HandLevel.h"
@@ -55,7 +54,8 @@ TEST_P(Rack, LinesTheWaitingPensUpCentredInLevelOrder) {
         const glm::vec3 at = f.PenAt(k).transform().Position();
         const float offset = c.slot[static_cast<std::size_t>(k)];
         if (std::isnan(offset)) {
-            EXPECT_LT(glm::distance(at, before[static_cast<std::size_t>(k)]), 1e-4f) << "pen " << k << " is not moved";
+            EXPECT_LT(glm::distance(at, before[static_cast<std::size_t>(k)]), 1e-4f)
+                << "pen " << k << " is not moved";
             continue;
         }
         EXPECT_NEAR(at.x, rack.x + offset * Space, 1e-4f) << "pen " << k;
@@ -69,8 +69,7 @@ TEST_P(Rack, LinesTheWaitingPensUpCentredInLevelOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, Rack,
-    ::testing::Values(RowCase{"OnePen", 1, {}, {}, {0.0f}},
-                      RowCase{"TwoPens", 2, {}, {}, {-0.5f, 0.5f}},
+    ::testing::Values(RowCase{"OnePen", 1, {}, {}, {0.0f}}, RowCase{"TwoPens", 2, {}, {}, {-0.5f, 0.5f}},
                       RowCase{"ThreePens", 3, {}, {}, {-1.0f, 0.0f, 1.0f}},
                       RowCase{"FourPens", 4, {}, {}, {-1.5f, -0.5f, 0.5f, 1.5f}},
                       RowCase{"AReadyPenIsLeftOut", 4, {1}, {}, {-1.0f, Out, 0.0f, 1.0f}},

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/paint/PaintableMesh.h"
 #include "framework/manager/ObjectPool.h"
 #include "play/HandLevel.h"
 #include "play/LevelManager.h"
@@ -55,14 +56,21 @@ TEST(PoolReuse, ThreeLevelsInARowReuseThePensEffectsAndSheetsOfTheFirst) {
         EXPECT_GT(c.pooledEffects, 0u);
         EXPECT_EQ(c.activeEffects, 0u) << "level " << level << ": no trail effect is left out";
         for (const auto& pen : f.Game().CurPens()) EXPECT_TRUE(pen->penFXes.empty());
-        // The scene flow gives the sheet back before it completes the level (its first give-back makes the
-        // pool's holder for sheets, which belongs to the first level).
-        ObjectPool::Instance().Destory<Quillory::Mono::Paper>(f.Sheet());
+        // After the sale the scene flow clears the sheet, gives it back and, a frame later, completes the
+        // level (the first give-back makes the pool's holder for sheets, which belongs to the first level).
+        Quillory::Mono::Paper* sheet = f.Sheet();
+        sheet->ClearPaper();
+        ObjectPool::Instance().Destory<Quillory::Mono::Paper>(sheet);
+        f.ctx.RunFrames(1);
         c.peakObjects = std::max(c.peakObjects, f.ctx.scene.ObjectCount());
         Quillory::Manager::LevelManager::Instance().Complete();
+        EXPECT_EQ(f.Sheet(), sheet) << "level " << level + 1 << " lays the same sheet again";
+        EXPECT_EQ(f.Sheet()->drawPaper->gameObject().GetComponents<engine::PaintableMesh>().size(), 1u)
+            << "a reused sheet carries one set of painting components";
     }
     for (std::size_t i = 1; i < levels.size(); ++i) {
-        EXPECT_LE(levels[i].peakObjects, levels[0].peakObjects) << "level " << i + 1 << " makes no new objects";
+        EXPECT_LE(levels[i].peakObjects, levels[0].peakObjects)
+            << "level " << i + 1 << " makes no new objects";
         EXPECT_EQ(levels[i].pooledPens, levels[0].pooledPens);
         EXPECT_LE(levels[i].pooledEffects, levels[0].pooledEffects) << "level " << i + 1;
     }
