@@ -47,12 +47,12 @@ engine::TexturePtr DeskTexture(engine::Color base, engine::Color grain) {
             const float t = 0.25f * stripe + 0.10f * noise;
             engine::Color c = engine::Lerp(base, grain, t);
             c = {c.r * vignette, c.g * vignette, c.b * vignette, 1};
-            const engine::Color32 texel = engine::ToColor32(c);
-            std::uint8_t* p = tex->Data() + (static_cast<std::size_t>(y) * size + static_cast<std::size_t>(x)) * 4;
-            p[0] = texel.r;
-            p[1] = texel.g;
-            p[2] = texel.b;
-            p[3] = texel.a;
+            const engine::Color32 rgba = engine::ToColor32(c);
+            std::uint8_t* p = tex->Data() + static_cast<std::size_t>(y * size + x) * 4;
+            p[0] = rgba.r;
+            p[1] = rgba.g;
+            p[2] = rgba.b;
+            p[3] = rgba.a;
         }
     // Written straight into the buffer and marked once: SetPixel would add a dirty texel each time.
     tex->MarkAllDirty();

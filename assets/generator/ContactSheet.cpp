@@ -41,6 +41,28 @@ cairo_surface_t* RenderPainted(cairo_surface_t* grey, const std::vector<PenPath>
     return surface;
 }
 
+cairo_surface_t* RenderDropSpots(cairo_surface_t* grey, const std::vector<PenPath>& paths,
+                                 const std::vector<Reach>& reach, const Palette& palette) {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kPicturePx, kPicturePx);
+    cairo_t* cr = cairo_create(surface);
+    cairo_set_source_surface(cr, grey, 0, 0);
+    cairo_paint(cr);
+    UseSheetUnits(cr);
+    for (size_t p = 0; p < paths.size() && p < reach.size(); ++p) {
+        const Rgb paint = palette.Paint(paths[p].color);
+        cairo_new_path(cr);
+        for (const Vec2& spot : reach[p].spots) {
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, spot.x, spot.y, kComfortUnits - kPickUnits, 0, 2 * 3.14159265358979);
+        }
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+        cairo_set_source_rgba(cr, paint.r, paint.g, paint.b, 0.8);
+        cairo_fill(cr);
+    }
+    cairo_destroy(cr);
+    return surface;
+}
+
 void WriteContactSheet(const std::string& path, const std::vector<std::string>& columns,
                        const std::vector<ContactRow>& rows) {
     const int width = int(columns.size()) * (kCell + kGap) + kGap;

@@ -6,6 +6,7 @@
 
 #include "LevelWriter.h"
 #include "Palette.h"
+#include "Reachability.h"
 
 namespace levelart {
 
@@ -13,6 +14,11 @@ namespace levelart {
 // reads as the picture.
 cairo_surface_t* RenderPainted(cairo_surface_t* grey, const std::vector<PenPath>& paths,
                                const Palette& palette, double radius);
+
+// The grey sheet with, in each pen's colour, where holding that pen drops it on its own path even a
+// finger's slip (kComfortUnits - kPickUnits) away.
+cairo_surface_t* RenderDropSpots(cairo_surface_t* grey, const std::vector<PenPath>& paths,
+                                 const std::vector<Reach>& reach, const Palette& palette);
 
 struct ContactRow {
     std::string title;

@@ -42,10 +42,12 @@ BuiltPaths BuildPaths(const LevelArt& level, const Palette& palette) {
         if (!palette.Has(layer.color))
             throw std::runtime_error(level.id + ": unknown pen colour " + layer.color);
         const Mask region = built.regions.RegionOf(path);
-        if (region.Count() == 0) throw std::runtime_error(level.id + ": a " + layer.color + " layer is hidden");
+        if (region.Count() == 0)
+            throw std::runtime_error(level.id + ": a " + layer.color + " layer is hidden");
         std::vector<Mask> allowances;
         for (int step = 0; step <= kStretchSteps; ++step) {
-            const Slack slack = Between(UsualSlack(radiusPx), WidestSlack(radiusPx), double(step) / kStretchSteps);
+            const Slack slack =
+                Between(UsualSlack(radiusPx), WidestSlack(radiusPx), double(step) / kStretchSteps);
             allowances.push_back(PaintAllowance(built.regions, path, slack));
         }
         PenPath pen{layer.color, PlanStrokes(region, allowances, level.radius)};
@@ -53,7 +55,16 @@ BuiltPaths BuildPaths(const LevelArt& level, const Palette& palette) {
         built.paths.push_back(std::move(pen));
         ++path;
     }
-    return built;
+    const std::vector<size_t> order = ReachableOrder(built.paths);
+    BuiltPaths ordered;
+    for (size_t old : order) {
+        ordered.paths.push_back(std::move(built.paths[old]));
+        ordered.coverage.push_back(built.coverage[old]);
+    }
+    ordered.regions = std::move(built.regions);
+    ordered.regions.Renumber(order);
+    ordered.reach = MeasureReach(ordered.paths);
+    return ordered;
 }
 
 }  // namespace levelart

@@ -33,7 +33,7 @@ LevelArt ButterflyLevel() {
     Layer pink{"Pink", {lowerLeft, lowerRight}};
     level.layers.push_back(pink);
     Layer sky{"SkyBlue"};
-    onBoth(sky, Circle({-1.2, -1.3}, 0.42), lowerLeft, lowerRight);
+    onBoth(sky, Circle({-1.25, -1.4}, 0.38), lowerLeft, lowerRight);
     level.layers.push_back(sky);
 
     Layer purple{"Purple", {upperLeft, upperRight}};
@@ -44,8 +44,8 @@ LevelArt ButterflyLevel() {
     onBoth(orange, Ellipse({-2.2, 0.45}, 0.75, 0.55, 35), upperLeft, upperRight);
     level.layers.push_back(orange);
     Layer yellow{"Yellow"};
-    onBoth(yellow, Circle({-1.45, 1.45}, 0.48), upperLeft, upperRight);
-    onBoth(yellow, Circle({-0.72, 0.72}, 0.24), upperLeft, upperRight);
+    onBoth(yellow, Circle({-1.3, 1.55}, 0.44), upperLeft, upperRight);
+    onBoth(yellow, Circle({-0.6, 0.5}, 0.2), upperLeft, upperRight);
     level.layers.push_back(yellow);
 
     Layer body{"DarkPurple", {Ellipse({0.0, -0.35}, 0.24, 1.35), Circle({0.0, 1.15}, 0.32)}};

@@ -11,18 +11,18 @@ LevelArt RocketLevel() {
     const Vec2 shift{0.12, 0.12};
     auto tilted = [&](PathFn path) { return Moved(Turned(std::move(path), pivot, tilt), shift); };
 
-    const PathFn body = tilted(Blob({{0.0, 2.35},
-                                     {0.5, 1.85},
-                                     {0.75, 1.0},
-                                     {0.78, 0.0},
-                                     {0.66, -0.8},
-                                     {0.48, -1.25},
-                                     {0.0, -1.3},
-                                     {-0.48, -1.25},
-                                     {-0.66, -0.8},
-                                     {-0.78, 0.0},
-                                     {-0.75, 1.0},
-                                     {-0.5, 1.85}}));
+    const PathFn body = tilted(Blob({{0.0, 2.3},
+                                     {0.55, 1.8},
+                                     {0.84, 1.0},
+                                     {0.88, 0.0},
+                                     {0.74, -0.75},
+                                     {0.52, -1.15},
+                                     {0.0, -1.22},
+                                     {-0.52, -1.15},
+                                     {-0.74, -0.75},
+                                     {-0.88, 0.0},
+                                     {-0.84, 1.0},
+                                     {-0.55, 1.8}}));
 
     Layer night{"DarkBlue", {Circle({0.0, 0.0}, 2.75)}};
     for (const auto& [at, size] : std::vector<std::pair<Vec2, double>>{{{-1.7, 1.2}, 0.2},
@@ -38,11 +38,18 @@ LevelArt RocketLevel() {
     night.gloss.push_back({Circle({-2.2, 0.7}, 0.05), 0.8, 0});
     level.layers.push_back(night);
 
+    // A long flame with a short hot core at the nozzle, so the flame's tip stands well clear of the core.
     Layer flame{"Orange",
-                {tilted(Blob({{-0.55, -1.0}, {0.55, -1.0}, {0.48, -1.7}, {0.0, -2.5}, {-0.48, -1.7}}))}};
+                {tilted(Blob({{-0.6, -0.95},
+                              {0.6, -0.95},
+                              {0.6, -1.7},
+                              {0.4, -2.35},
+                              {0.0, -2.72},
+                              {-0.4, -2.35},
+                              {-0.6, -1.7}}))}};
     level.layers.push_back(flame);
     Layer core{"Yellow",
-               {tilted(Blob({{-0.3, -1.1}, {0.3, -1.1}, {0.27, -1.55}, {0.0, -2.05}, {-0.27, -1.55}}))}};
+               {tilted(Blob({{-0.34, -1.0}, {0.34, -1.0}, {0.3, -1.4}, {0.0, -1.78}, {-0.3, -1.4}}))}};
     level.layers.push_back(core);
 
     Layer hull{"SkyBlue", {body}};
@@ -52,14 +59,15 @@ LevelArt RocketLevel() {
     Layer red{"Red"};
     red.shapes.push_back({tilted(RoundedRect({-2.0, 1.45}, {2.0, 3.0}, 0.0)), body});
     red.shapes.push_back(
-        tilted(RoundedPolygon({{-0.62, -0.1}, {-1.25, -0.85}, {-1.2, -1.55}, {-0.58, -1.05}}, 0.12)));
+        tilted(RoundedPolygon({{-0.74, -0.1}, {-1.4, -0.85}, {-1.35, -1.55}, {-0.62, -0.98}}, 0.12)));
     red.shapes.push_back(
-        tilted(RoundedPolygon({{0.62, -0.1}, {1.25, -0.85}, {1.2, -1.55}, {0.58, -1.05}}, 0.12)));
+        tilted(RoundedPolygon({{0.74, -0.1}, {1.4, -0.85}, {1.35, -1.55}, {0.62, -0.98}}, 0.12)));
     level.layers.push_back(red);
 
-    Layer window{"GreenBlue", {tilted(Circle({0.0, 0.55}, 0.42))}};
-    window.details.push_back({tilted(Circle({0.0, 0.55}, 0.42)), Detail::Style::Line, 12});
-    window.gloss.push_back({tilted(Curve({{-0.22, 0.62}, {-0.15, 0.78}, {0.0, 0.84}})), 0.75, 12});
+    // A small window high up leaves the hull room to pick its pen out below it.
+    Layer window{"GreenBlue", {tilted(Circle({0.0, 0.72}, 0.36))}};
+    window.details.push_back({tilted(Circle({0.0, 0.72}, 0.36)), Detail::Style::Line, 12});
+    window.gloss.push_back({tilted(Curve({{-0.19, 0.78}, {-0.13, 0.92}, {0.0, 0.97}})), 0.75, 12});
     level.layers.push_back(window);
     return level;
 }

@@ -8,6 +8,14 @@ Mask RegionMap::RegionOf(int path) const {
     return mask;
 }
 
+void RegionMap::Renumber(const std::vector<size_t>& order) {
+    std::vector<int> renamed(order.size());
+    for (size_t i = 0; i < order.size(); ++i) renamed[order[i]] = int(i);
+    for (int& l : label) {
+        if (l >= 0) l = renamed[size_t(l)];
+    }
+}
+
 RegionMap MapRegions(const LevelArt& level) {
     RegionMap map;
     for (const Layer& layer : level.layers) {

@@ -12,9 +12,11 @@ struct RegionMap {
     static constexpr int kPaper = -2;
 
     std::vector<int> label = std::vector<int>(size_t(kPicturePx) * kPicturePx, kBackground);
-    int paths = 0;  // labels 0 .. paths - 1 are paths, in layer order
+    int paths = 0;  // labels 0 .. paths - 1 are paths, in layer order until renumbered
 
     [[nodiscard]] Mask RegionOf(int path) const;
+    // Gives path order[i] the label i.
+    void Renumber(const std::vector<size_t>& order);
 };
 
 // Lays the level's layers down in order; a later layer, and a layer's own paper details, hide what

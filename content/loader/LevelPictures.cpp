@@ -1,6 +1,8 @@
 #include "content/loader/LevelPictures.h"
 
 #include <array>
+#include <functional>
+#include <future>
 
 #include "content/loader/ContentError.h"
 #include "content/loader/ImageFile.h"
@@ -12,9 +14,10 @@ struct PictureField {
     std::filesystem::path LevelPictureFiles::*file;
 };
 
-constexpr std::array<PictureField, 3> pictureFields = {{{"pictures.colorful", &LevelPictureFiles::colorful},
-                                                        {"pictures.grey", &LevelPictureFiles::grey},
-                                                        {"pictures.transparent", &LevelPictureFiles::transparent}}};
+constexpr std::array<PictureField, 3> pictureFields = {
+    {{"pictures.colorful", &LevelPictureFiles::colorful},
+     {"pictures.grey", &LevelPictureFiles::grey},
+     {"pictures.transparent", &LevelPictureFiles::transparent}}};
 
 engine::SpritePtr DecodeSprite(const LevelPictureFiles& files, const PictureField& field) {
     const std::filesystem::path& file = files.*field.file;
@@ -31,12 +34,18 @@ LevelPictureFiles CheckLevelPictures(const LevelSource& level, const std::string
     for (const PictureField& field : pictureFields) {
         const std::filesystem::path& file = files.*field.file;
         std::string error;
-        if (!ReadPngHeader(file, &error)) throw ContentError(levelFile, field.name, file.string() + " " + error);
+        if (!ReadPngHeader(file, &error))
+            throw ContentError(levelFile, field.name, file.string() + " " + error);
     }
     return files;
 }
 
 Quillory::Base::LevelPicture DecodeLevelPictures(const LevelPictureFiles& files) {
-    return {DecodeSprite(files, pictureFields[0]), DecodeSprite(files, pictureFields[1]),
-            DecodeSprite(files, pictureFields[2])};
+    // The three files side by side: the first level's are decoded before the first frame shows. Each
+    // decode touches only its own file and texture.
+    std::array<std::future<engine::SpritePtr>, 3> sprites;
+    for (std::size_t i = 0; i < sprites.size(); ++i)
+        sprites[i] = std::async(DecodeSprite, std::cref(files), std::cref(pictureFields[i]));
+    for (auto& sprite : sprites) sprite.wait();  // all done before a failure is passed on
+    return {sprites[0].get(), sprites[1].get(), sprites[2].get()};
 }

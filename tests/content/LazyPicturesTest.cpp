@@ -184,8 +184,9 @@ TEST_F(LazyPictures, HeaderChecksCatchBadFilesWithoutDecoding) {
     WriteBytes(folder / "levels" / "catalogue.json", R"({"levels": ["bad.json", "a.json"], "order": [2]})");
     const auto content = Load();
     ASSERT_EQ(Errors().size(), 1u) << engine::testing::Dump(log);
-    EXPECT_EQ(Errors()[0], (folder / "levels" / "bad.json").string() + ": pictures.grey: " +
-                               (pics / "cut.png").string() + " cannot be decoded (it is cut short); level left out");
+    EXPECT_EQ(Errors()[0], (folder / "levels" / "bad.json").string() +
+                               ": pictures.grey: " + (pics / "cut.png").string() +
+                               " cannot be decoded (it is cut short); level left out");
     ASSERT_EQ(content->levelNames, std::vector<std::string>{"A"});
     EXPECT_TRUE(content->pictures.IsDeferred(0));
 }

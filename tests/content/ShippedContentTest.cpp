@@ -215,3 +215,29 @@ TEST(ImageFile, RowsKeepTheirPlaceBothWays) {
     EXPECT_EQ(viaOther->GetPixel(0, 0), (engine::Color32{255, 0, 0, 255}));
     EXPECT_EQ(viaOther->GetPixel(2, 1), (engine::Color32{0, 255, 0, 128}));
 }
+
+namespace {
+
+// A carried pen finds the first path (by index) with a point within 0.5 of the spot below it, so every
+// path needs somewhere a player can hold it that no earlier path claims.
+TEST_F(ShippedContent, EveryPathHasADropSpotNoEarlierPathClaims) {
+    ASSERT_TRUE(content);
+    for (int level = 0; level < content->paths.LevelCount(); ++level) {
+        const auto paths = content->paths.GetPath(level);
+        ASSERT_TRUE(paths) << content->levelNames[static_cast<std::size_t>(level)];
+        for (std::size_t k = 1; k < paths->size(); ++k) {
+            float best = 0;
+            for (const auto& stroke : (*paths)[k].pathPositions)
+                for (const glm::vec3& p : stroke) {
+                    float clearance = 1e9f;
+                    for (std::size_t j = 0; j < k; ++j)
+                        for (const auto& other : (*paths)[j].pathPositions)
+                            for (const glm::vec3& q : other) clearance = std::min(clearance, glm::distance(p, q));
+                    best = std::max(best, clearance);
+                }
+            EXPECT_GE(best, 0.6f) << content->levelNames[static_cast<std::size_t>(level)] << " path " << k;
+        }
+    }
+}
+
+}  // namespace
