@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/physics/PlaneCollider.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "play/LightManager.h"
 #include "play/drag/PenDragTemplate.h"
@@ -181,7 +182,16 @@ std::unique_ptr<GameScene> BuildGameScene(engine::Context& ctx, const std::files
     gameManager.order = &content.levelOrder;
     gameManager.drawMode =
         content.settings.drawMode == "DrawOneByOne" ? DrawMode::DrawOneByOne : DrawMode::DrawTogether;
-    (void)Quillory::Manager::LightManager::Instance();
+    // The light hint's line: a clear blue glow that reads on white paper while it pulses.
+    const auto& lightData = layout["lightLine"];
+    engine::GameObject& lightLine = ctx.templates.CreateObject("LightLine");
+    auto& line = lightLine.AddComponent<engine::LineRenderer>();
+    auto lineMaterial = std::make_shared<engine::Material>("LightLine", engine::ShaderKind::Line);
+    lineMaterial->SetMainColor(Rgba(lightData, "color", {0.2f, 0.55f, 1.0f, 1}));
+    line.SetSharedMaterial(lineMaterial);
+    line.endWidth = lightData.value("endWidth", 0.18f);
+    line.sortingOrder = 1;  // over the sheet's film
+    Quillory::Manager::LightManager::Instance().linePrefab = &line;
     (void)Quillory::Manager::LevelManager::Instance();
     return out;
 }
