@@ -24,13 +24,9 @@ IntRect IntRect::Intersect(const IntRect& o) const {
 
 Texture::Texture(int width_, int height_, Color32 fill) : width(width_), height(height_) {
     if (width <= 0 || height <= 0) throw std::invalid_argument("texture size must be positive");
-    pixels.resize(static_cast<std::size_t>(width) * height * 4);
-    for (std::size_t i = 0; i < pixels.size(); i += 4) {
-        pixels[i] = fill.r;
-        pixels[i + 1] = fill.g;
-        pixels[i + 2] = fill.b;
-        pixels[i + 3] = fill.a;
-    }
+    pixels.resize(static_cast<std::size_t>(width) * height * 4);  // zeroed: clear black
+    if (fill != Color32{}) Fill(fill);
+    dirty.clear();
 }
 
 Color32 Texture::GetPixel(int x, int y) const {
@@ -50,12 +46,8 @@ void Texture::SetPixel(int x, int y, Color32 c) {
 }
 
 void Texture::Fill(Color32 c) {
-    for (std::size_t i = 0; i < pixels.size(); i += 4) {
-        pixels[i] = c.r;
-        pixels[i + 1] = c.g;
-        pixels[i + 2] = c.b;
-        pixels[i + 3] = c.a;
-    }
+    const std::uint8_t texel[4] = {c.r, c.g, c.b, c.a};
+    for (std::size_t i = 0; i < pixels.size(); i += 4) std::memcpy(&pixels[i], texel, 4);
     MarkAllDirty();
 }
 
