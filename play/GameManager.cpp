@@ -47,7 +47,8 @@ void GameManager::InitData(int level) {
 
 void GameManager::ClearMap() {
     penMap.clear();
-    penColorMap.clear();
+    // Keep the map's nodes for the next level's colours: a level's drawing then allocates nothing.
+    while (!penColorMap.empty()) spareColorNodes.nodes.push_back(penColorMap.extract(penColorMap.begin()));
     drawCompleted = false;
     const auto& paths = *curLevelData.LevelPaths;
     for (int k = 0; k < static_cast<int>(paths.size()); ++k) {
@@ -94,7 +95,7 @@ void GameManager::DrawOne() {
     for (auto& [k, handle] : penMap) {
         Pen* pen = handle.Get();
         if (!pen || pen->penState != PenState::Ready) continue;
-        penColorMap[k] = PenColor::Transparent;
+        RecordColor(k, PenColor::Transparent, true);
         // The end callback fires from the pen's last tween, after the run: reach the manager by handle.
         StartRoutine(pen->DoPath((*curLevelData.LevelPaths)[static_cast<std::size_t>(k)], k,
                                  [self = engine::Handle<GameManager>(this)](int index, PenColor c) {
@@ -105,7 +106,7 @@ void GameManager::DrawOne() {
 }
 
 void GameManager::OneDone(int index, PenColor color) {
-    penColorMap[index] = color;
+    RecordColor(index, color, true);
     if (Pen* pen = penMap[index].Get()) pen->penState = PenState::Perpare;
     const engine::Handle<GameManager> self(this);
     SceneManager::Instance().Soft([self] {
@@ -133,7 +134,7 @@ void GameManager::DrawTogether() {
 }
 
 void GameManager::TogetherDone(int index, PenColor color) {
-    penColorMap.emplace(index, color);
+    RecordColor(index, color, false);  // an addition: each path ends once per level in this mode
     if (Pen* pen = penMap[index].Get()) pen->penState = PenState::End;
     SceneManager::Instance().Soft();
     if (static_cast<int>(penColorMap.size()) == PathCount()) {
@@ -165,6 +166,22 @@ engine::Routine GameManager::Complete() {
         if (Mono::Paper* paper = SceneManager::Instance().CurPaper()) paper->PlayFX(false);
     }
     MessageManager::Instance().SendMsg(static_cast<int>(GameMessage::FinishDraw), std::any(percent));
+}
+
+void GameManager::RecordColor(int path, PenColor color, bool overwrite) {
+    if (auto it = penColorMap.find(path); it != penColorMap.end()) {
+        if (overwrite) it->second = color;
+        return;
+    }
+    if (spareColorNodes.nodes.empty()) {
+        penColorMap.emplace(path, color);
+        return;
+    }
+    auto node = std::move(spareColorNodes.nodes.back());
+    spareColorNodes.nodes.pop_back();
+    node.key() = path;
+    node.mapped() = color;
+    penColorMap.insert(std::move(node));
 }
 
 float GameManager::RightPercent() const {

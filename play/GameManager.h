@@ -54,11 +54,21 @@ private:
     void CompleteDraw();
     engine::Routine Complete();
     [[nodiscard]] int PathCount() const;
+    void RecordColor(int path, PenColor color, bool overwrite);
+
+    // Nodes of earlier levels' colour maps, reused; a copied manager starts without any.
+    struct SpareNodes {
+        std::vector<std::map<int, PenColor>::node_type> nodes;
+        SpareNodes() = default;
+        SpareNodes(const SpareNodes&) {}
+        SpareNodes& operator=(const SpareNodes&) { return *this; }
+    };
 
     Quillory::Base::LevelData curLevelData;
     std::vector<engine::Handle<Quillory::Mono::Pen>> curPens;
     std::map<int, engine::Handle<Quillory::Mono::Pen>> penMap;  // every path index is a key from the start
     std::map<int, PenColor> penColorMap;
+    SpareNodes spareColorNodes;
     bool drawCompleted = false;  // the level's drawing has been completed; it completes once
 };
 

@@ -8,9 +8,16 @@
 
 namespace engine::tween {
 
-JumpTween::JumpTween(Transform& target_, const glm::vec3& to_, float power_, int jumps_, float duration,
-                     Space space)
-    : Tween(duration), target(target_), access{space}, to(to_), power(power_), jumps(std::max(1, jumps_)) {}
+void JumpTween::Setup(Transform& target_, const glm::vec3& to_, float power_, int jumps_, float duration,
+                      Space space) {
+    Restart(duration);
+    target = Handle<Transform>(target_);
+    access = {space};
+    from = glm::vec3(0.0f);
+    to = to_;
+    power = power_;
+    jumps = std::max(1, jumps_);
+}
 
 bool JumpTween::Begin() {
     Transform* t = Live(target);

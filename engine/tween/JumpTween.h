@@ -9,7 +9,7 @@ namespace engine::tween {
 // height rises by `power` and falls back `jumps` times, landing on the target at the end.
 class JumpTween final : public Tween {
 public:
-    JumpTween(Transform& target, const glm::vec3& to, float power, int jumps, float duration, Space space);
+    void Setup(Transform& target, const glm::vec3& to, float power, int jumps, float duration, Space space);
 
 protected:
     bool Begin() override;
@@ -19,9 +19,9 @@ private:
     Handle<Transform> target;
     PositionAccess access;
     glm::vec3 from{0.0f};
-    glm::vec3 to;
-    float power;
-    int jumps;
+    glm::vec3 to{0.0f};
+    float power = 0;
+    int jumps = 1;
 };
 
 }  // namespace engine::tween

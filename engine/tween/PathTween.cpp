@@ -7,17 +7,19 @@
 
 namespace engine::tween {
 
-PathTween::PathTween(Transform& target_, std::vector<glm::vec3> points_, float duration, Space space)
-    : Tween(duration), target(target_), access{space}, points(std::move(points_)) {
-    // Room for the start point, so beginning allocates nothing.
-    points.reserve(points.size() + 1);
-    reach.reserve(points.size() + 1);
+void PathTween::Setup(Transform& target_, const std::vector<glm::vec3>& points_, float duration, Space space) {
+    Restart(duration);
+    target = Handle<Transform>(target_);
+    access = {space};
+    points.resize(1);
+    points.insert(points.end(), points_.begin(), points_.end());
+    reach.reserve(points.size());  // so beginning allocates nothing
 }
 
 bool PathTween::Begin() {
     Transform* t = Live(target);
     if (!t) return false;
-    points.insert(points.begin(), access.Get(*t));
+    points.front() = access.Get(*t);
     reach.assign(1, 0.0f);
     for (std::size_t i = 1; i < points.size(); ++i)
         reach.push_back(reach.back() + glm::distance(points[i - 1], points[i]));

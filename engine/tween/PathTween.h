@@ -11,7 +11,7 @@ namespace engine::tween {
 // progress is a share of the whole path's length.
 class PathTween final : public Tween {
 public:
-    PathTween(Transform& target, std::vector<glm::vec3> points, float duration, Space space);
+    void Setup(Transform& target, const std::vector<glm::vec3>& points, float duration, Space space);
 
 protected:
     bool Begin() override;
@@ -22,7 +22,8 @@ private:
 
     Handle<Transform> target;
     PositionAccess access;
-    std::vector<glm::vec3> points;  // the start is put in front when the tween begins
+    // Both keep their capacity when the tween is reused, so a warm pool copies paths without allocating.
+    std::vector<glm::vec3> points;  // the first is the start, read when the tween begins
     std::vector<float> reach;       // path length up to each point
 };
 

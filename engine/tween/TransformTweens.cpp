@@ -36,23 +36,19 @@ TweenHandle LocalRotateTo(Transform& t, const glm::vec3& eulerDegrees, float dur
 }
 
 TweenHandle JumpTo(Transform& t, const glm::vec3& position, float power, int jumps, float duration) {
-    return TweenRunner::Current().Add(
-        std::make_shared<JumpTween>(t, position, power, jumps, duration, Space::World));
+    return TweenRunner::Current().Start<JumpTween>(t, position, power, jumps, duration, Space::World);
 }
 
 TweenHandle LocalJumpTo(Transform& t, const glm::vec3& position, float power, int jumps, float duration) {
-    return TweenRunner::Current().Add(
-        std::make_shared<JumpTween>(t, position, power, jumps, duration, Space::Local));
+    return TweenRunner::Current().Start<JumpTween>(t, position, power, jumps, duration, Space::Local);
 }
 
-TweenHandle PathTo(Transform& t, std::vector<glm::vec3> points, float duration) {
-    return TweenRunner::Current().Add(
-        std::make_shared<PathTween>(t, std::move(points), duration, Space::World));
+TweenHandle PathTo(Transform& t, const std::vector<glm::vec3>& points, float duration) {
+    return TweenRunner::Current().Start<PathTween>(t, points, duration, Space::World);
 }
 
-TweenHandle LocalPathTo(Transform& t, std::vector<glm::vec3> points, float duration) {
-    return TweenRunner::Current().Add(
-        std::make_shared<PathTween>(t, std::move(points), duration, Space::Local));
+TweenHandle LocalPathTo(Transform& t, const std::vector<glm::vec3>& points, float duration) {
+    return TweenRunner::Current().Start<PathTween>(t, points, duration, Space::Local);
 }
 
 }  // namespace engine::tween

@@ -27,7 +27,7 @@ TweenHandle JumpTo(Transform& t, const glm::vec3& position, float power, int jum
 TweenHandle LocalJumpTo(Transform& t, const glm::vec3& position, float power, int jumps, float duration);
 
 // From where the transform stands through every point in turn, in straight lines at constant speed.
-TweenHandle PathTo(Transform& t, std::vector<glm::vec3> points, float duration);       // world points
-TweenHandle LocalPathTo(Transform& t, std::vector<glm::vec3> points, float duration);  // local points
+TweenHandle PathTo(Transform& t, const std::vector<glm::vec3>& points, float duration);       // world points
+TweenHandle LocalPathTo(Transform& t, const std::vector<glm::vec3>& points, float duration);  // local points
 
 }  // namespace engine::tween

@@ -10,7 +10,18 @@ namespace {
 constexpr double Slack = 1e-5;
 }  // namespace
 
-Tween::Tween(float duration_) : duration(std::max(0.0f, duration_)) {}
+void Tween::Restart(float duration_) {
+    duration = std::max(0.0f, duration_);
+    loops = 1;
+    loopType = LoopType::Restart;
+    ease = DefaultEase;
+    curve.reset();
+    onComplete.Reset();
+    elapsed = 0;
+    started = false;
+    finished = false;
+    ++generation;
+}
 
 void Tween::SetEase(Ease e) {
     ease = e;
@@ -76,7 +87,7 @@ void Tween::Complete() {
     const bool alive = Apply(Eased(backwards ? 0.0f : 1.0f), loopType == LoopType::Incremental ? last : 0);
     finished = true;
     // Moved out first: the action may set a new one on this tween through its handle.
-    if (alive && onComplete) std::function<void()>(std::move(onComplete))();
+    if (alive && onComplete) Action(std::move(onComplete))();
 }
 
 float Tween::Eased(float t) const {

@@ -1,6 +1,7 @@
 #include "engine/tween/TweenRunner.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <iterator>
 
 namespace engine::tween {
@@ -9,6 +10,20 @@ TweenRunner::TweenRunner() {
     tweens.reserve(128);
     added.reserve(32);
     Context::Current().AddSystem(FramePhase::Tweens, *this);
+}
+
+std::size_t TweenRunner::NextKind() {
+    static std::size_t next = 0;
+    return next++;
+}
+
+std::shared_ptr<Tween> TweenRunner::Reuse(std::size_t kind) {
+    if (kind >= idle.size()) idle.resize(kind + 1);
+    auto& pool = idle[kind];
+    if (pool.empty()) return nullptr;
+    std::shared_ptr<Tween> tween = std::move(pool.back());
+    pool.pop_back();
+    return tween;
 }
 
 TweenHandle TweenRunner::Add(std::shared_ptr<Tween> tween) {
@@ -23,7 +38,17 @@ void TweenRunner::Step(float dt) {
     // stays put while it is walked.
     for (const auto& tween : tweens) tween->Step(dt);
     stepping = false;
-    std::erase_if(tweens, [](const std::shared_ptr<Tween>& t) { return t->Finished(); });
+    // Finished tweens go to their kind's pool; the action is dropped now so its captures do not linger.
+    std::size_t kept = 0;
+    for (auto& tween : tweens) {
+        if (tween->Finished()) {
+            tween->onComplete.Reset();
+            idle[tween->kind].push_back(std::move(tween));
+        } else {
+            tweens[kept++].swap(tween);
+        }
+    }
+    tweens.erase(tweens.begin() + static_cast<std::ptrdiff_t>(kept), tweens.end());
     tweens.insert(tweens.end(), std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()));
     added.clear();
 }

@@ -1,5 +1,4 @@
 #pragma once
-#include <memory>
 #include <utility>
 
 #include "engine/core/Handle.h"
@@ -15,8 +14,13 @@ namespace engine::tween {
 template <class Target, class Value, class Access>
 class ValueTween final : public Tween {
 public:
-    ValueTween(Target& target_, const Value& to_, float duration, Access access_)
-        : Tween(duration), target(target_), to(to_), access(std::move(access_)) {}
+    void Setup(Target& target_, const Value& to_, float duration, Access access_) {
+        Restart(duration);
+        target = Handle<Target>(target_);
+        from = Value{};
+        to = to_;
+        access = std::move(access_);
+    }
 
 protected:
     bool Begin() override {
@@ -33,15 +37,15 @@ protected:
 private:
     Handle<Target> target;
     Value from{};
-    Value to;
-    Access access;
+    Value to{};
+    Access access{};
 };
 
 // Starts a value tween on the current context's runner.
 template <class Target, class Value, class Access>
 TweenHandle StartValueTween(Target& target, const Value& to, float duration, Access access) {
-    return TweenRunner::Current().Add(
-        std::make_shared<ValueTween<Target, Value, Access>>(target, to, duration, std::move(access)));
+    return TweenRunner::Current().Start<ValueTween<Target, Value, Access>>(target, to, duration,
+                                                                           std::move(access));
 }
 
 }  // namespace engine::tween
