@@ -74,13 +74,7 @@ Mask RasteriseShapes(const std::vector<Shape>& shapes) {
     UseSheetUnits(cr);
     for (const Shape& shape : shapes) {
         cairo_save(cr);
-        if (shape.clip) {
-            cairo_new_path(cr);
-            shape.clip(cr);
-            cairo_clip(cr);
-        }
-        cairo_new_path(cr);
-        shape.path(cr);
+        TraceShape(cr, shape);
         cairo_fill(cr);
         cairo_restore(cr);
     }

@@ -22,13 +22,7 @@ struct Look {
 
 void DrawShape(cairo_t* cr, const Shape& shape, Rgb fill, Rgb ink) {
     cairo_save(cr);
-    if (shape.clip) {
-        cairo_new_path(cr);
-        shape.clip(cr);
-        cairo_clip(cr);
-    }
-    cairo_new_path(cr);
-    shape.path(cr);
+    TraceShape(cr, shape);
     SetColor(cr, fill);
     cairo_fill_preserve(cr);
     SetColor(cr, ink);

@@ -151,4 +151,14 @@ PathFn MirrorX(PathFn path, double axisX) {
     };
 }
 
+void TraceShape(cairo_t* cr, const Shape& shape) {
+    if (shape.clip) {
+        cairo_new_path(cr);
+        shape.clip(cr);
+        cairo_clip(cr);
+    }
+    cairo_new_path(cr);
+    shape.path(cr);
+}
+
 }  // namespace levelart

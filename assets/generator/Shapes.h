@@ -40,4 +40,8 @@ struct Shape {
     Shape(PathFn p, PathFn host) : path(std::move(p)), clip(std::move(host)) {}
 };
 
+// Clips to the shape's host (if any) and leaves the shape's own path current, ready to fill or stroke.
+// Call inside cairo_save/cairo_restore: the clip stays until the restore.
+void TraceShape(cairo_t* cr, const Shape& shape);
+
 }  // namespace levelart
