@@ -5,8 +5,8 @@
 
 #include "app/game/Autoplay.h"
 #include "app/game/GameScene.h"
-#include "app/game/NextLevelStandIn.h"
-#include "app/game/PlayButtonStandIn.h"
+#include "app/game/LevelAdvance.h"
+#include "app/game/ui/DeskPanels.h"
 #include "engine/input/PointerEvents.h"
 #include "framework/tools/SaveExtend.h"
 #include "play/GameManager.h"
@@ -28,7 +28,8 @@ bool BuildGame(engine::Context& context, const Options& options) {
     auto& running = context.Service<RunningGame>();
     // Autoplay writes the pointer before the pointer events read it, so it goes first in that phase.
     if (options.autoplay) {
-        running.autoplay = std::make_unique<Autoplay>(context, options.autoplayMistakes, options.autoplayLevels, stdout);
+        running.autoplay =
+            std::make_unique<Autoplay>(context, options.autoplayMistakes, options.autoplayLevels, stdout);
         context.AddSystem(engine::FramePhase::Pointer, *running.autoplay);
     }
     (void)engine::PointerEvents::Get();
@@ -38,8 +39,7 @@ bool BuildGame(engine::Context& context, const Options& options) {
     if (!options.drawMode.empty())
         Quillory::Manager::GameManager::Instance().drawMode =
             options.drawMode == "onebyone" ? DrawMode::DrawOneByOne : DrawMode::DrawTogether;
-    PlayButtonStandIn::Create(*running.scene->canvas);
-    context.scene.CreateObject("[LevelFlow]").AddComponent<NextLevelStandIn>();
+    BuildDeskPanels(context, *running.scene->canvas, QUILLORY_ASSET_DIR, AdvanceToNextLevel);
     return true;
 }
 
