@@ -4,16 +4,16 @@
 #include <string>
 
 #include "content/loader/JsonFile.h"
-#include "engine/physics/PlaneCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
+#include "engine/physics/PlaneCollider.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
+#include "play/LightManager.h"
+#include "play/drag/PenDragTemplate.h"
 #include "play/GameManager.h"
 #include "play/LevelManager.h"
-#include "play/LightManager.h"
 #include "play/PenSoft.h"
-#include "play/drag/PenDragTemplate.h"
 #include "play/fx/FXTemplateLoader.h"
 #include "scene/PaperTemplate.h"
 #include "scene/SceneManager.h"
@@ -31,8 +31,7 @@ engine::Color Rgba(const nlohmann::json& j, const char* key, engine::Color fallb
     return {j[key][0].get<float>(), j[key][1].get<float>(), j[key][2].get<float>(), j[key][3].get<float>()};
 }
 
-// A soft, warm desk surface: a gentle vignette with faint grain, so the flat colour does not look like a
-// debug view.
+// A soft, warm desk surface: a gentle vignette with faint grain, so the flat colour does not look like a debug view.
 engine::TexturePtr DeskTexture(engine::Color base, engine::Color grain) {
     constexpr int size = 256;
     auto tex = std::make_shared<engine::Texture>(size, size);
@@ -42,8 +41,7 @@ engine::TexturePtr DeskTexture(engine::Color base, engine::Color grain) {
         for (int x = 0; x < size; ++x) {
             seed = seed * 1664525u + 1013904223u;
             const float noise = static_cast<float>(seed >> 24) / 255.0f;
-            const float stripe = 0.5f + 0.5f * std::sin(static_cast<float>(y) * 0.21f +
-                                                        std::sin(static_cast<float>(x) * 0.03f) * 2.0f);
+            const float stripe = 0.5f + 0.5f * std::sin(static_cast<float>(y) * 0.21f + std::sin(static_cast<float>(x) * 0.03f) * 2.0f);
             const float dx = (static_cast<float>(x) - size / 2.0f) / (size / 2.0f);
             const float dy = (static_cast<float>(y) - size / 2.0f) / (size / 2.0f);
             const float vignette = 1.0f - 0.10f * (dx * dx + dy * dy);
@@ -62,8 +60,8 @@ engine::TexturePtr DeskTexture(engine::Color base, engine::Color grain) {
     return tex;
 }
 
-engine::GameObject& MakeQuad(engine::Scene& scene, const std::string& name, glm::vec2 size,
-                             engine::MaterialPtr material, engine::Transform* parent = nullptr) {
+engine::GameObject& MakeQuad(engine::Scene& scene, const std::string& name, glm::vec2 size, engine::MaterialPtr material,
+                             engine::Transform* parent = nullptr) {
     engine::GameObject& go = scene.CreateObject(name, parent);
     go.AddComponent<engine::MeshFilter>().mesh = engine::Mesh::Plane(size.x, size.y);
     go.AddComponent<engine::MeshRenderer>().SetSharedMaterial(std::move(material));
@@ -141,9 +139,8 @@ std::unique_ptr<GameScene> BuildGameScene(engine::Context& ctx, const std::files
     const glm::vec3 traySize = Vec3(rackData, "tray", {8.6f, 0.3f, 1.3f});
     tray.AddComponent<engine::MeshFilter>().mesh = engine::Mesh::Box(traySize);
     tray.AddComponent<engine::MeshRenderer>().SetSharedMaterial(trayMaterial);
-    tray.transform().SetPosition(
-        glm::vec3(rack.transform().Position().x, traySize.y * 0.5f, rack.transform().Position().z) +
-        Vec3(rackData, "trayOffset", {0, 0, 0}));
+    tray.transform().SetPosition(glm::vec3(rack.transform().Position().x, traySize.y * 0.5f, rack.transform().Position().z) +
+                                 Vec3(rackData, "trayOffset", {0, 0, 0}));
 
     // Content: catalogues, level path trees under the anchor's placement, the pen template.
     out->content = LoadGameContent(assetDir, paperTrans.transform(), ctx.log);
