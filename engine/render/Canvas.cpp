@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
-
 #include <glm/gtc/constants.hpp>
+#include <limits>
 
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 
 namespace engine {
 
@@ -220,19 +220,40 @@ void BuildImageGeometry(const Image& image, const UiRect& rect, std::vector<UiVe
     AddQuad(part, uvOf, out);
 }
 
+namespace {
+
+bool UnderAnotherCanvas(const GameObject& object) {
+    for (Transform* t = object.transform().Parent(); t; t = t->Parent())
+        if (t->gameObject().GetComponent<Canvas>()) return true;
+    return false;
+}
+
+// By sorting order, then scene order: a stable order without stable_sort's buffer.
+void SortCanvases(std::vector<Canvas*>& canvases) {
+    std::sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
+        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+        return a->gameObject().Serial() < b->gameObject().Serial();
+    });
+}
+
+}  // namespace
+
 std::vector<Canvas*> RootCanvases(const std::vector<GameObject*>& objects) {
     std::vector<Canvas*> out;
     for (GameObject* object : objects) {
         auto* canvas = object->GetComponent<Canvas>();
-        if (!canvas || !canvas->IsActiveAndEnabled()) continue;
-        bool nested = false;
-        for (Transform* t = object->transform().Parent(); t && !nested; t = t->Parent())
-            nested = t->gameObject().GetComponent<Canvas>() != nullptr;
-        if (!nested) out.push_back(canvas);
+        if (canvas && canvas->IsActiveAndEnabled() && !UnderAnotherCanvas(*object)) out.push_back(canvas);
     }
-    std::stable_sort(out.begin(), out.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    SortCanvases(out);
     return out;
+}
+
+void RootCanvases(const Scene& scene, std::vector<Canvas*>& out) {
+    out.clear();
+    scene.ForEachActive<Canvas>([&](Canvas& canvas) {
+        if (!UnderAnotherCanvas(canvas.gameObject())) out.push_back(&canvas);
+    });
+    SortCanvases(out);
 }
 
 }  // namespace engine

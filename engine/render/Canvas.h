@@ -1,8 +1,7 @@
 #pragma once
+#include <glm/glm.hpp>
 #include <string>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
@@ -10,6 +9,8 @@
 #include "engine/render/Sprite.h"
 
 namespace engine {
+
+class Scene;
 
 // The user interface: a Canvas on a root object, UI elements on objects below it. Each element has a
 // RectTransform beside its Transform; images and texts draw into those rectangles after every 3D camera,
@@ -149,5 +150,7 @@ void BuildImageGeometry(const Image& image, const UiRect& rect, std::vector<UiVe
 
 // The canvases of a scene that draw (active, enabled, not below another canvas), in drawing order.
 [[nodiscard]] std::vector<Canvas*> RootCanvases(const std::vector<GameObject*>& objects);
+// The same from the scene's canvas index, into `out` (cleared first; no allocation once it has room).
+void RootCanvases(const Scene& scene, std::vector<Canvas*>& out);
 
 }  // namespace engine
