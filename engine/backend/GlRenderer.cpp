@@ -179,7 +179,6 @@ void GlRenderer::Render(Context& context, const Viewport& view, int drawableWidt
     DrawCanvases(plan.canvases, Screen{view.width, view.height}, gl);
     glDisable(GL_SCISSOR_TEST);
 
-    gl.text.EndFrame();
     gl.textures.DropDead();
     gl.meshes.DropDead();
 }
