@@ -17,6 +17,9 @@ namespace engine {
 struct GlResources {
     GlProgram unlit;
     GLint unlitMvp = -1, unlitColor = -1, unlitTexture = -1;
+    GlProgram lit;
+    GLint litMvp = -1, litModel = -1, litNormalMatrix = -1, litColor = -1, litTexture = -1, litEye = -1,
+          litViewDir = -1, litOrthographic = -1, litLightDir = -1;
     GlProgram particle;
     GLint particleMvp = -1;
     GlTextureCache textures;
@@ -30,6 +33,10 @@ struct GlResources {
     bool Build(std::string& error);
     // Selects the unlit program with a transform, a tint and a texture (null: white).
     void UseUnlit(const glm::mat4& mvp, const Color& tint, const TexturePtr& texture);
+    // Selects the lit program: the view's eye and light were set by UseLitView for this camera.
+    void UseLit(const glm::mat4& mvp, const glm::mat4& model, const Color& tint, const TexturePtr& texture);
+    // The camera's eye point and view direction, and the key light's direction (pointing from the light).
+    void UseLitView(const glm::vec3& eye, const glm::vec3& viewDir, bool orthographic, const glm::vec3& lightDir);
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/input/EventSystem.h"
 #include "engine/ui/UiHitTest.h"
 
@@ -147,19 +148,40 @@ void Canvas::OnUpdate(float /*dt*/) {
     Apply(Context::Current().screen);
 }
 
+namespace {
+
+bool UnderAnotherCanvas(const GameObject& object) {
+    for (Transform* t = object.transform().Parent(); t; t = t->Parent())
+        if (t->gameObject().GetComponent<Canvas>()) return true;
+    return false;
+}
+
+// By sorting order, then scene order: a stable order without stable_sort's buffer.
+void SortCanvases(std::vector<Canvas*>& canvases) {
+    std::sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
+        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+        return a->gameObject().Serial() < b->gameObject().Serial();
+    });
+}
+
+}  // namespace
+
 std::vector<Canvas*> RootCanvases(const std::vector<GameObject*>& objects) {
     std::vector<Canvas*> out;
     for (GameObject* object : objects) {
         auto* canvas = object->GetComponent<Canvas>();
-        if (!canvas || !canvas->IsActiveAndEnabled()) continue;
-        bool nested = false;
-        for (Transform* t = object->transform().Parent(); t && !nested; t = t->Parent())
-            nested = t->gameObject().GetComponent<Canvas>() != nullptr;
-        if (!nested) out.push_back(canvas);
+        if (canvas && canvas->IsActiveAndEnabled() && !UnderAnotherCanvas(*object)) out.push_back(canvas);
     }
-    std::stable_sort(out.begin(), out.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    SortCanvases(out);
     return out;
+}
+
+void RootCanvases(const Scene& scene, std::vector<Canvas*>& out) {
+    out.clear();
+    scene.ForEachActive<Canvas>([&](Canvas& canvas) {
+        if (!UnderAnotherCanvas(canvas.gameObject())) out.push_back(&canvas);
+    });
+    SortCanvases(out);
 }
 
 }  // namespace engine

@@ -13,6 +13,8 @@
 
 namespace engine {
 
+class Scene;
+
 // The user interface: a Canvas on a root object, UI elements on objects below it. Each element has a
 // RectTransform beside its Transform; images and texts draw into those rectangles after every 3D camera,
 // in hierarchy order (a parent before its children, siblings in order), canvases by sortingOrder.
@@ -77,7 +79,12 @@ private:
 // missing); its size becomes the canvas size in canvas units.
 class Canvas final : public ComponentOf<Canvas> {
 public:
+    // How the canvas is meant to be shown. The renderer draws every canvas over the screen; the mode tells
+    // UI code the scale of its units (through a camera: a few units span the view; otherwise: pixels).
+    enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
+
     glm::vec2 referenceResolution{1080.0f, 1920.0f};
+    RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
     float matchWidthOrHeight = 0.5f;
     int sortingOrder = 0;  // canvases draw in ascending order
 
@@ -99,5 +106,7 @@ private:
 
 // The canvases of a scene that draw (active, enabled, not below another canvas), in drawing order.
 [[nodiscard]] std::vector<Canvas*> RootCanvases(const std::vector<GameObject*>& objects);
+// The same from the scene's canvas index, into `out` (cleared first; no allocation once it has room).
+void RootCanvases(const Scene& scene, std::vector<Canvas*>& out);
 
 }  // namespace engine
