@@ -6,6 +6,7 @@
 #include "app/game/Autoplay.h"
 #include "app/game/GameScene.h"
 #include "app/game/LevelAdvance.h"
+#include "app/game/report/StateReport.h"
 #include "app/game/ui/DeskPanels.h"
 #include "engine/input/PointerEvents.h"
 #include "framework/tools/SaveExtend.h"
@@ -39,6 +40,7 @@ bool BuildGame(engine::Context& context, const Options& options) {
         Quillory::Manager::GameManager::Instance().drawMode =
             options.drawMode == "onebyone" ? DrawMode::DrawOneByOne : DrawMode::DrawTogether;
     BuildDeskPanels(context, *running.scene->canvas, QUILLORY_ASSET_DIR, AdvanceToNextLevel);
+    AddGameSections(StateReport::Of(context), context);
     return true;
 }
 
