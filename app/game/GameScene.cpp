@@ -147,8 +147,8 @@ std::unique_ptr<GameScene> BuildGameScene(engine::Context& ctx, const std::files
 
     // Content: catalogues, level path trees under the anchor's placement, the pen template.
     out->content = LoadGameContent(assetDir, paperTrans.transform(), ctx.log);
-    if (!out->content || out->content->levelOrder.OrderCount() == 0) {
-        ctx.log.Error("No playable level in " + (assetDir / "levels").string());
+    if (const std::string why = WhyUnplayable(out->content.get(), assetDir); !why.empty()) {
+        ctx.log.Error(why);
         return nullptr;
     }
     GameContent& content = *out->content;
