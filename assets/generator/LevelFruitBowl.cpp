@@ -38,10 +38,10 @@ LevelArt FruitBowlLevel() {
     level.layers.push_back(plum);
 
     Layer banana{"Yellow",
-                 {Blob({{-2.3, 0.75},
-                        {-1.0, 0.1},
+                 {Blob({{-2.3, 0.85},
+                        {-1.0, 0.2},
                         {0.6, 0.15},
-                        {2.0, 0.85},
+                        {2.05, 1.0},
                         {1.85, 0.0},
                         {0.55, -0.5},
                         {-0.9, -0.55},

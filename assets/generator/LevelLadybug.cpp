@@ -18,8 +18,8 @@ LevelArt LadybugLevel() {
     head.details.push_back({Curve({{0.5, 2.15}, {0.8, 2.5}, {1.15, 2.65}}), Detail::Style::Line, 6});
     head.details.push_back({Circle({-0.97, 2.66}, 0.09), Detail::Style::Dot});
     head.details.push_back({Circle({1.17, 2.66}, 0.09), Detail::Style::Dot});
-    head.details.push_back({Circle({-0.3, 2.0}, 0.12), Detail::Style::Paper, 5});
-    head.details.push_back({Circle({0.5, 2.0}, 0.12), Detail::Style::Paper, 5});
+    head.details.push_back({Circle({-0.3, 2.05}, 0.1), Detail::Style::Paper, 5});
+    head.details.push_back({Circle({0.5, 2.05}, 0.1), Detail::Style::Paper, 5});
     level.layers.push_back(head);
 
     const PathFn shell = Ellipse(centre, 1.5, 1.65);
