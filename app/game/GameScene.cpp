@@ -16,6 +16,7 @@
 #include "play/GameManager.h"
 #include "play/LevelManager.h"
 #include "play/PenSoft.h"
+#include "play/PenSymbol.h"
 #include "play/fx/FXTemplateLoader.h"
 #include "scene/PaperTemplate.h"
 #include "scene/SceneManager.h"
@@ -165,6 +166,9 @@ std::unique_ptr<GameScene> BuildGameScene(engine::Context& ctx, const std::files
 
     for (const auto& pen : content.pens.Pen)
         if (pen) Quillory::Mono::AddDragging(pen->gameObject());
+    // Colour-blind symbols: every pen carries its badge, shown while the player's switch is on.
+    for (const auto& pen : content.pens.Pen)
+        if (pen) Quillory::Mono::AddPenSymbol(*pen, content.symbols, 0.42f);
 
     // Trail effects are decoration: without them the game still plays.
     try {
