@@ -9,7 +9,10 @@ namespace {
 Context* current = nullptr;
 }
 
-Context::Context() : prefs(std::make_unique<MemoryPreferenceStore>()), previous(current) { current = this; }
+Context::Context() : prefs(std::make_unique<MemoryPreferenceStore>()), previous(current) {
+    current = this;
+    detail::Registry::MakeCurrent(&handles);
+}
 
 Context::~Context() {
     // Objects go before the services they may call in their destruction hooks.
@@ -17,6 +20,7 @@ Context::~Context() {
     templates.Clear();
     services.clear();
     current = previous;
+    detail::Registry::MakeCurrent(previous ? &previous->handles : nullptr);
 }
 
 Context& Context::Current() {
@@ -24,9 +28,13 @@ Context& Context::Current() {
     return *current;
 }
 
-bool Context::HasCurrent() { return current != nullptr; }
+bool Context::HasCurrent() {
+    return current != nullptr;
+}
 
-void Context::SetPrefs(std::unique_ptr<PreferenceStore> store) { prefs = std::move(store); }
+void Context::SetPrefs(std::unique_ptr<PreferenceStore> store) {
+    prefs = std::move(store);
+}
 
 void Context::AddSystem(FramePhase phase, FrameSystem& system) {
     systems.emplace(static_cast<int>(phase), &system);

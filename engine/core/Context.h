@@ -39,13 +39,15 @@ public:
     [[nodiscard]] static Context& Current();
     [[nodiscard]] static bool HasCurrent();
 
+    // First, so it outlasts everything that holds a slot in it.
+    detail::Registry handles;
     Log log;
     Time time;
     Random random;
     Input input;
     Screen screen;
     RoutineScheduler routines{log};
-    Scene scene{true};     // the live scene
+    Scene scene{true};       // the live scene
     Scene templates{false};  // authored templates: copied from, never stepped
 
     [[nodiscard]] PreferenceStore& Prefs() { return *prefs; }
