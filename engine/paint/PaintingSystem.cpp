@@ -32,18 +32,21 @@ PaintingSystem::PaintingSystem() {
 }
 
 PaintingSystem& PaintingSystem::For(Context& context) {
-    auto& system = context.Service<PaintingSystem>();
-    if (!system.registered) {
-        context.AddSystem(FramePhase::Painting, system);
-        system.registered = true;
-    }
-    return system;
+    return context.Service<PaintingSystem>();
 }
 
-void PaintingSystem::Add(HitEmitter& emitter) { AddOnce(emitters, emitter); }
-void PaintingSystem::Remove(HitEmitter& emitter) { RemoveFrom(emitters, emitter); }
-void PaintingSystem::Add(PaintableMesh& surface) { AddOnce(surfaces, surface); }
-void PaintingSystem::Remove(PaintableMesh& surface) { RemoveFrom(surfaces, surface); }
+void PaintingSystem::Add(HitEmitter& emitter) {
+    AddOnce(emitters, emitter);
+}
+void PaintingSystem::Remove(HitEmitter& emitter) {
+    RemoveFrom(emitters, emitter);
+}
+void PaintingSystem::Add(PaintableMesh& surface) {
+    AddOnce(surfaces, surface);
+}
+void PaintingSystem::Remove(PaintableMesh& surface) {
+    RemoveFrom(surfaces, surface);
+}
 
 void PaintingSystem::Step(float /*dt*/) {
     ++frame;
@@ -70,7 +73,8 @@ void PaintingSystem::PaintOn(HitEmitter& emitter, PaintableMesh& surface) {
     SurfacePoint hit;
     if (!surface.Project(brush->transform().Position(), hit) || hit.distance > brush->radius) return;
     const glm::vec2 reach = glm::vec2(brush->radius) / hit.worldSize;  // the radius in UV units
-    if (hit.uv.x < -reach.x || hit.uv.x > 1 + reach.x || hit.uv.y < -reach.y || hit.uv.y > 1 + reach.y) return;
+    if (hit.uv.x < -reach.x || hit.uv.x > 1 + reach.x || hit.uv.y < -reach.y || hit.uv.y > 1 + reach.y)
+        return;
 
     Texture& texture = *paintable->Current();
     const glm::vec2 size(texture.Width(), texture.Height());
@@ -90,7 +94,8 @@ void PaintingSystem::PaintOn(HitEmitter& emitter, PaintableMesh& surface) {
     contact->frame = frame;
 }
 
-PaintingSystem::Contact* PaintingSystem::LastContact(const HitEmitter& emitter, const PaintableMesh& surface) {
+PaintingSystem::Contact* PaintingSystem::LastContact(const HitEmitter& emitter,
+                                                     const PaintableMesh& surface) {
     for (auto& c : contacts)
         if (c.emitter == &emitter && c.surface == &surface && c.frame + 1 == frame) return &c;
     return nullptr;
