@@ -20,7 +20,7 @@ namespace {
 // What the game keeps alive for as long as its context runs.
 struct RunningGame {
     std::unique_ptr<GameScene> scene;
-    std::unique_ptr<Autoplay> autoplay;
+    Autoplay* autoplay = nullptr;  // owned by the context, as a frame system
 };
 }  // namespace
 
@@ -33,8 +33,8 @@ bool BuildGame(engine::Context& context, const Options& options) {
     auto& running = context.Service<RunningGame>();
     // Autoplay writes the pointer before the pointer events read it, so it goes first in that phase.
     if (options.autoplay) {
-        running.autoplay = std::make_unique<Autoplay>(context, options.autoplayMistakes, options.autoplayLevels, stdout);
-        context.AddSystem(engine::FramePhase::Pointer, *running.autoplay);
+        running.autoplay = &context.AddSystem<Autoplay>(
+            engine::FramePhase::Pointer, context, options.autoplayMistakes, options.autoplayLevels, stdout);
     }
     (void)engine::PointerEvents::Get();
 

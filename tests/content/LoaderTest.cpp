@@ -10,6 +10,7 @@
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/prefs/PrefsTestFolder.h"
+#include "play/loader/PenTemplateLoader.h"
 
 namespace fs = std::filesystem;
 using engine::testing::ReadBytes;
@@ -53,7 +54,9 @@ protected:
     }
     void WriteCatalogue(const std::string& text) { WriteLevel("catalogue.json", text); }
 
-    std::unique_ptr<GameContent> Load() { return LoadGameContent(folder.Path(), *anchor, ctx.log); }
+    std::unique_ptr<GameContent> Load() {
+        return LoadGameContent(folder.Path(), *anchor, ctx.log, LoadPenTemplate);
+    }
 
     // The one error line containing `fragment`, or a note listing what was logged instead.
     [[nodiscard]] std::string ErrorWith(const std::string& fragment) const {
