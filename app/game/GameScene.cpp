@@ -3,8 +3,10 @@
 #include <cmath>
 #include <string>
 
+#include "app/game/ItemScenery.h"
 #include "content/loader/JsonFile.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CanvasCamera.h"
 #include "engine/render/Canvas.h"
 #include "engine/physics/PlaneCollider.h"
 #include "engine/render/LineRenderer.h"
@@ -14,6 +16,7 @@
 #include "play/GameManager.h"
 #include "play/LevelManager.h"
 #include "play/PenSoft.h"
+#include "play/PenSymbol.h"
 #include "play/fx/FXTemplateLoader.h"
 #include "scene/PaperTemplate.h"
 #include "scene/SceneManager.h"
@@ -99,6 +102,7 @@ std::unique_ptr<GameScene> BuildGameScene(engine::Context& ctx, const std::files
     uiCamera.depth = 1;
     uiCamera.clearColorBuffer = false;
     uiCamera.cullingMask = 1 << UiLayer;
+    uiCameraObject.AddComponent<engine::CanvasCamera>();  // bag items stand in the canvas's pixel space
     camera.cullingMask = ~(1 << UiLayer);
     engine::GameObject& canvas = scene.CreateObject("Canvas");
     canvas.layer = UiLayer;
@@ -162,6 +166,9 @@ std::unique_ptr<GameScene> BuildGameScene(engine::Context& ctx, const std::files
 
     for (const auto& pen : content.pens.Pen)
         if (pen) Quillory::Mono::AddDragging(pen->gameObject());
+    // Colour-blind symbols: every pen carries its badge, shown while the player's switch is on.
+    for (const auto& pen : content.pens.Pen)
+        if (pen) Quillory::Mono::AddPenSymbol(*pen, content.symbols, 0.42f);
 
     // Trail effects are decoration: without them the game still plays.
     try {
@@ -192,6 +199,7 @@ std::unique_ptr<GameScene> BuildGameScene(engine::Context& ctx, const std::files
     line.endWidth = lightData.value("endWidth", 0.18f);
     line.sortingOrder = 1;  // over the sheet's film
     Quillory::Manager::LightManager::Instance().linePrefab = &line;
+    if (!BuildItemScenery(ctx, *out, layout, assetDir)) return nullptr;
     (void)Quillory::Manager::LevelManager::Instance();
     return out;
 }

@@ -196,6 +196,7 @@ std::unique_ptr<GameContent> LoadGameContent(const std::filesystem::path& assetD
     content->levelOrder.factory = &content->levelFactory;
     content->penFactory.colorCollection = &content->colors;
     content->penFactory.penCollection = &content->pens;
+    content->symbols.SetFolder(assetDir / "symbols", &log);
 
     ContentLoader loader(*content, assetDir, log);
     loader.LoadColors();

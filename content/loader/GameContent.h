@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/ColorCollection.h"
+#include "content/ColorSymbolCollection.h"
 #include "content/LevelFactory.h"
 #include "content/LevelOrder.h"
 #include "content/LevelPathCollection.h"
@@ -27,6 +28,7 @@ struct GameContent {
     LevelFactory levelFactory;
     LevelOrder levelOrder;
     ColorCollection colors;
+    ColorSymbolCollection symbols;  // read lazily from <assetDir>/symbols
     PenCollection pens;
     PenFactory penFactory;
     GameSettings settings;

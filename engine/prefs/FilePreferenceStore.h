@@ -29,6 +29,7 @@ public:
     using PreferenceStore::GetString;
 
     [[nodiscard]] bool HasKey(const std::string& key) const override { return values.HasKey(key); }
+    [[nodiscard]] std::vector<std::string> Keys() const override { return values.Keys(); }
     // A value loaded from the file that is asked for as another type is reported once, and the file as
     // found is kept aside at the next save, before anything replaces it.
     [[nodiscard]] std::optional<int> GetInt(const std::string& key) const override;
