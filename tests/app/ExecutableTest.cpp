@@ -1,5 +1,6 @@
 // The executable end to end: run as a player would, under SDL's offscreen video driver.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -7,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -396,5 +398,38 @@ TEST_F(Executable, NoSoundDeviceRunsSilentAndSaysSoOnce) {
     EXPECT_EQ(lines, 1u) << run.err;
     EXPECT_EQ(run.err.find("[error]"), std::string::npos) << run.err;
 }
+
+}  // namespace
+
+namespace {
+
+struct BadSave {
+    const char* name;
+    std::function<void(const fs::path&)> place;  // puts the bad prefs.json in place
+};
+
+class BadSaveAtStart : public Executable, public ::testing::WithParamInterface<BadSave> {};
+
+// A save the game cannot use never stops it starting: one warning, the bad entry kept aside, the game runs.
+TEST_P(BadSaveAtStart, StartsWithOneWarningAndKeepsTheFileAside) {
+    const fs::path data = folder / "data";
+    fs::create_directories(data);
+    GetParam().place(data / "prefs.json");
+    // A start that blocks on the file would hang: the run is cut off after 30 s.
+    const Outcome run = Launch("--headless --frames 2", true, "timeout 30 env ");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string all = run.out + run.err;
+    EXPECT_NE(all.find("prefs.json.corrupt-1"), std::string::npos) << all;
+    EXPECT_TRUE(fs::exists(fs::symlink_status(data / "prefs.json.corrupt-1")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Saves, BadSaveAtStart,
+    ::testing::Values(BadSave{"NumberBeyondADouble",
+                              [](const fs::path& p) {
+                                  std::ofstream(p) << R"({"version":1,"values":{"Vol":{"float":1e400}}})";
+                              }},
+                      BadSave{"Fifo", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
