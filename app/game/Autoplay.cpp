@@ -64,7 +64,8 @@ Autoplay::Autoplay(engine::Context& context, int mistakes_, int levels, std::FIL
             std::fprintf(out, "level %d score %.2f\n", Quillory::Manager::LevelManager::Instance().Level(),
                          static_cast<double>(msg.DataAs<float>()));
             std::fflush(out);
-            if (levelsLeft > 0 && --levelsLeft == 0) stopIn = 1.0f;  // let the finished picture show
+            // With a sale in the scene a level ends when its coins have landed; otherwise here.
+            if (!AutoplaySale::SaleInScene() && levelsLeft > 0 && --levelsLeft == 0) stopIn = 1.0f;
         });
 }
 
@@ -166,6 +167,17 @@ void Autoplay::Step(float dt) {
         pendingRelease = false;
         return;
     }
+    if (!sale && AutoplaySale::SaleInScene())
+        sale = std::make_unique<AutoplaySale>(ctx, out, [this] {
+            if (levelsLeft > 0 && --levelsLeft == 0) stopIn = 3.5f;  // the cover closes, the next level starts
+        });
+    if (sale)
+        if (const auto tap = sale->Step(dt)) {
+            ctx.input.PointerDown(*tap);
+            pendingRelease = true;
+            releaseAt = *tap;
+            return;
+        }
     clock += dt;
     switch (phase) {
         case Phase::Idle: {

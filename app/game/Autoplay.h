@@ -1,9 +1,11 @@
 #pragma once
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 #include <glm/glm.hpp>
 
+#include "app/game/AutoplaySale.h"
 #include "engine/core/Context.h"
 
 namespace quillory {
@@ -48,6 +50,7 @@ private:
     int playPresses = 0;
     bool pendingRelease = false;
     glm::vec2 releaseAt{0.0f};
+    std::unique_ptr<AutoplaySale> sale;  // the sale after each drawing; made once the scene is there
 };
 
 }  // namespace quillory

@@ -39,7 +39,8 @@ bool BuildGame(engine::Context& context, const Options& options) {
         Quillory::Manager::GameManager::Instance().drawMode =
             options.drawMode == "onebyone" ? DrawMode::DrawOneByOne : DrawMode::DrawTogether;
     PlayButtonStandIn::Create(*running.scene->canvas);
-    context.scene.CreateObject("[LevelFlow]").AddComponent<NextLevelStandIn>();
+    auto& flow = context.scene.CreateObject("[LevelFlow]").AddComponent<NextLevelStandIn>();
+    if (running.scene->items) flow.items = &running.scene->items->factory;
     return true;
 }
 

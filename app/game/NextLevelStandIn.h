@@ -2,13 +2,18 @@
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 
+class BagItemFactory;
+
 namespace quillory {
 
-// Moves on to the next level once a drawing is scored, until the item, tear and auction flow takes over:
-// shows the result for a moment, gives the sheet back and completes the level.
+// Moves on from a scored drawing until the bag and the tear take over: shows the result for a moment,
+// then puts an item from the bag's templates on the desk (the carry follows), and once the sheet has
+// settled on it offers the sale as a torn film would. Without items it gives the sheet back and completes
+// the level.
 class NextLevelStandIn final : public engine::ComponentOf<NextLevelStandIn> {
 public:
     float showSeconds = 3.0f;
+    const BagItemFactory* items = nullptr;
 
 protected:
     void OnCreate() override;
