@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +11,7 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION
@@ -180,24 +182,10 @@ TEST_F(Executable, MissingOpenGlIsOneClearLineNotACrash) {
 
 namespace {
 
-// The share of a picture's pixels close to an RGB colour.
-double ShareNear(const fs::path& file, int r, int g, int b, int tolerance = 32) {
-    int w = 0, h = 0, channels = 0;
-    unsigned char* px = stbi_load(file.string().c_str(), &w, &h, &channels, 4);
-    if (!px) return 0;
-    long near = 0;
-    for (int i = 0; i < w * h; ++i)
-        if (std::abs(px[i * 4] - r) <= tolerance && std::abs(px[i * 4 + 1] - g) <= tolerance &&
-            std::abs(px[i * 4 + 2] - b) <= tolerance)
-            ++near;
-    stbi_image_free(px);
-    return static_cast<double>(near) / std::max(1, w * h);
-}
-
 class AutoplayRun : public Executable, public ::testing::WithParamInterface<const char*> {};
 
-// The first level played by autoplay through real pointer input, in each draw mode, to its score; the
-// last frame shows the drawn balloons.
+// The first level played by autoplay through real pointer input, in each draw mode, to its score and its
+// sale; the last frame shows the next level's desk, drawn.
 TEST_P(AutoplayRun, CompletesLevelOneAndShowsTheDrawnPicture) {
     const fs::path shot = folder / "level1.png";
     const Outcome run = LaunchWindowed(std::string("--autoplay-levels 1 --level 1 --draw-mode ") + GetParam() +
@@ -205,10 +193,9 @@ TEST_P(AutoplayRun, CompletesLevelOneAndShowsTheDrawnPicture) {
     if (!skipWhy.empty()) GTEST_SKIP() << skipWhy;
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out.find("level 1 score 1.00"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("level 1 price "), std::string::npos) << run.out;
     ASSERT_TRUE(fs::exists(shot));
-    // The balloons' paint colours (red and yellow) cover a fair part of the view.
-    EXPECT_GT(ShareNear(shot, 235, 66, 66), 0.02) << "red balloon";
-    EXPECT_GT(ShareNear(shot, 255, 211, 50), 0.01) << "yellow balloon";
+    EXPECT_GT(ReadPng(shot).colours.size(), 200u) << "a drawn scene, not a cleared screen";
 }
 
 INSTANTIATE_TEST_SUITE_P(DrawModes, AutoplayRun, ::testing::Values("together", "onebyone"));
@@ -219,6 +206,34 @@ TEST_F(Executable, AutoplayHeadlessPrintsAScorePerDrawingWithMistakes) {
     // Level 2 has three paths: one pen goes wrong first and is displaced, so the drawing still ends right.
     EXPECT_NE(run.out.find("level 2 score"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("level 3 score"), std::string::npos) << run.out;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Executable, AutoplaySellsFiveItemsAndTheWalletAddsUp) {
+    const Outcome run = Launch("--headless --autoplay --autoplay-levels 5 --frames 60000");
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::istringstream lines(run.out);
+    std::string line;
+    int sales = 0, sum = 0, lastWallet = -1, lastLevel = 0;
+    while (std::getline(lines, line)) {
+        int level = 0, price = 0, wallet = 0;
+        if (std::sscanf(line.c_str(), "level %d price %d wallet %d", &level, &price, &wallet) != 3) continue;
+        ++sales;
+        sum += price;
+        EXPECT_EQ(wallet, sum) << line;
+        EXPECT_EQ(level, lastLevel + 1) << line;
+        EXPECT_GE(price, 0);
+        EXPECT_LE(price, 400);
+        lastLevel = level;
+        lastWallet = wallet;
+    }
+    EXPECT_EQ(sales, 5) << run.out;
+    const std::string prefs = Slurp(folder / "data" / "prefs.json");
+    const auto money = nlohmann::json::parse(prefs)["values"]["QuilloryMoney"]["int"];
+    EXPECT_EQ(money.get<int>(), lastWallet) << prefs;
 }
 
 }  // namespace
