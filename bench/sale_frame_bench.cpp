@@ -11,6 +11,7 @@
 
 #include "CountingAllocator.h"
 #include "app/game/GameScene.h"
+#include "app/game/ui/DeskPanels.h"
 #include "engine/core/GameObject.h"
 #include "engine/haptics/Haptics.h"
 #include "framework/message/GameMessage.h"
@@ -37,6 +38,11 @@ public:
         ctx.screen = {1080, 1920};
         game = quillory::BuildGameScene(ctx, QUILLORY_ASSET_DIR);
         if (!game || !game->sale) return;
+        quillory::BuildDeskPanels(ctx, *game->canvas, QUILLORY_ASSET_DIR, [] {},
+                                  {engine::Handle<Quillory::UI::UIPanel>(game->sale->sellPanel)});
+        play = Quillory::Manager::UIManager::Instance().GetPanel<Quillory::UI::PlayPanel>();
+        if (!play) return;
+        quillory::ConnectSale(ctx, *game->sale, *play);
         ctx.RunFrames(2);
         sale = game->sale.get();
         sale->scenery.root->SetActive(true);
@@ -46,7 +52,7 @@ public:
         // Warm up: a few offers, declined, and a few coin launches fill the pools the timed frames reuse.
         for (int i = 0; i < 60 * 30; ++i) Step();
     }
-    [[nodiscard]] bool Ready() const { return sale != nullptr; }
+    [[nodiscard]] bool Ready() const { return sale != nullptr && play != nullptr; }
 
     // One frame; returns whether anything was started on it.
     bool Step() {
@@ -57,16 +63,15 @@ public:
             Send(GameMessage::Auction);
             event = true;
         } else if (panel.Answerable(panel.decline.Get())) {
-            panel.decline->onClick();
+            panel.decline->onClick.Invoke();
             event = true;
         }
-        CoinTweenPanel& coins = *sale->playPanel->parts.coinTweenPanel;
+        CoinTweenPanel& coins = *play->coinTweenPanel;
         int flying = 0;
         for (const auto& c : coins.Coins()) flying += c && c->gameObject().ActiveSelf() ? 1 : 0;
         minFlying = std::min(minFlying, flying);
         if (flying <= 42) {
-            coins.ShowCoins(coins.transform().Position(), *sale->playPanel->parts.moneyImg, 400, 1, nullptr,
-                            1.0f);
+            coins.ShowCoins(coins.transform().Position(), play->moneyImg->transform(), 400, 1, nullptr, 1.0f);
             event = true;
         }
         ctx.Tick(FrameTime);
@@ -76,6 +81,7 @@ public:
     engine::Context ctx;
     std::unique_ptr<quillory::GameScene> game;
     quillory::SaleParts* sale = nullptr;
+    Quillory::UI::PlayPanel* play = nullptr;
     int minFlying = 1 << 30;  // the fewest coins in flight on a frame
 
 private:

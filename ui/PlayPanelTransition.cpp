@@ -8,6 +8,7 @@
 #include "framework/tools/SaveExtend.h"
 #include "framework/tools/WalletMath.h"
 #include "scene/SceneManager.h"
+#include "ui/PlayPanel.h"
 
 namespace Quillory::UI {
 namespace {
@@ -27,11 +28,6 @@ tw::TweenHandle FillTo(engine::Image& image, float fill, float duration) {
 
 }  // namespace
 
-int ReadWallet() {
-    // The store reads a missing integer as 1; a fresh install has no money.
-    return SaveExtend::Exist(DrawMoney) ? SaveExtend::Get<int>(DrawMoney, 1) : 0;
-}
-
 std::int32_t CountUpStep(std::int32_t money, std::int32_t total) {
     const std::int64_t d = static_cast<std::int64_t>(total) - money;
     if (d <= 0) return money;
@@ -42,7 +38,7 @@ engine::Routine Transition(engine::Component& panel, TransitionParts& parts, std
                            std::int32_t get) {
     if (get > 0) {
         const std::int32_t total = QUARN::Util::Tools::AddToWallet(money, get);
-        SaveExtend::Save<int>(total, DrawMoney);
+        SaveExtend::Save<int>(total, PlayPanel::DrawMoney);
         if (CoinTweenPanel* coins = parts.coinTweenPanel.Get())
             if (engine::Transform* wallet = parts.moneyImg.Get())
                 coins->ShowCoins(panel.transform().Position(), *wallet, get, 1, nullptr, 1.0f);

@@ -16,11 +16,6 @@ struct TransitionParts {
     engine::Handle<CoinTweenPanel> coinTweenPanel;
 };
 
-inline constexpr const char* DrawMoney = "QuilloryMoney";
-
-// The wallet as the play panel shows it on waking: 0 on a fresh install, otherwise what is stored.
-[[nodiscard]] int ReadWallet();
-
 // The count-up's next amount: 20 more while 100 or more short of the total, 10 more while 10 to 99 short,
 // then 1 at a time.
 [[nodiscard]] std::int32_t CountUpStep(std::int32_t money, std::int32_t total);

@@ -126,30 +126,28 @@ void SellPanel::Wake() {
         }
     });
     if (engine::Button* b = sellInAuction.Get())
-        b->onClick = [self] {
+        b->onClick.AddListener([self] {
             if (self) self->OnSellPressed();
-        };
+        });
     bus.RegisterListener(static_cast<int>(GameMessage::Auction), [self](const Msg&) {
         if (self) self->OnAuction();
     });
     if (engine::Button* b = accept.Get())
-        b->onClick = [self] {
+        b->onClick.AddListener([self] {
             if (self) self->OnAcceptPressed();
-        };
+        });
     if (engine::Button* b = decline.Get())
-        b->onClick = [self] {
+        b->onClick.AddListener([self] {
             if (self) self->OnDeclinePressed();
-        };
+        });
 
     const float unit = SlideUnit();
     if (engine::Transform* box = OffersBox()) box->SetPosition(box->Position() + glm::vec3(0, 2 * unit, 0));
     if (engine::Button* b = accept.Get()) {
         b->transform().SetPosition(b->transform().Position() + glm::vec3(2 * unit, 0, 0));
-        b->interactable = false;
     }
     if (engine::Button* b = decline.Get()) {
         b->transform().SetPosition(b->transform().Position() + glm::vec3(-2 * unit, 0, 0));
-        b->interactable = false;
     }
     if (engine::Text* t = priceTxt.Get()) t->color.a = 0;
     if (engine::Image* img = priceImg.Get()) priceRect = img->GetComponent<engine::RectTransform>();
@@ -157,7 +155,7 @@ void SellPanel::Wake() {
 }
 
 void SellPanel::OnSellPressed() {
-    Manager::UIManager::Trigger();
+    Manager::UIManager::Instance().Trigger();
     if (engine::Button* b = sellInAuction.Get()) b->gameObject().SetActive(false);
     if (engine::ParticleEffect* fx = Manager::SceneManager::Instance().itemFX.Get()) fx->Stop();
     MessageManager::Instance().SendMsg(static_cast<int>(GameMessage::Transition), std::any(-1));
@@ -172,13 +170,15 @@ void SellPanel::OnAuction() {
 }
 
 bool SellPanel::Answerable(const engine::Button* button) const {
-    return !answered && button && button->interactable && button->gameObject().ActiveInHierarchy();
+    if (answered || !button || !button->interactable || !button->gameObject().ActiveInHierarchy())
+        return false;
+    return (button == accept.Get() && acceptIn) || (button == decline.Get() && declineIn);
 }
 
 void SellPanel::OnAcceptPressed() {
     if (!Answerable(accept.Get())) return;
     answered = true;
-    Manager::UIManager::Trigger();
+    Manager::UIManager::Instance().Trigger();
     const int m = curMoney;
     auctionIndex = auctionTime + 1;
     StartRoutine(StartAuction(false, m));
@@ -187,7 +187,7 @@ void SellPanel::OnAcceptPressed() {
 void SellPanel::OnDeclinePressed() {
     if (!Answerable(decline.Get())) return;
     answered = true;
-    Manager::UIManager::Trigger();
+    Manager::UIManager::Instance().Trigger();
     auctionIndex = auctionIndex + 1;
     StartRoutine(StartAuction(false, 0));
 }
@@ -226,22 +226,19 @@ engine::Routine SellPanel::StartAuction(bool InorOut, int Money) {
     gameObject().SetActive(false);
 }
 
-void SellPanel::SlideIn(engine::Transform& part, bool& inPlace, engine::Button* button) {
+void SellPanel::SlideIn(engine::Transform& part, bool SellPanel::*inPlace) {
     const engine::Handle<SellPanel> self(this);
-    const engine::Handle<engine::Button> pressable(button);
-    inPlace = true;
-    tw::LocalMoveTo(part, glm::vec3(0.0f), 1.0f).OnComplete([self, pressable] {
-        // Only once it stands in place, and only for the offer still on show.
+    tw::LocalMoveTo(part, glm::vec3(0.0f), 1.0f).OnComplete([self, inPlace] {
+        // It takes presses once it stands in place, and only for the offer still on show.
         SellPanel* p = self.Get();
-        engine::Button* b = pressable.Get();
-        if (p && b && !p->answered) b->interactable = true;
+        if (p && !p->answered) p->*inPlace = true;
     });
 }
 
-void SellPanel::SlideAway(engine::Transform& part, bool& inPlace, glm::vec3 offset, engine::Button* button) {
-    if (button) button->interactable = false;
-    // Always to the same hidden place, rest plus offset, so a part that never came in does not drift.
-    inPlace = false;
+void SellPanel::SlideAway(engine::Transform& part, bool SellPanel::*inPlace, glm::vec3 offset) {
+    // Away, it takes no press; and it always goes to the same hidden place, rest plus offset, so a part
+    // that never came in does not drift.
+    if (inPlace) this->*inPlace = false;
     tw::MoveTo(part, RestWorld(part) + offset, 1.0f);
 }
 
@@ -260,10 +257,7 @@ void SellPanel::FlyPriceIn(bool isLast) {
     if (engine::Text* t = priceTxt.Get()) t->color.a = 0;
     if (engine::Image* img = priceImg.Get()) img->color.a = 0;
     if (!isLast)
-        if (engine::Transform* box = OffersBox()) {
-            boxIn = true;
-            tw::LocalMoveTo(*box, glm::vec3(0.0f), 1.0f);
-        }
+        if (engine::Transform* box = OffersBox()) tw::LocalMoveTo(*box, glm::vec3(0.0f), 1.0f);
 
     const engine::Handle<SellPanel> self(this);
     tw::ScaleTo(bubble->transform(), glm::vec3(1.0f), 0.4f).SetEase(tw::Ease::OutBack).OnComplete([self] {
@@ -275,17 +269,18 @@ void SellPanel::FlyPriceIn(bool isLast) {
     AnchorYBy(*bubble, 50.0f, 2.0f).OnComplete([self, isLast] {
         SellPanel* p = self.Get();
         if (!p || p->answered) return;  // answered before the buttons came: they stay away
-        if (engine::Button* b = p->accept.Get()) p->SlideIn(b->transform(), p->acceptIn, b);
+        if (engine::Button* b = p->accept.Get()) p->SlideIn(b->transform(), &SellPanel::acceptIn);
         if (!isLast)
-            if (engine::Button* b = p->decline.Get()) p->SlideIn(b->transform(), p->declineIn, b);
+            if (engine::Button* b = p->decline.Get()) p->SlideIn(b->transform(), &SellPanel::declineIn);
     });
 }
 
 void SellPanel::FlyPriceOut() {
     const float unit = SlideUnit();
-    if (engine::Button* b = accept.Get()) SlideAway(b->transform(), acceptIn, {2 * unit, 0, 0}, b);
-    if (engine::Button* b = decline.Get()) SlideAway(b->transform(), declineIn, {-2 * unit, 0, 0}, b);
-    if (engine::Transform* box = OffersBox()) SlideAway(*box, boxIn, {0, 2 * unit, 0}, nullptr);
+    if (engine::Button* b = accept.Get()) SlideAway(b->transform(), &SellPanel::acceptIn, {2 * unit, 0, 0});
+    if (engine::Button* b = decline.Get())
+        SlideAway(b->transform(), &SellPanel::declineIn, {-2 * unit, 0, 0});
+    if (engine::Transform* box = OffersBox()) SlideAway(*box, nullptr, {0, 2 * unit, 0});
 
     engine::RectTransform* bubble = priceRect.Get();
     if (!bubble) return;

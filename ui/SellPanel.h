@@ -17,8 +17,8 @@ namespace Quillory::UI {
 // be accepted. Accepting strikes the hammer, the buyer performs, and 3 s later the price goes to the play
 // panel through Transition.
 //
-// Each offer is answered once: the buttons take a press only while they stand in place, and a press locks
-// both until the next offer brings them back.
+// Each offer is answered once: the buttons take a press only while they stand in place (a button that is
+// away cannot be pressed), and a press locks both until the next offer brings them back.
 class SellPanel final : public engine::ComponentOf<SellPanel, UIPanel> {
 public:
     engine::Handle<engine::Button> sellInAuction;
@@ -64,15 +64,14 @@ private:
     void OnAcceptPressed();
     void OnDeclinePressed();
     void OnAuction();
-    void SlideIn(engine::Transform& part, bool& inPlace, engine::Button* button);
-    void SlideAway(engine::Transform& part, bool& inPlace, glm::vec3 offset, engine::Button* button);
+    void SlideIn(engine::Transform& part, bool SellPanel::*inPlace);
+    void SlideAway(engine::Transform& part, bool SellPanel::*inPlace, glm::vec3 offset);
     [[nodiscard]] engine::Transform* OffersBox() const;
 
     engine::Handle<engine::Camera> sellCamera;
-    // Which moving parts stand at their rest place; only those slide away, so the hidden places stay put.
+    // Whether each button stands in place: only then does it take a press.
     bool acceptIn = false;
     bool declineIn = false;
-    bool boxIn = false;
     bool answered = true;  // no offer on show, or the one on show has had its answer
 };
 

@@ -1,13 +1,15 @@
 #include "ui/UIManager.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/haptics/Haptics.h"
 
 namespace Quillory::Manager {
 
-void UIManager::WakePanels() {
-    for (const auto& panel : uiPanels)
-        if (UI::UIPanel* p = panel.Get()) p->Wake();
+void UIManager::OnCreate() {
+    MonoSingleton::OnCreate();
+    if (&Instance() != this) return;
+    // By index: a panel's Wake may not add panels, but it must not break the walk if it did.
+    for (std::size_t i = 0; i < uiPanels.size(); ++i)
+        if (auto* panel = uiPanels[i].Get()) panel->Wake();
 }
 
 void UIManager::Trigger() {
@@ -15,10 +17,10 @@ void UIManager::Trigger() {
 }
 
 void UIManager::VisitReferences(engine::ReferenceVisitor& v) {
-    for (auto& p : uiPanels) v.Visit(p);
-    for (auto& p : people) v.Visit(p);
-    v.Visit(buyer);
+    for (auto& panel : uiPanels) v.Visit(panel);
     v.Visit(uiFX);
+    for (auto& figure : people) v.Visit(figure);
+    v.Visit(buyer);
 }
 
 }  // namespace Quillory::Manager

@@ -3,9 +3,9 @@
 
 namespace Quillory::UI {
 
-// The base of every panel: all of a panel's set-up happens in Wake(), called once by the panel manager,
-// whether or not the panel's object is active.
-class UIPanel : public engine::ComponentOf<UIPanel> {
+// The base of every panel. A panel does no set-up when it is created: the panel manager calls Wake() once,
+// in its list's order, and the panel subscribes to its messages and binds its buttons there.
+class UIPanel : public engine::Component {
 public:
     virtual void Wake() {}
 };

@@ -2,11 +2,12 @@
 
 #include <utility>
 
-#include "app/game/PlayPanelStandIn.h"
+#include "anim/CoinTweenPanel.h"
 #include "framework/message/GameMessage.h"
 #include "framework/message/MessageManager.h"
 #include "framework/tools/SaveExtend.h"
 #include "play/LevelManager.h"
+#include "ui/PlayPanel.h"
 #include "ui/SellPanel.h"
 #include "ui/UIManager.h"
 
@@ -57,13 +58,13 @@ std::optional<glm::vec2> AutoplaySale::Ready(engine::GameObject* button, Steady&
 void AutoplaySale::Report() {
     if (pendingPrice < 0) return;
     auto& ui = Quillory::Manager::UIManager::Instance();
-    const auto* wallet = ui.GetPanel<PlayPanelStandIn>();
-    const int stored = QUARN::Util::Tools::SaveExtend::Exist(Quillory::UI::DrawMoney)
-                           ? QUARN::Util::Tools::SaveExtend::Get<int>(Quillory::UI::DrawMoney, 1)
+    const auto* wallet = ui.GetPanel<Quillory::UI::PlayPanel>();
+    const int stored = QUARN::Util::Tools::SaveExtend::Exist(Quillory::UI::PlayPanel::DrawMoney)
+                           ? QUARN::Util::Tools::SaveExtend::Get<int>(Quillory::UI::PlayPanel::DrawMoney, 1)
                            : 0;
     if (wallet) {
         if (wallet->money != stored) return;  // still counting up
-        if (const CoinTweenPanel* coins = wallet->parts.coinTweenPanel.Get())
+        if (const CoinTweenPanel* coins = wallet->coinTweenPanel.Get())
             for (const auto& coin : coins->Coins())
                 if (coin && coin->gameObject().ActiveSelf()) return;  // still in the air
     }

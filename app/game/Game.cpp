@@ -5,11 +5,12 @@
 
 #include "app/game/Autoplay.h"
 #include "app/game/GameScene.h"
-#include "app/game/NextLevelStandIn.h"
-#include "app/game/PlayButtonStandIn.h"
+#include "app/game/LevelAdvance.h"
+#include "app/game/ui/DeskPanels.h"
 #include "engine/input/PointerEvents.h"
 #include "framework/tools/SaveExtend.h"
 #include "play/GameManager.h"
+#include "ui/UIManager.h"
 
 namespace quillory {
 namespace {
@@ -28,7 +29,8 @@ bool BuildGame(engine::Context& context, const Options& options) {
     auto& running = context.Service<RunningGame>();
     // Autoplay writes the pointer before the pointer events read it, so it goes first in that phase.
     if (options.autoplay) {
-        running.autoplay = std::make_unique<Autoplay>(context, options.autoplayMistakes, options.autoplayLevels, stdout);
+        running.autoplay =
+            std::make_unique<Autoplay>(context, options.autoplayMistakes, options.autoplayLevels, stdout);
         context.AddSystem(engine::FramePhase::Pointer, *running.autoplay);
     }
     (void)engine::PointerEvents::Get();
@@ -38,9 +40,12 @@ bool BuildGame(engine::Context& context, const Options& options) {
     if (!options.drawMode.empty())
         Quillory::Manager::GameManager::Instance().drawMode =
             options.drawMode == "onebyone" ? DrawMode::DrawOneByOne : DrawMode::DrawTogether;
-    PlayButtonStandIn::Create(*running.scene->canvas);
-    auto& flow = context.scene.CreateObject("[LevelFlow]").AddComponent<NextLevelStandIn>();
-    if (running.scene->items) flow.items = &running.scene->items->factory;
+    std::vector<engine::Handle<Quillory::UI::UIPanel>> salePanels;
+    if (running.scene->sale) salePanels.emplace_back(running.scene->sale->sellPanel);
+    BuildDeskPanels(context, *running.scene->canvas, QUILLORY_ASSET_DIR, AdvanceToNextLevel, salePanels);
+    if (running.scene->sale)
+        if (auto* play = Quillory::Manager::UIManager::Instance().GetPanel<Quillory::UI::PlayPanel>())
+            ConnectSale(context, *running.scene->sale, *play);
     return true;
 }
 

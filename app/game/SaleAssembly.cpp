@@ -1,6 +1,7 @@
 #include "app/game/SaleAssembly.h"
 
-#include "app/game/UiSprites.h"
+#include "anim/CoinTweenPanel.h"
+#include "app/game/SaleSprites.h"
 #include "engine/render/Canvas.h"
 #include "ui/UIManager.h"
 
@@ -98,24 +99,43 @@ Quillory::UI::SellPanel& BuildSellPanel(engine::Scene& scene, engine::GameObject
     return sellPanel;
 }
 
+// The coin template the coin panel copies, made in the templates scene.
+engine::GameObject& CoinTemplate(engine::Scene& templates) {
+    engine::GameObject& go = templates.CreateObject("Coin");
+    go.layer = 5;
+    go.AddComponent<engine::RectTransform>().sizeDelta = {84, 84};
+    auto& image = go.AddComponent<engine::Image>();
+    image.sprite = CoinSprite(84);
+    image.raycastTarget = false;
+    go.AddComponent<CoinTween>();
+    return go;
+}
+
 }  // namespace
 
 SaleParts BuildSale(engine::Context& ctx, engine::GameObject& canvas, const std::filesystem::path& assetDir) {
     SaleParts out;
     out.scenery = BuildSellScenery(ctx, assetDir);
-    // The sell panel first: the play panel's cover is drawn over it.
     out.sellPanel = &BuildSellPanel(ctx.scene, canvas, out.scenery);
-    engine::GameObject& coin = PlayPanelStandIn::CoinTemplate(ctx.templates, CoinSprite(84));
-    out.playPanel = &PlayPanelStandIn::Create(canvas, coin);
-
-    auto& ui = Quillory::Manager::UIManager::Instance();
-    for (engine::Transform* person : out.scenery.people) ui.people.emplace_back(person);
-    ui.uiFX = out.scenery.uiFX;
-    ui.uiPanels.emplace_back(out.playPanel);
-    ui.uiPanels.emplace_back(out.sellPanel);
-    ui.WakePanels();
     out.sellPanel->gameObject().SetActive(false);
     return out;
+}
+
+void ConnectSale(engine::Context& ctx, const SaleParts& sale, Quillory::UI::PlayPanel& play) {
+    auto& ui = Quillory::Manager::UIManager::Instance();
+    for (engine::Transform* person : sale.scenery.people) ui.people.emplace_back(person);
+    ui.uiFX = sale.scenery.uiFX;
+
+    // The coin flight starts from the play panel's centre and scatters below its control point.
+    engine::Scene& scene = ctx.scene;
+    engine::GameObject& coins =
+        UiNode(scene, "CoinTweenPanel", play.transform(), {0.5f, 0.5f}, {0, 0}, {0, 0});
+    UiNode(scene, "Coins", coins.transform(), {0.5f, 0.5f}, {0, 0}, {0, 0});
+    UiNode(scene, "BezierControlPoint", coins.transform(), {0.5f, 0.5f}, {0, 0}, {-60, 420});
+    UiNode(scene, "TempRect", coins.transform(), {0.5f, 0.5f}, {0, 0}, {0, 0});
+    auto& panel = coins.AddComponent<CoinTweenPanel>();
+    panel.coinTweenPrefab = &CoinTemplate(ctx.templates);
+    play.coinTweenPanel = &panel;
 }
 
 }  // namespace quillory

@@ -1,8 +1,8 @@
 #pragma once
 #include <filesystem>
 
-#include "app/game/PlayPanelStandIn.h"
 #include "app/game/SellScenery.h"
+#include "ui/PlayPanel.h"
 #include "ui/SellPanel.h"
 
 namespace quillory {
@@ -10,11 +10,14 @@ namespace quillory {
 struct SaleParts {
     SellScenery scenery;
     Quillory::UI::SellPanel* sellPanel = nullptr;
-    PlayPanelStandIn* playPanel = nullptr;
 };
 
-// The sale in the assembled scene: the sell scenery, the sell panel and the wallet panel under `canvas`,
-// the buyers and panels handed to the panel manager, which wakes them. Throws for bad content.
+// The sell scenery and the sell panel under `canvas` (inactive until the film is torn). Throws for bad
+// content. The panel manager wakes the sell panel with the others.
 SaleParts BuildSale(engine::Context& ctx, engine::GameObject& canvas, const std::filesystem::path& assetDir);
+
+// Once the panel manager exists: hands it the buyers and the celebration, and gives the play panel its
+// coin flight (a coin panel at its centre, flying to the wallet).
+void ConnectSale(engine::Context& ctx, const SaleParts& sale, Quillory::UI::PlayPanel& play);
 
 }  // namespace quillory

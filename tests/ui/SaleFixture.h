@@ -4,13 +4,15 @@
 #include <vector>
 
 #include "app/game/SaleAssembly.h"
+#include "app/game/ui/DeskPanels.h"
 #include "engine/core/Context.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "framework/message/GameMessage.h"
 #include "framework/message/MessageManager.h"
+#include "ui/UIManager.h"
 
-// The shipped sale (scenery, sell panel, wallet panel) on a bare canvas, with its Transition messages
-// recorded and the scene switch left out, so a test sees the panels alone.
+// The shipped sale (scenery, sell panel) with the desk's panels on a bare canvas, Transition messages
+// recorded; no desk or sheet, so a test sees the panels alone.
 struct SaleFixture {
     engine::Context ctx;
     engine::GameObject* canvas = nullptr;
@@ -24,6 +26,9 @@ struct SaleFixture {
         canvas->layer = 5;
         canvas->AddComponent<engine::Canvas>();
         sale = quillory::BuildSale(ctx, *canvas, QUILLORY_SOURCE_DIR "/assets");
+        quillory::BuildDeskPanels(ctx, *canvas, QUILLORY_SOURCE_DIR "/assets", [] {},
+                                  {engine::Handle<Quillory::UI::UIPanel>(sale.sellPanel)});
+        quillory::ConnectSale(ctx, sale, Play());
         sale.scenery.root->SetActive(true);
         QUARN::Message::MessageManager::Instance().RegisterListener(
             static_cast<int>(GameMessage::Transition), [this](const QUARN::Message::Msg& m) {
@@ -38,4 +43,7 @@ struct SaleFixture {
         QUARN::Message::MessageManager::Instance().SendMsg(static_cast<int>(m), std::move(payload));
     }
     Quillory::UI::SellPanel& Panel() const { return *sale.sellPanel; }
+    static Quillory::UI::PlayPanel& Play() {
+        return *Quillory::Manager::UIManager::Instance().GetPanel<Quillory::UI::PlayPanel>();
+    }
 };

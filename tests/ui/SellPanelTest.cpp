@@ -11,7 +11,7 @@ using Quillory::UI::SellPanel;
 // Presses a button the way a finger does, through its click.
 void Press(engine::Button* b) {
     ASSERT_NE(b, nullptr);
-    if (b->onClick) b->onClick();
+    b->onClick.Invoke();
 }
 
 struct AuctionFixture : SaleFixture {
