@@ -9,7 +9,7 @@
 #include <chrono>
 #include <cstdio>
 
-#include "CountingAllocator.h"
+#include "support/CountingAllocator.h"
 #include "app/game/GameScene.h"
 #include "app/game/ui/DeskPanels.h"
 #include "engine/core/GameObject.h"
@@ -106,11 +106,11 @@ void BM_SaleFrame(benchmark::State& state) {
     }
     sale.minFlying = 1 << 30;
     for (auto _ : state) {
-        const long before = allocations.load(std::memory_order_relaxed);
+        const long before = benchsupport::Allocations();
         const auto start = std::chrono::steady_clock::now();
         const bool event = sale.Step();
         const auto end = std::chrono::steady_clock::now();
-        const long made = allocations.load(std::memory_order_relaxed) - before;
+        const long made = benchsupport::Allocations() - before;
         totals.seconds += std::chrono::duration<double>(end - start).count();
         ++totals.frames;
         if (event) {

@@ -1,6 +1,8 @@
 // The executable end to end: run as a player would, under SDL's offscreen video driver.
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -9,8 +11,8 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
-#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #define STB_IMAGE_STATIC
@@ -26,6 +28,12 @@ struct Outcome {
     int status = -1;
     std::string out, err;
 };
+
+std::size_t Count(const std::string& text, const std::string& what) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++n;
+    return n;
+}
 
 std::string Slurp(const fs::path& file) {
     std::ifstream in(file);
@@ -75,7 +83,10 @@ protected:
 
     // A windowed run that may find no OpenGL 3.3 on this machine: then the test cannot be judged.
     Outcome LaunchWindowed(const std::string& args) {
-        Outcome run = Launch(args);
+        return LaunchWindowedWith(args, "");
+    }
+    Outcome LaunchWindowedWith(const std::string& args, const std::string& environment) {
+        Outcome run = Launch(args, true, environment);
         if (run.status == 1 && (run.err.find("OpenGL 3.3") != std::string::npos ||
                                 run.err.find("no display") != std::string::npos ||
                                 run.err.find("cannot open an OpenGL window") != std::string::npos ||
@@ -107,7 +118,9 @@ Picture ReadPng(const fs::path& file) {
 TEST_F(Executable, DrawsFramesAndWritesTheLastAsPng) {
     const fs::path shot = folder / "shots" / "last.png";
     fs::create_directories(shot.parent_path());  // captures go only into a folder that is there
-    const Outcome run = LaunchWindowed("--frames 20 --screenshot '" + shot.string() + "'");
+    // A size of its own: without one the window is fitted to the display, which differs between machines.
+    const Outcome run =
+        LaunchWindowed("--frames 20 --width 540 --height 960 --screenshot '" + shot.string() + "'");
     if (!skipWhy.empty()) GTEST_SKIP() << skipWhy;
     ASSERT_EQ(run.status, 0) << run.err;
     const Picture picture = ReadPng(shot);
@@ -183,20 +196,42 @@ TEST_F(Executable, MissingOpenGlIsOneClearLineNotACrash) {
 
 namespace {
 
+// The share of a picture's pixels close to an RGB colour.
+double ShareNear(const fs::path& file, int r, int g, int b, int tolerance = 32) {
+    int w = 0, h = 0, channels = 0;
+    unsigned char* px = stbi_load(file.string().c_str(), &w, &h, &channels, 4);
+    if (!px) return 0;
+    long near = 0;
+    for (int i = 0; i < w * h; ++i)
+        if (std::abs(px[i * 4] - r) <= tolerance && std::abs(px[i * 4 + 1] - g) <= tolerance &&
+            std::abs(px[i * 4 + 2] - b) <= tolerance)
+            ++near;
+    stbi_image_free(px);
+    return static_cast<double>(near) / std::max(1, w * h);
+}
+
 class AutoplayRun : public Executable, public ::testing::WithParamInterface<const char*> {};
 
-// The first level played by autoplay through real pointer input, in each draw mode, to its score and its
-// sale; the last frame shows the next level's desk, drawn.
-TEST_P(AutoplayRun, CompletesLevelOneAndShowsTheDrawnPicture) {
-    const fs::path shot = folder / "level1.png";
-    const Outcome run = LaunchWindowed(std::string("--autoplay-levels 1 --level 1 --draw-mode ") +
-                                       GetParam() + " --frames 7200 --screenshot '" + shot.string() + "'");
+// Three levels played by autoplay through real pointer input, in each draw mode: each goes through the
+// finish panel, whose next button autoplay presses; the run quits on the third's result, which the last
+// frame shows with the drawn mushroom beside the finished one.
+TEST_P(AutoplayRun, PlaysThreeLevelsThroughTheFinishPanel) {
+    const fs::path shot = folder / "level3.png", report = folder / "report.json";
+    const Outcome run = LaunchWindowed(std::string("--autoplay-levels 3 --level 1 --draw-mode ") + GetParam() +
+                                       " --frames 14400 --screenshot '" + shot.string() + "' --report '" +
+                                       report.string() + "'");
     if (!skipWhy.empty()) GTEST_SKIP() << skipWhy;
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_NE(run.out.find("level 1 score 1.00"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("level 1 price "), std::string::npos) << run.out;
+    for (const char* line : {"level 1 score 1.00", "level 2 score 1.00", "level 3 score 1.00"})
+        EXPECT_NE(run.out.find(line), std::string::npos) << run.out;
+    EXPECT_EQ(Count(run.out, "press next"), 2u) << run.out;
+    const nlohmann::json state = nlohmann::json::parse(Slurp(report));
+    EXPECT_EQ(state["level"]["number"], 3);
+    EXPECT_TRUE(state["panels"]["FinishPanel"]["complete"]["active"].get<bool>());
     ASSERT_TRUE(fs::exists(shot));
-    EXPECT_GT(ReadPng(shot).colours.size(), 200u) << "a drawn scene, not a cleared screen";
+    // The mushroom's red cap and green grass, in both pictures of the panel.
+    EXPECT_GT(ShareNear(shot, 235, 66, 66), 0.01) << "red cap";
+    EXPECT_GT(ShareNear(shot, 90, 190, 80, 48), 0.003) << "green grass";
 }
 
 INSTANTIATE_TEST_SUITE_P(DrawModes, AutoplayRun, ::testing::Values("together", "onebyone"));
@@ -213,6 +248,69 @@ TEST_F(Executable, AutoplayHeadlessPrintsAScorePerDrawingWithMistakes) {
 }  // namespace
 
 namespace {
+
+// Headless runs, checked through the state report written at exit.
+class ReportRun : public Executable {
+protected:
+    nlohmann::json RunAndReport(const std::string& args, Outcome& run) {
+        const fs::path report = folder / "report.json";
+        run = Launch("--headless --frames 30000 " + args + " --report '" + report.string() + "'");
+        return fs::exists(report) ? nlohmann::json::parse(Slurp(report)) : nlohmann::json();
+    }
+    static std::vector<std::string> Texts(const nlohmann::json& panel) {
+        std::vector<std::string> out;
+        for (const auto& t : panel["texts"]) out.push_back(t["text"].get<std::string>());
+        return out;
+    }
+};
+
+TEST_F(ReportRun, APerfectFirstLevelQuitOnItsResultReportsItAll) {
+    Outcome run;
+    const nlohmann::json state = RunAndReport("--autoplay --autoplay-levels 1 --level 1", run);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(state["level"]["number"], 1);
+    EXPECT_EQ(state["saved"]["Level"], 1);
+    const nlohmann::json& finish = state["panels"]["FinishPanel"];
+    EXPECT_TRUE(finish["active"].get<bool>());
+    const auto texts = Texts(finish);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "100% ACCURATE"), texts.end()) << finish.dump();
+    EXPECT_TRUE(finish["complete"]["active"].get<bool>());
+    EXPECT_FALSE(finish["fail"]["active"].get<bool>());
+    EXPECT_EQ(finish["stars"], 3);
+    const nlohmann::json& play = state["panels"]["PlayPanel"];
+    EXPECT_TRUE(play["preview"].get<bool>());
+    const auto playTexts = Texts(play);
+    EXPECT_NE(std::find(playTexts.begin(), playTexts.end(), "LEVEL 1"), playTexts.end()) << play.dump();
+    EXPECT_EQ(play["money"], 0);
+    EXPECT_EQ(state["sheet"]["present"], true);
+}
+
+TEST_F(ReportRun, TwoMistakesOnTheFirstLevelShowTheFailBlock) {
+    Outcome run;
+    const nlohmann::json state = RunAndReport("--autoplay --autoplay-mistakes 2 --autoplay-levels 1 --level 1", run);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("level 1 score 0.00"), std::string::npos) << run.out;
+    const nlohmann::json& finish = state["panels"]["FinishPanel"];
+    EXPECT_TRUE(finish["fail"]["active"].get<bool>());
+    EXPECT_FALSE(finish["complete"]["active"].get<bool>());
+    const auto texts = Texts(finish);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "0% ACCURATE"), texts.end()) << finish.dump();
+}
+
+TEST_F(ReportRun, ThreeLevelsInEachDrawModeGoThroughTheNextButton) {
+    for (const char* mode : {"together", "onebyone"}) {
+        SCOPED_TRACE(mode);
+        fs::remove_all(folder / "data");
+        Outcome run;
+        const nlohmann::json state =
+            RunAndReport(std::string("--autoplay --autoplay-levels 3 --level 1 --draw-mode ") + mode, run);
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(Count(run.out, "press next"), 2u) << run.out;
+        EXPECT_EQ(Count(run.out, "press play"), std::string(mode) == "together" ? 3u : 0u) << run.out;
+        EXPECT_EQ(state["level"]["number"], 3);
+        EXPECT_EQ(state["saved"]["Level"], 3) << "each next saved the next level at once";
+    }
+}
 
 // At the largest level number the next level is the same level: autoplay plays it again.
 TEST_F(Executable, AutoplayReplaysWhenTheNextLevelIsTheSameLevel) {
@@ -244,6 +342,61 @@ TEST_F(Executable, ScreenshotIntoAMissingFolderIsAnErrorAndCreatesNothing) {
     EXPECT_NE(run.err.find((folder / "no").string()), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("no such folder"), std::string::npos) << run.err;
     EXPECT_FALSE(fs::exists(folder / "no"));
+}
+
+TEST_F(Executable, VersionPrintsOneLine) {
+    const Outcome run = Launch("--version", false);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out.rfind("quillory ", 0), 0u) << run.out;
+    EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 1) << run.out;
+}
+
+// The whole loop headless with the sound on (the silent device) and off; the data folder gets its log,
+// the last run's log and the analytics file, which tags the install only on the first start.
+TEST_F(Executable, HeadlessAutoplayWithSoundOnAndOffKeepsItsLogsAndAnalytics) {
+    const std::string play = "--headless --autoplay-levels 1 --level 1 --frames 20000 --sound ";
+    const Outcome on = Launch(play + "on");
+    ASSERT_EQ(on.status, 0) << on.err;
+    EXPECT_NE(on.out.find("level 1 score 1.00"), std::string::npos) << on.out;
+    EXPECT_NE(on.out.find("sound on, "), std::string::npos) << on.out;
+    EXPECT_NE(on.out.find("pen pick-up 2, snap 2, scribble"), std::string::npos) << on.out;
+
+    const Outcome off = Launch(play + "off");
+    ASSERT_EQ(off.status, 0) << off.err;
+    EXPECT_NE(off.out.find("level 1 score 1.00"), std::string::npos) << off.out;
+    EXPECT_NE(off.out.find("sound off, "), std::string::npos) << off.out;
+    EXPECT_NE(Slurp(folder / "data" / "prefs.json").find("\"SoundEnable\""), std::string::npos);
+
+    EXPECT_NE(Slurp(folder / "data" / "quillory.log").find("Loaded"), std::string::npos);
+    EXPECT_TRUE(fs::exists(folder / "data" / "quillory.log.1"));
+    const std::string analytics = Slurp(folder / "data" / "analytics.jsonl");
+    EXPECT_EQ(std::count(analytics.begin(), analytics.end(), '\n'), 3) << analytics;
+    EXPECT_EQ(analytics.find("new_user_tag"), analytics.rfind("new_user_tag")) << "tagged once";
+}
+
+TEST_F(Executable, AWindowLeftTinyReopensPlayable) {
+    const fs::path shot = folder / "reopened.png";
+    const Outcome tiny = LaunchWindowed("--frames 2 --width 200 --height 200");
+    if (!skipWhy.empty()) GTEST_SKIP() << skipWhy;
+    ASSERT_EQ(tiny.status, 0) << tiny.err;
+    const Outcome again = LaunchWindowed("--frames 2 --screenshot '" + shot.string() + "'");
+    ASSERT_EQ(again.status, 0) << again.err;
+    // The playable minimum window, 320 x 480, shows a 270 x 480 view.
+    const Picture view = ReadPng(shot);
+    EXPECT_EQ(view.width, 270);
+    EXPECT_EQ(view.height, 480);
+}
+
+TEST_F(Executable, NoSoundDeviceRunsSilentAndSaysSoOnce) {
+    const Outcome run = LaunchWindowedWith("--frames 20", "SDL_AUDIODRIVER=no-such-driver ");
+    if (!skipWhy.empty()) GTEST_SKIP() << skipWhy;
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::size_t lines = 0;
+    for (std::size_t at = run.err.find("no sound device"); at != std::string::npos;
+         at = run.err.find("no sound device", at + 1))
+        ++lines;
+    EXPECT_EQ(lines, 1u) << run.err;
+    EXPECT_EQ(run.err.find("[error]"), std::string::npos) << run.err;
 }
 
 TEST_F(Executable, AutoplaySellsFiveItemsAndTheWalletAddsUp) {

@@ -1,7 +1,5 @@
-#pragma once
-// Counts every heap allocation of the program that includes it (once, in one source file): the global
-// operator new and delete are replaced. With `tracing` set, each allocation also prints its call stack
-// (resolve the "(+0x...)" offsets with addr2line -f -C -e).
+#include "support/CountingAllocator.h"
+
 #include <execinfo.h>
 #include <unistd.h>
 
@@ -92,3 +90,12 @@ void* AllocateAligned(std::size_t size, std::align_val_t align) {
 [[gnu::noinline]] void operator delete[](void* p, std::size_t, std::align_val_t) noexcept {
     std::free(p);
 }
+
+namespace benchsupport {
+long Allocations() {
+    return allocations.load(std::memory_order_relaxed);
+}
+void TraceAllocations(bool on) {
+    tracing = on;
+}
+}  // namespace benchsupport
