@@ -64,8 +64,10 @@ Autoplay::Autoplay(engine::Context& context, int mistakes_, int levels, std::FIL
             std::fprintf(out, "level %d score %.2f\n", Quillory::Manager::LevelManager::Instance().Level(),
                          static_cast<double>(msg.DataAs<float>()));
             std::fflush(out);
-            if (levelsLeft > 0 && --levelsLeft == 0) stopIn = 1.0f;  // let the finished picture show
+            after = AfterPhase::Bag;
+            afterWait = 0.5f;
         });
+
 }
 
 void Autoplay::PlanLevel() {
@@ -157,6 +159,12 @@ void Autoplay::Step(float dt) {
     if (!level.LevelPaths) return;
     if (plannedFor != level.LevelPaths.get()) {
         plannedFor = level.LevelPaths.get();
+        // A new level after a tear: the last one is complete.
+        if (tornOff) {
+            tornOff = false;
+            if (levelsLeft > 0 && ++levelsCompleted >= levelsLeft) stopIn = 0.5f;
+        }
+        after = AfterPhase::None;
         PlanLevel();
         phase = Phase::Idle;
         wait = 1.5f;  // the rack lines up first
@@ -166,6 +174,7 @@ void Autoplay::Step(float dt) {
         pendingRelease = false;
         return;
     }
+    if (StepAfterDraw(dt)) return;
     clock += dt;
     switch (phase) {
         case Phase::Idle: {

@@ -5,7 +5,8 @@
 
 #include "app/game/Autoplay.h"
 #include "app/game/GameScene.h"
-#include "app/game/NextLevelStandIn.h"
+#include "app/game/AfterDrawStandIn.h"
+#include "app/game/BagPanel.h"
 #include "app/game/PlayButtonStandIn.h"
 #include "engine/input/PointerEvents.h"
 #include "framework/tools/SaveExtend.h"
@@ -39,7 +40,7 @@ bool BuildGame(engine::Context& context, const Options& options) {
         Quillory::Manager::GameManager::Instance().drawMode =
             options.drawMode == "onebyone" ? DrawMode::DrawOneByOne : DrawMode::DrawTogether;
     PlayButtonStandIn::Create(*running.scene->canvas);
-    context.scene.CreateObject("[LevelFlow]").AddComponent<NextLevelStandIn>();
+    AfterDrawStandIn::Create(*running.scene->canvas, BuildBagPanel(*running.scene->canvas, *running.scene->items));
     return true;
 }
 
