@@ -37,8 +37,8 @@ void ChoosePanel::Wake() {
         };
     }
     for (auto& cell : Grids)
-        QUARN::Util::Tools::TweenExtend::ScaleBreath(cell->transform(), 1.1f, 0.5f, engine::tween::Ease::Linear,
-                                                     engine::tween::LoopType::Yoyo);
+        QUARN::Util::Tools::TweenExtend::ScaleBreath(
+            cell->transform(), 1.1f, 0.5f, engine::tween::Ease::Linear, engine::tween::LoopType::Yoyo);
 }
 
 void ChoosePanel::Press(engine::Button& cell) {

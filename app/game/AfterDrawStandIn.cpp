@@ -14,8 +14,8 @@
 
 namespace quillory {
 
-using Quillory::Manager::SceneManager;
 using QUARN::Message::MessageManager;
+using Quillory::Manager::SceneManager;
 
 AfterDrawStandIn& AfterDrawStandIn::Create(engine::GameObject& canvas, Quillory::UI::ChoosePanel& bag) {
     engine::Scene& scene = canvas.scene();
@@ -26,7 +26,7 @@ AfterDrawStandIn& AfterDrawStandIn::Create(engine::GameObject& canvas, Quillory:
     rect.sizeDelta = {440.0f, 160.0f};
     rect.SetAnchoredPosition({0.0f, 230.0f});
     auto& image = button.AddComponent<engine::Image>();
-    image.sprite = CardSprite(128, 60);
+    image.sprite = CardSprite({440, 160}, 72);
     image.color = {1.0f, 0.55f, 0.32f, 1.0f};
     button.AddComponent<engine::Button>();
     engine::GameObject& label = scene.CreateObject("Label", &button.transform());

@@ -62,6 +62,7 @@ private:
     float afterWait = 0;
     std::uint64_t cellSeed = 0x5eed;  // the bag's choices, apart from the game's own random source
     int levelsCompleted = 0;
+    bool bagSeen = false;  // the open bag has been looked at
     bool tornOff = false;  // the film of this level is off; the next level completes it
 };
 

@@ -33,8 +33,16 @@ bool Autoplay::TapElement(const char* name) {
 
 bool Autoplay::PressBagCell() {
     auto* panel = ctx.scene.FindComponent<Quillory::UI::ChoosePanel>();
-    if (!panel || !panel->gameObject().ActiveInHierarchy() || panel->Grids.empty() || panel->RandomItems.empty())
+    if (!panel || !panel->gameObject().ActiveInHierarchy() || panel->Grids.empty() ||
+        panel->RandomItems.empty())
         return false;
+    // A player looks at the bag for a moment before choosing.
+    if (!bagSeen) {
+        bagSeen = true;
+        afterWait = 1.2f;
+        return false;
+    }
+    if (afterWait > 0) return false;
     // A small generator of its own, so the choice is the same for a seed whatever else draws random numbers.
     std::uint64_t z = (cellSeed += 0x9e3779b97f4a7c15ull);  // splitmix64
     z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
@@ -42,7 +50,8 @@ bool Autoplay::PressBagCell() {
     const std::size_t cell = static_cast<std::size_t>((z ^ (z >> 31)) % panel->Grids.size());
     const engine::Button* button = panel->Grids[cell].Get();
     const auto* rect = button ? button->GetComponent<engine::RectTransform>() : nullptr;
-    const Quillory::Mono::Item* item = cell < panel->RandomItems.size() ? panel->RandomItems[cell].Get() : nullptr;
+    const Quillory::Mono::Item* item =
+        cell < panel->RandomItems.size() ? panel->RandomItems[cell].Get() : nullptr;
     if (!rect || !item) return false;
     const glm::vec2 centre = CentreOf(*rect);
     ctx.input.PointerDown(centre);
@@ -64,7 +73,8 @@ bool Autoplay::StepAfterDraw(float dt) {
             if (PressBagCell()) {
                 after = AfterPhase::Paste;
                 afterWait = 0.5f;
-            } else {
+                bagSeen = false;
+            } else if (!bagSeen) {
                 afterWait = 0.25f;  // the bag opens a moment after the score
             }
             return true;
@@ -85,7 +95,8 @@ bool Autoplay::StepAfterDraw(float dt) {
                 return true;
             }
             // Held anywhere: the middle of the screen, away from every button.
-            ctx.input.PointerDown({static_cast<float>(ctx.screen.width) * 0.5f, static_cast<float>(ctx.screen.height) * 0.6f});
+            ctx.input.PointerDown(
+                {static_cast<float>(ctx.screen.width) * 0.5f, static_cast<float>(ctx.screen.height) * 0.6f});
             return true;
         }
     }

@@ -21,12 +21,14 @@ engine::SpritePtr PillSprite() {
     tex->name = "play-button";
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-            const float cx = std::clamp(static_cast<float>(x) + 0.5f, static_cast<float>(radius), static_cast<float>(w - radius));
+            const float cx = std::clamp(static_cast<float>(x) + 0.5f, static_cast<float>(radius),
+                                        static_cast<float>(w - radius));
             const float cy = static_cast<float>(h) * 0.5f;
             const float d = std::hypot(static_cast<float>(x) + 0.5f - cx, static_cast<float>(y) + 0.5f - cy) -
                             static_cast<float>(radius);
             const float alpha = std::clamp(0.5f - d, 0.0f, 1.0f);
-            const float shade = 0.86f + 0.14f * static_cast<float>(y) / static_cast<float>(h);  // lighter at the top
+            const float shade =
+                0.86f + 0.14f * static_cast<float>(y) / static_cast<float>(h);  // lighter at the top
             tex->SetPixel(x, y, engine::ToColor32({shade, shade, shade, alpha}));
         }
     return engine::Sprite::Whole(tex);
