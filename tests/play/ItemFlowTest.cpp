@@ -19,15 +19,19 @@
 
 namespace {
 
+using QUARN::Message::MessageManager;
 using Quillory::Manager::SceneManager;
 using Quillory::Mono::Item;
 using Quillory::Mono::Paper;
-using QUARN::Message::MessageManager;
 
 constexpr float Frame = 1.0f / 60.0f;
 
-bool Near(const glm::vec3& a, const glm::vec3& b, float eps = 1e-3f) { return glm::length(a - b) < eps; }
-bool SameTurn(const glm::quat& a, const glm::quat& b) { return std::abs(glm::dot(a, b)) > 0.9999f; }
+bool Near(const glm::vec3& a, const glm::vec3& b, float eps = 1e-3f) {
+    return glm::length(a - b) < eps;
+}
+bool SameTurn(const glm::quat& a, const glm::quat& b) {
+    return std::abs(glm::dot(a, b)) > 0.9999f;
+}
 
 class ItemFlow : public ::testing::Test, protected testing_support::GameFixture {
 protected:
@@ -39,9 +43,12 @@ protected:
             pasteState = SceneManager::Instance().CurPaper()->paperState;
             (void)std::any_cast<bool>(m.Data());
         });
-        bus.RegisterListener(static_cast<int>(GameMessage::Auction), [this](const QUARN::Message::Msg&) { ++auctions; });
-        bus.RegisterListener(static_cast<int>(GameMessage::SellUIBtn), [this](const QUARN::Message::Msg&) { ++sold; });
-        bus.RegisterListener(static_cast<int>(GameMessage::EnterLevel), [this](const QUARN::Message::Msg&) { ++entered; });
+        bus.RegisterListener(static_cast<int>(GameMessage::Auction),
+                             [this](const QUARN::Message::Msg&) { ++auctions; });
+        bus.RegisterListener(static_cast<int>(GameMessage::SellUIBtn),
+                             [this](const QUARN::Message::Msg&) { ++sold; });
+        bus.RegisterListener(static_cast<int>(GameMessage::EnterLevel),
+                             [this](const QUARN::Message::Msg&) { ++entered; });
     }
 
     SceneManager& Scene() const { return SceneManager::Instance(); }
@@ -190,7 +197,8 @@ TEST_F(ItemFlow, GetItemOutsideTheCatalogueLogsAndGivesNone) {
     for (const int index : {count, -1}) {
         logs.Clear();
         EXPECT_EQ(game->items->factory.GetItem(index), nullptr);
-        EXPECT_TRUE(logs.Contains("item at " + std::to_string(index) + " not found: Replace return default(null)"));
+        EXPECT_TRUE(
+            logs.Contains("item at " + std::to_string(index) + " not found: Replace return default(null)"));
     }
 }
 
@@ -203,10 +211,12 @@ TEST_F(ItemFlow, PasteMovesTheSheetForOneSecondDuringWhichAHeldPressTearsNothing
     engine::Camera& camera = *engine::Camera::Main();
     const glm::vec3 paste = item.paperPaste->Position();
     Scene().PaperStayToPaste();
-    EXPECT_GT(glm::dot(camera.transform().Forward(), glm::normalize(paste - camera.transform().Position())), 0.9999f);
+    EXPECT_GT(glm::dot(camera.transform().Forward(), glm::normalize(paste - camera.transform().Position())),
+              0.9999f);
 
     ctx.input.PointerDown({100, 100});
-    const float top = paper.transparentPaper->deform->Top(), bottom = paper.transparentPaper->deform->Bottom();
+    const float top = paper.transparentPaper->deform->Top(),
+                bottom = paper.transparentPaper->deform->Bottom();
     Step(0.95f);
     EXPECT_EQ(paper.paperState, PaperState::CanMoving);
     EXPECT_EQ(paper.transparentPaper->deform->Top(), top);
@@ -245,7 +255,8 @@ TEST_F(ItemFlow, ToTheSellSceneTheCallbackRunsOnTheThirdFrameAndOneAuctionFollow
     EXPECT_EQ(frames[2].buyerResets, 0);
     EXPECT_EQ(item.transform().Parent(), Scene().desk.Get());
     EXPECT_EQ(item.transform().LocalScale(), glm::vec3(0.5f));
-    EXPECT_EQ(Scene().CurPaper()->transform().Parent(), &item.transform()) << "the sheet travels with the item";
+    EXPECT_EQ(Scene().CurPaper()->transform().Parent(), &item.transform())
+        << "the sheet travels with the item";
     Step(1.9f);
     EXPECT_EQ(auctions, 0);
     Step(0.2f);
