@@ -81,13 +81,14 @@ void PlayButtonStandIn::Show(bool show) {
     auto* b = button->GetComponent<engine::Button>();
     if (!b) return;
     const engine::Handle<PlayButtonStandIn> self(this);
-    b->onClick = [self] {
+    b->onClick.RemoveAllListeners();
+    b->onClick.AddListener([self] {
         if (!self) return;
         // A button press: the tick first, then the button goes, then it acts.
         engine::Haptics::Get().Play(engine::HapticType::LightImpact);
         self->Show(false);
         Quillory::Manager::GameManager::Instance().DrawTogether();
-    };
+    });
 }
 
 }  // namespace quillory

@@ -47,6 +47,7 @@ TexturePtr MainTexture(const MeshRenderer& renderer) {
 
 struct GlRenderer::Impl {
     GlResources gl;
+    FramePlan plan;  // kept: planning reuses its room
     std::vector<glm::vec3> linePoints;
     std::vector<glm::vec2> lineUvs;
     std::vector<StreamVertex> vertices;
@@ -166,7 +167,8 @@ const RenderStats& GlRenderer::LastFrame() const {
 void GlRenderer::Render(Context& context, const Viewport& view, int drawableWidth, int drawableHeight) {
     GlResources& gl = impl->gl;
     gl.stats = {};
-    const FramePlan plan = PlanFrame(context.scene);
+    FramePlan& plan = impl->plan;
+    PlanFrame(context.scene, plan);
 
     // Clears obey the masks: open them all, whatever the last pass left.
     glDepthMask(GL_TRUE);
@@ -182,14 +184,13 @@ void GlRenderer::Render(Context& context, const Viewport& view, int drawableWidt
     glEnable(GL_SCISSOR_TEST);
     // Double-sided: a peeled film and a bent sheet show their backs.
     glDisable(GL_CULL_FACE);
-    for (const CameraPass& pass : plan.passes)
+    for (const CameraPass& pass : plan)
         if (!pass.camera->drawsOverCanvas) impl->DrawCamera(pass, view);
     DrawCanvases(plan.canvases, Screen{view.width, view.height}, gl);
-    for (const CameraPass& pass : plan.passes)
+    for (const CameraPass& pass : plan)
         if (pass.camera->drawsOverCanvas) impl->DrawCamera(pass, view);
     glDisable(GL_SCISSOR_TEST);
 
-    gl.text.EndFrame();
     gl.textures.DropDead();
     gl.meshes.DropDead();
 }

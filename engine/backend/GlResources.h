@@ -1,7 +1,6 @@
 #pragma once
-#include <string>
-
 #include <glm/glm.hpp>
+#include <string>
 
 #include "engine/backend/GlMeshCache.h"
 #include "engine/backend/GlProgram.h"
@@ -10,10 +9,11 @@
 #include "engine/backend/RenderStats.h"
 #include "engine/backend/TtfText.h"
 #include "engine/core/Color.h"
+#include "engine/ui/GlyphAtlas.h"
 
 namespace engine {
 
-// The GPU objects the passes share: programs, caches, the stream buffer and the text rasteriser.
+// The GPU objects the passes share: programs, caches, the stream buffer, the font and its glyph atlas.
 struct GlResources {
     GlProgram unlit;
     GLint unlitMvp = -1, unlitColor = -1, unlitTexture = -1;
@@ -26,6 +26,7 @@ struct GlResources {
     GlMeshCache meshes;
     GlStream stream;
     TtfText text;
+    GlyphAtlas glyphs{text};
     RenderStats stats;
 
     // False with `error` set when a program does not build.
