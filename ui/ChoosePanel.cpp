@@ -32,9 +32,9 @@ void ChoosePanel::Wake() {
     const engine::Handle<ChoosePanel> self(this);
     for (auto& cell : Grids) {
         const engine::Handle<engine::Button> pressed = cell;
-        cell->onClick = [self, pressed] {
+        cell->onClick.AddListener([self, pressed] {
             if (self && pressed) self->Press(*pressed.Get());
-        };
+        });
     }
     for (auto& cell : Grids)
         QUARN::Util::Tools::TweenExtend::ScaleBreath(

@@ -44,13 +44,13 @@ AfterDrawStandIn& AfterDrawStandIn::Create(engine::GameObject& canvas, Quillory:
     auto& standIn = holder.AddComponent<AfterDrawStandIn>();
     standIn.bag = &bag;
     standIn.pasteButton = &button;
-    button.GetComponent<engine::Button>()->onClick = [self = engine::Handle<AfterDrawStandIn>(&standIn)] {
+    button.GetComponent<engine::Button>()->onClick.AddListener([self = engine::Handle<AfterDrawStandIn>(&standIn)] {
         if (!self) return;
         // A button press: the tick first, then the button goes, then it acts.
         engine::Haptics::Get().Play(engine::HapticType::LightImpact);
         self->ShowPaste(false);
         SceneManager::Instance().PaperStayToPaste();
-    };
+    });
     standIn.ShowPaste(false);
     return standIn;
 }

@@ -71,7 +71,7 @@ const std::vector<Spec>& Specs() {
              if (v) o.autoplayMistakes = *v, o.autoplay = true;
              return v.has_value();
          }},
-        {"--autoplay-levels", "N", "autoplay N levels (1 or more), then quit showing the last drawing",
+        {"--autoplay-levels", "N", "autoplay N levels (1 or more) through the item and the tear, then quit",
          [](Options& o, std::string_view t) {
              const auto v = Whole<int>(t, 1, std::numeric_limits<int>::max());
              if (v) o.autoplayLevels = *v, o.autoplay = true;

@@ -196,22 +196,33 @@ double ShareNear(const fs::path& file, int r, int g, int b, int tolerance = 32) 
 
 class AutoplayRun : public Executable, public ::testing::WithParamInterface<const char*> {};
 
-// The first level played by autoplay through real pointer input, in each draw mode, to its score; the
-// last frame shows the drawn balloons.
-TEST_P(AutoplayRun, CompletesLevelOneAndShowsTheDrawnPicture) {
+// The first level played by autoplay through real pointer input, in each draw mode, to its score, then
+// through the bag, the paste and the tear until the next level is laid.
+TEST_P(AutoplayRun, CompletesLevelOneThroughTheItemAndLaysTheNext) {
     const fs::path shot = folder / "level1.png";
     const Outcome run = LaunchWindowed(std::string("--autoplay-levels 1 --level 1 --draw-mode ") + GetParam() +
-                                       " --frames 7200 --screenshot '" + shot.string() + "'");
+                                       " --frames 9000 --screenshot '" + shot.string() + "'");
     if (!skipWhy.empty()) GTEST_SKIP() << skipWhy;
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out.find("level 1 score 1.00"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("level 1 item "), std::string::npos) << run.out;
+    const std::string prefs = Slurp(folder / "data" / "prefs.json");
+    EXPECT_NE(prefs.find("\"Level\": {\n      \"int\": 2"), std::string::npos) << prefs;
     ASSERT_TRUE(fs::exists(shot));
-    // The balloons' paint colours (red and yellow) cover a fair part of the view.
-    EXPECT_GT(ShareNear(shot, 235, 66, 66), 0.02) << "red balloon";
-    EXPECT_GT(ShareNear(shot, 255, 211, 50), 0.01) << "yellow balloon";
+    EXPECT_GT(ReadPng(shot).colours.size(), 100u);
 }
 
 INSTANTIATE_TEST_SUITE_P(DrawModes, AutoplayRun, ::testing::Values("together", "onebyone"));
+
+TEST_F(Executable, AutoplayHeadlessGoesThroughTheItemOfThreeLevelsAndSavesEachCompletion) {
+    const Outcome run = Launch("--headless --autoplay-levels 3 --level 4 --seed 9 --frames 40000");
+    ASSERT_EQ(run.status, 0) << run.err;
+    for (const char* line : {"level 4 score", "level 4 item ", "level 5 score", "level 5 item ", "level 6 score",
+                             "level 6 item "})
+        EXPECT_NE(run.out.find(line), std::string::npos) << line << " missing from\n" << run.out;
+    const std::string prefs = Slurp(folder / "data" / "prefs.json");
+    EXPECT_NE(prefs.find("\"Level\": {\n      \"int\": 7"), std::string::npos) << prefs;
+}
 
 TEST_F(Executable, AutoplayHeadlessPrintsAScorePerDrawingWithMistakes) {
     const Outcome run = Launch("--headless --autoplay-mistakes 1 --autoplay-levels 2 --level 2 --frames 20000");

@@ -62,7 +62,7 @@ protected:
     Item& Choose(std::size_t k) {
         quillory::OpenBag(*bag);
         chosenTemplate = bag->RandomItems[k]->gameObject().name;
-        bag->Grids[k]->onClick();
+        bag->Grids[k]->onClick.Invoke();
         elapsed = 0;
         return *Scene().CurItem();
     }
@@ -141,7 +141,7 @@ TEST_F(ItemFlow, ThePressEmptiesTheBagIntoThePoolAndTheDeskItemIsASeparateInstan
     ASSERT_EQ(bag->RandomItems.size(), bag->Grids.size());
     std::vector<engine::Handle<Item>> shown(bag->RandomItems.begin(), bag->RandomItems.end());
     const std::string name = shown[1]->gameObject().name;
-    bag->Grids[1]->onClick();
+    bag->Grids[1]->onClick.Invoke();
     Item* desk = Scene().CurItem();
     ASSERT_NE(desk, nullptr);
     EXPECT_TRUE(bag->RandomItems.empty());
@@ -185,7 +185,7 @@ TEST_F(ItemFlow, BagItemsStandInTheirCellsOnTheUiLayerAndEveryTemplateShowsOnceW
         }
         EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), bag->Grids.size());
         orders.insert(names);
-        bag->Grids[0]->onClick();
+        bag->Grids[0]->onClick.Invoke();
         EXPECT_EQ(Scene().CurItem()->PasteItem()->layer, 0);
         Scene().ClearScene();
     }
