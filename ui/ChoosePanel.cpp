@@ -4,9 +4,9 @@
 
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
-#include "engine/haptics/Haptics.h"
 #include "framework/tools/TweenExtend.h"
 #include "scene/SceneManager.h"
+#include "ui/UIManager.h"
 
 namespace Quillory::UI {
 namespace {
@@ -42,7 +42,7 @@ void ChoosePanel::Wake() {
 }
 
 void ChoosePanel::Press(engine::Button& cell) {
-    engine::Haptics::Get().Play(engine::HapticType::LightImpact);
+    Manager::UIManager::Instance().Trigger();
     engine::Transform* placed = cell.transform().GetChild(0);
     auto* item = placed ? placed->gameObject().GetComponent<Mono::Item>() : nullptr;
     if (item) Manager::SceneManager::Instance().UIItemToDefault(item);

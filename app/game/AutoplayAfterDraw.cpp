@@ -7,6 +7,8 @@
 #include "scene/Paper.h"
 #include "scene/SceneManager.h"
 #include "ui/ChoosePanel.h"
+#include "ui/PlayPanel.h"
+#include "ui/UIManager.h"
 
 namespace quillory {
 namespace {
@@ -18,18 +20,6 @@ glm::vec2 CentreOf(const engine::RectTransform& rect) {
 }
 
 }  // namespace
-
-bool Autoplay::TapElement(const char* name) {
-    engine::GameObject* go = ctx.scene.Find(name);
-    if (!go || !go->ActiveInHierarchy()) return false;
-    const auto* rect = go->GetComponent<engine::RectTransform>();
-    if (!rect) return false;
-    const glm::vec2 centre = CentreOf(*rect);
-    ctx.input.PointerDown(centre);
-    pendingRelease = true;
-    releaseAt = centre;
-    return true;
-}
 
 bool Autoplay::PressBagCell() {
     auto* panel = ctx.scene.FindComponent<Quillory::UI::ChoosePanel>();
@@ -79,11 +69,12 @@ bool Autoplay::StepAfterDraw(float dt) {
             }
             return true;
         case AfterPhase::Paste:
-            if (TapElement("PasteButton")) {
+            // Watched every frame until it shows and holds still: the sheet is on its way onto the item.
+            if (const auto* play =
+                    Quillory::Manager::UIManager::Instance().GetPanel<Quillory::UI::PlayPanel>();
+                PressWhenSettled(play ? play->pasteBtn.Get() : nullptr, "paste")) {
                 after = AfterPhase::Tear;
                 afterWait = 0.4f;
-            } else {
-                afterWait = 0.25f;  // the sheet is still on its way onto the item
             }
             return true;
         case AfterPhase::Tear: {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/game/ui/DeskPanels.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
@@ -86,14 +87,29 @@ Quillory::UI::ChoosePanel& BuildBagPanel(engine::GameObject& canvas,
     auto& choose = panel.AddComponent<Quillory::UI::ChoosePanel>();
     choose.bagItemFactory = &items.factory;
     choose.bag = bag.GetComponent<engine::RectTransform>();
-    choose.Wake();  // the cells are active now, as they must be when collected
-    panel.SetActive(false);
     return choose;
 }
 
 void OpenBag(Quillory::UI::ChoosePanel& panel) {
     panel.gameObject().SetActive(true);
     panel.ShowBag();
+}
+
+Quillory::UI::ChoosePanel& BuildPanelsWithBag(engine::Context& ctx, engine::GameObject& canvas,
+                                              const Quillory::Mono::ItemCatalogue& items,
+                                              const std::filesystem::path& assetDir) {
+    auto& bag = BuildBagPanel(canvas, items);
+    const engine::Handle<Quillory::UI::ChoosePanel> handle(&bag);
+    BuildDeskPanels(ctx, canvas, assetDir,
+                    [handle] {
+                        if (handle) OpenBag(*handle.Get());
+                    },
+                    {engine::Handle<Quillory::UI::UIPanel>(&bag)});
+    // Woken with its cells active; closed until offered. Last under the canvas, so it draws on top.
+    bag.gameObject().SetActive(false);
+    bag.transform().SetParent(nullptr, false);
+    bag.transform().SetParent(&canvas.transform(), false);
+    return bag;
 }
 
 }  // namespace quillory

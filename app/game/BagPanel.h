@@ -1,4 +1,7 @@
 #pragma once
+#include <filesystem>
+
+#include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
 #include "scene/ItemCatalogue.h"
@@ -7,7 +10,8 @@
 namespace quillory {
 
 // The item bag's panel under `canvas`: a dimmed backdrop, a card with its title and the grid of cells the
-// catalogue asks for. Woken (its cells collected and breathing) and closed; opening it is the caller's.
+// catalogue asks for. Left open and not woken: the panel manager wakes it while its cells are active, and
+// the caller closes it then.
 Quillory::UI::ChoosePanel& BuildBagPanel(engine::GameObject& canvas,
                                          const Quillory::Mono::ItemCatalogue& items);
 
@@ -17,5 +21,11 @@ Quillory::UI::ChoosePanel& BuildBagPanel(engine::GameObject& canvas,
 
 // Shows the bag and fills it.
 void OpenBag(Quillory::UI::ChoosePanel& panel);
+
+// The desk's panels and the bag under `canvas`, with the panel manager that wakes them: the finish panel's
+// next buttons offer the bag, which then stands closed, drawn over the desk's panels.
+Quillory::UI::ChoosePanel& BuildPanelsWithBag(engine::Context& ctx, engine::GameObject& canvas,
+                                              const Quillory::Mono::ItemCatalogue& items,
+                                              const std::filesystem::path& assetDir);
 
 }  // namespace quillory

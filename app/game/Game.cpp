@@ -4,10 +4,9 @@
 #include <memory>
 
 #include "app/game/Autoplay.h"
-#include "app/game/GameScene.h"
-#include "app/game/AfterDrawStandIn.h"
 #include "app/game/BagPanel.h"
-#include "app/game/PlayButtonStandIn.h"
+#include "app/game/GameScene.h"
+#include "app/game/SaleStandIn.h"
 #include "engine/input/PointerEvents.h"
 #include "framework/tools/SaveExtend.h"
 #include "play/GameManager.h"
@@ -39,8 +38,8 @@ bool BuildGame(engine::Context& context, const Options& options) {
     if (!options.drawMode.empty())
         Quillory::Manager::GameManager::Instance().drawMode =
             options.drawMode == "onebyone" ? DrawMode::DrawOneByOne : DrawMode::DrawTogether;
-    PlayButtonStandIn::Create(*running.scene->canvas);
-    AfterDrawStandIn::Create(*running.scene->canvas, BuildBagPanel(*running.scene->canvas, *running.scene->items));
+    (void)BuildPanelsWithBag(context, *running.scene->canvas, *running.scene->items, QUILLORY_ASSET_DIR);
+    context.scene.CreateObject("[Sale]").AddComponent<SaleStandIn>();
     return true;
 }
 

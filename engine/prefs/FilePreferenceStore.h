@@ -28,6 +28,7 @@ public:
     using PreferenceStore::GetString;
 
     [[nodiscard]] bool HasKey(const std::string& key) const override { return values.HasKey(key); }
+    [[nodiscard]] std::vector<std::string> Keys() const override { return values.Keys(); }
     [[nodiscard]] std::optional<int> GetInt(const std::string& key) const override {
         return values.GetInt(key);
     }

@@ -79,7 +79,12 @@ private:
 // missing); its size becomes the canvas size in canvas units.
 class Canvas final : public ComponentOf<Canvas> {
 public:
+    // How the canvas is meant to be shown. The renderer draws every canvas over the screen; the mode tells
+    // UI code the scale of its units (through a camera: a few units span the view; otherwise: pixels).
+    enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
+
     glm::vec2 referenceResolution{1080.0f, 1920.0f};
+    RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
     float matchWidthOrHeight = 0.5f;
     int sortingOrder = 0;  // canvases draw in ascending order
 

@@ -18,6 +18,8 @@
 #include "scene/SceneManager.h"
 #include "support/PngWriter.h"
 #include "ui/ChoosePanel.h"
+#include "ui/PlayPanel.h"
+#include "ui/UIManager.h"
 
 namespace {
 
@@ -102,7 +104,12 @@ TEST_F(ItemFlowPictures, BagSettledSheetAndHalfTornFilm) {
         EXPECT_GT(Differing(open, card, lo, hi), 2000) << "an empty cell";
     }
 
-    ASSERT_TRUE(RunUntil([&] { return ctx.scene.Find("PasteButton") != nullptr; }, 20));
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            const auto* play = Quillory::Manager::UIManager::Instance().GetPanel<Quillory::UI::PlayPanel>();
+            return play && play->pasteBtn && play->pasteBtn->IsActiveAndEnabled();
+        },
+        20));
     Run(0.3f);
     Shot("item_settled");
     auto* paper = SceneManager::Instance().CurPaper();

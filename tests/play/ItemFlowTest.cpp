@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "app/game/AfterDrawStandIn.h"
 #include "app/game/BagPanel.h"
 #include "engine/tween/TweenRunner.h"
 #include "framework/manager/ObjectPool.h"
@@ -18,6 +17,9 @@
 #include "scene/SceneManager.h"
 
 namespace {
+
+// Owns a scenery switch as the play panel would.
+struct Runner final : engine::ComponentOf<Runner> {};
 
 using QUARN::Message::MessageManager;
 using Quillory::Manager::SceneManager;
@@ -36,7 +38,7 @@ bool SameTurn(const glm::quat& a, const glm::quat& b) {
 class ItemFlow : public ::testing::Test, protected testing_support::GameFixture {
 protected:
     ItemFlow() {
-        bag = &quillory::BuildBagPanel(*game->canvas, *game->items);
+        bag = &quillory::BuildPanelsWithBag(ctx, *game->canvas, *game->items, QUILLORY_SOURCE_DIR "/assets");
         auto& bus = MessageManager::Instance();
         bus.RegisterListener(static_cast<int>(GameMessage::PasteUIBtn), [this](const QUARN::Message::Msg& m) {
             pasteShown.push_back(elapsed);
@@ -84,7 +86,7 @@ protected:
     };
     std::vector<Snapshot> Transition(bool tosell, int frames) {
         engine::GameObject& runner = ctx.scene.CreateObject("runner");
-        auto& owner = runner.AddComponent<quillory::AfterDrawStandIn>();
+        auto& owner = runner.AddComponent<Runner>();
         bool called = false;
         Scene().buyerReset = [this] { ++buyerResets; };
         std::vector<Snapshot> out;
@@ -203,8 +205,6 @@ TEST_F(ItemFlow, GetItemOutsideTheCatalogueLogsAndGivesNone) {
 }
 
 TEST_F(ItemFlow, PasteMovesTheSheetForOneSecondDuringWhichAHeldPressTearsNothing) {
-    auto& standIn = ctx.scene.CreateObject("tear").AddComponent<quillory::AfterDrawStandIn>();
-    (void)standIn;
     Item& item = Choose(0);
     Step(7.1f);
     Paper& paper = *Scene().CurPaper();
