@@ -61,14 +61,16 @@ glm::vec3 AimPointOf(int k) {
 
 }  // namespace
 
-Autoplay::Autoplay(engine::Context& context, int mistakes_, int levels, std::FILE* out_)
-    : ctx(context), mistakes(std::max(0, mistakes_)), levelsLeft(std::max(0, levels)), out(out_) {
+Autoplay::Autoplay(engine::Context& context, int mistakes_, int levels, bool quitOnResult_, std::FILE* out_)
+    : ctx(context), mistakes(std::max(0, mistakes_)), levelsLeft(std::max(0, levels)), quitOnResult(quitOnResult_),
+      out(out_) {
     QUARN::Message::MessageManager::Instance().RegisterListener(
         static_cast<int>(GameMessage::FinishDraw), [this](const QUARN::Message::Msg& msg) {
             std::fprintf(out, "level %d score %.2f\n", Quillory::Manager::LevelManager::Instance().Level(),
                          static_cast<double>(msg.DataAs<float>()));
             std::fflush(out);
             awaitingNext = true;
+            if (quitOnResult && levelsLeft > 0 && ++scored == levelsLeft) lastLevel = true;
         });
 }
 
@@ -170,6 +172,11 @@ void Autoplay::AwaitNext(float) {
     const auto* finish = Quillory::Manager::UIManager::Instance().GetPanel<Quillory::UI::FinishPanel>();
     const engine::Transform* next = finish ? finish->nextBtn.Get() : nullptr;
     const engine::Button* button = next ? next->gameObject().GetComponent<engine::Button>() : nullptr;
+    if (lastLevel) {
+        // Quit with the result on screen, once its next button has grown in.
+        if (stopIn < 0 && button && button->IsActiveAndEnabled() && next->LocalScale().x >= 0.99f) stopIn = 0.5f;
+        return;
+    }
     if (PressWhenSettled(button, "next")) {
         awaitingNext = false;
         after = AfterPhase::Bag;  // the bag opens on that press
@@ -197,7 +204,7 @@ void Autoplay::Step(float dt) {
         // A new level after a tear: the last one is complete.
         if (tornOff) {
             tornOff = false;
-            if (levelsLeft > 0 && ++levelsCompleted >= levelsLeft) stopIn = 0.5f;
+            if (levelsLeft > 0 && !quitOnResult && ++levelsCompleted >= levelsLeft) stopIn = 0.5f;
         }
         after = AfterPhase::None;
         PlanLevel();

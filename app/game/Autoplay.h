@@ -20,8 +20,8 @@ namespace quillory {
 class Autoplay final : public engine::FrameSystem {
 public:
     // With `levels` above 0, asks the loop to stop once that many levels are complete (the film torn off and
-    // the next level laid).
-    Autoplay(engine::Context& context, int mistakes, int levels, std::FILE* out);
+    // the next level laid), or with `quitOnResult` once the last of them shows its result and next button.
+    Autoplay(engine::Context& context, int mistakes, int levels, bool quitOnResult, std::FILE* out);
     void Step(float dt) override;
 
 private:
@@ -48,7 +48,10 @@ private:
     int mistakes;
     int levelsLeft;
     bool awaitingNext = false;  // a drawing was scored: the finish panel's next button comes next
-    float stopIn = -1;          // seconds until the stop request, once the last level is complete
+    bool quitOnResult = false;
+    bool lastLevel = false;     // the drawing just scored is the last to play
+    int scored = 0;             // drawings scored so far
+    float stopIn = -1;          // seconds until the stop request, once the last level is done
     // What the button being watched looked like last frame, and for how many frames it has held still.
     const engine::Button* watched = nullptr;
     glm::vec2 watchedCentre{0.0f};

@@ -7,6 +7,8 @@
 #include "app/game/BagPanel.h"
 #include "app/game/GameScene.h"
 #include "app/game/SaleStandIn.h"
+#include "app/game/report/ItemSection.h"
+#include "app/game/report/StateReport.h"
 #include "engine/input/PointerEvents.h"
 #include "framework/tools/SaveExtend.h"
 #include "play/GameManager.h"
@@ -28,7 +30,8 @@ bool BuildGame(engine::Context& context, const Options& options) {
     auto& running = context.Service<RunningGame>();
     // Autoplay writes the pointer before the pointer events read it, so it goes first in that phase.
     if (options.autoplay) {
-        running.autoplay = std::make_unique<Autoplay>(context, options.autoplayMistakes, options.autoplayLevels, stdout);
+        running.autoplay = std::make_unique<Autoplay>(context, options.autoplayMistakes, options.autoplayLevels,
+                                                      options.autoplayQuitOnResult, stdout);
         context.AddSystem(engine::FramePhase::Pointer, *running.autoplay);
     }
     (void)engine::PointerEvents::Get();
@@ -40,6 +43,8 @@ bool BuildGame(engine::Context& context, const Options& options) {
             options.drawMode == "onebyone" ? DrawMode::DrawOneByOne : DrawMode::DrawTogether;
     (void)BuildPanelsWithBag(context, *running.scene->canvas, *running.scene->items, QUILLORY_ASSET_DIR);
     context.scene.CreateObject("[Sale]").AddComponent<SaleStandIn>();
+    AddGameSections(StateReport::Of(context), context);
+    AddItemSection(StateReport::Of(context), context);
     return true;
 }
 

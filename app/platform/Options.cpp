@@ -61,6 +61,7 @@ const std::vector<Spec>& Specs() {
         {"--frames", "N", "quit after N frames (1 or more; default: run until closed)",
          IntInto(&Options::frames, 1)},
         {"--screenshot", "FILE", "write the last frame to FILE as PNG", TextInto(&Options::screenshot)},
+        {"--report", "FILE", "write a JSON report of the game's state to FILE on exit", TextInto(&Options::report)},
         {"--fullscreen", "", "fill the screen (the view stays portrait)", Flag(&Options::fullscreen)},
         {"--level", "N", "start at level N (1 or more) instead of the saved one",
          IntInto(&Options::level, 1)},
@@ -76,6 +77,11 @@ const std::vector<Spec>& Specs() {
              const auto v = Whole<int>(t, 1, std::numeric_limits<int>::max());
              if (v) o.autoplayLevels = *v, o.autoplay = true;
              return v.has_value();
+         }},
+        {"--autoplay-quit-on-result", "", "with --autoplay-levels, quit on the last level's result instead",
+         [](Options& o, std::string_view) {
+             o.autoplayQuitOnResult = o.autoplay = true;
+             return true;
          }},
         {"--draw-mode", "MODE", "together (play after placing every pen) or onebyone (each pen starts when placed)",
          [](Options& o, std::string_view t) {

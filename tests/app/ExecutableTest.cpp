@@ -8,8 +8,10 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION
@@ -24,6 +26,12 @@ struct Outcome {
     int status = -1;
     std::string out, err;
 };
+
+std::size_t Count(const std::string& text, const std::string& what) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++n;
+    return n;
+}
 
 std::string Slurp(const fs::path& file) {
     std::ifstream in(file);
@@ -196,33 +204,29 @@ double ShareNear(const fs::path& file, int r, int g, int b, int tolerance = 32) 
 
 class AutoplayRun : public Executable, public ::testing::WithParamInterface<const char*> {};
 
-// The first level played by autoplay through real pointer input, in each draw mode, to its score, then
-// through the bag, the paste and the tear until the next level is laid.
-TEST_P(AutoplayRun, CompletesLevelOneThroughTheItemAndLaysTheNext) {
-    const fs::path shot = folder / "level1.png";
-    const Outcome run = LaunchWindowed(std::string("--autoplay-levels 1 --level 1 --draw-mode ") + GetParam() +
-                                       " --frames 9000 --screenshot '" + shot.string() + "'");
+// Three levels played by autoplay through real pointer input, in each draw mode: each goes through the
+// finish panel, whose next button autoplay presses; the run quits on the third's result, which the last
+// frame shows with the drawn mushroom beside the finished one.
+TEST_P(AutoplayRun, PlaysThreeLevelsThroughTheFinishPanel) {
+    const fs::path shot = folder / "level3.png", report = folder / "report.json";
+    const Outcome run = LaunchWindowed(std::string("--autoplay-levels 3 --autoplay-quit-on-result --level 1 --draw-mode ") + GetParam() +
+                                       " --frames 14400 --screenshot '" + shot.string() + "' --report '" +
+                                       report.string() + "'");
     if (!skipWhy.empty()) GTEST_SKIP() << skipWhy;
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_NE(run.out.find("level 1 score 1.00"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("level 1 item "), std::string::npos) << run.out;
-    const std::string prefs = Slurp(folder / "data" / "prefs.json");
-    EXPECT_NE(prefs.find("\"Level\": {\n      \"int\": 2"), std::string::npos) << prefs;
+    for (const char* line : {"level 1 score 1.00", "level 2 score 1.00", "level 3 score 1.00"})
+        EXPECT_NE(run.out.find(line), std::string::npos) << run.out;
+    EXPECT_EQ(Count(run.out, "press next"), 2u) << run.out;
+    const nlohmann::json state = nlohmann::json::parse(Slurp(report));
+    EXPECT_EQ(state["level"]["number"], 3);
+    EXPECT_TRUE(state["panels"]["FinishPanel"]["complete"]["active"].get<bool>());
     ASSERT_TRUE(fs::exists(shot));
-    EXPECT_GT(ReadPng(shot).colours.size(), 100u);
+    // The mushroom's red cap and green grass, in both pictures of the panel.
+    EXPECT_GT(ShareNear(shot, 235, 66, 66), 0.01) << "red cap";
+    EXPECT_GT(ShareNear(shot, 90, 190, 80, 48), 0.003) << "green grass";
 }
 
 INSTANTIATE_TEST_SUITE_P(DrawModes, AutoplayRun, ::testing::Values("together", "onebyone"));
-
-TEST_F(Executable, AutoplayHeadlessGoesThroughTheItemOfThreeLevelsAndSavesEachCompletion) {
-    const Outcome run = Launch("--headless --autoplay-levels 3 --level 4 --seed 9 --frames 40000");
-    ASSERT_EQ(run.status, 0) << run.err;
-    for (const char* line : {"level 4 score", "level 4 item ", "level 5 score", "level 5 item ", "level 6 score",
-                             "level 6 item "})
-        EXPECT_NE(run.out.find(line), std::string::npos) << line << " missing from\n" << run.out;
-    const std::string prefs = Slurp(folder / "data" / "prefs.json");
-    EXPECT_NE(prefs.find("\"Level\": {\n      \"int\": 7"), std::string::npos) << prefs;
-}
 
 TEST_F(Executable, AutoplayHeadlessPrintsAScorePerDrawingWithMistakes) {
     const Outcome run = Launch("--headless --autoplay-mistakes 1 --autoplay-levels 2 --level 2 --frames 20000");
@@ -230,6 +234,96 @@ TEST_F(Executable, AutoplayHeadlessPrintsAScorePerDrawingWithMistakes) {
     // Level 2 has three paths: one pen goes wrong first and is displaced, so the drawing still ends right.
     EXPECT_NE(run.out.find("level 2 score"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("level 3 score"), std::string::npos) << run.out;
+}
+
+}  // namespace
+
+namespace {
+
+// Headless runs, checked through the state report written at exit.
+class ReportRun : public Executable {
+protected:
+    nlohmann::json RunAndReport(const std::string& args, Outcome& run) {
+        const fs::path report = folder / "report.json";
+        run = Launch("--headless --frames 30000 " + args + " --report '" + report.string() + "'");
+        return fs::exists(report) ? nlohmann::json::parse(Slurp(report)) : nlohmann::json();
+    }
+    static std::vector<std::string> Texts(const nlohmann::json& panel) {
+        std::vector<std::string> out;
+        for (const auto& t : panel["texts"]) out.push_back(t["text"].get<std::string>());
+        return out;
+    }
+};
+
+TEST_F(ReportRun, APerfectFirstLevelQuitOnItsResultReportsItAll) {
+    Outcome run;
+    const nlohmann::json state = RunAndReport("--autoplay --autoplay-levels 1 --autoplay-quit-on-result --level 1", run);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(state["level"]["number"], 1);
+    EXPECT_EQ(state["saved"]["Level"], 1);
+    const nlohmann::json& finish = state["panels"]["FinishPanel"];
+    EXPECT_TRUE(finish["active"].get<bool>());
+    const auto texts = Texts(finish);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "100% ACCURATE"), texts.end()) << finish.dump();
+    EXPECT_TRUE(finish["complete"]["active"].get<bool>());
+    EXPECT_FALSE(finish["fail"]["active"].get<bool>());
+    EXPECT_EQ(finish["stars"], 3);
+    const nlohmann::json& play = state["panels"]["PlayPanel"];
+    EXPECT_TRUE(play["preview"].get<bool>());
+    const auto playTexts = Texts(play);
+    EXPECT_NE(std::find(playTexts.begin(), playTexts.end(), "LEVEL 1"), playTexts.end()) << play.dump();
+    EXPECT_EQ(play["money"], 0);
+    EXPECT_EQ(state["sheet"]["present"], true);
+}
+
+TEST_F(ReportRun, TwoMistakesOnTheFirstLevelShowTheFailBlock) {
+    Outcome run;
+    const nlohmann::json state = RunAndReport("--autoplay --autoplay-mistakes 2 --autoplay-levels 1 --autoplay-quit-on-result --level 1", run);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("level 1 score 0.00"), std::string::npos) << run.out;
+    const nlohmann::json& finish = state["panels"]["FinishPanel"];
+    EXPECT_TRUE(finish["fail"]["active"].get<bool>());
+    EXPECT_FALSE(finish["complete"]["active"].get<bool>());
+    const auto texts = Texts(finish);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "0% ACCURATE"), texts.end()) << finish.dump();
+}
+
+TEST_F(ReportRun, ThreeLevelsInEachDrawModeGoThroughTheNextButton) {
+    for (const char* mode : {"together", "onebyone"}) {
+        SCOPED_TRACE(mode);
+        fs::remove_all(folder / "data");
+        Outcome run;
+        const nlohmann::json state =
+            RunAndReport(std::string("--autoplay --autoplay-levels 3 --autoplay-quit-on-result --level 1 --draw-mode ") + mode, run);
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(Count(run.out, "press next"), 2u) << run.out;
+        EXPECT_EQ(Count(run.out, "press play"), std::string(mode) == "together" ? 3u : 0u) << run.out;
+        EXPECT_EQ(state["level"]["number"], 3);
+        EXPECT_EQ(state["saved"]["Level"], 3) << "each next saved the next level at once";
+    }
+}
+
+// The whole road of three levels: each drawing is scored, an item chosen from the bag, the sheet pasted and
+// torn off; each completion saves the next level, and the report keeps what the last tear left.
+TEST_F(ReportRun, ThreeLevelsGoThroughTheBagThePasteAndTheTear) {
+    Outcome run;
+    const nlohmann::json state = RunAndReport("--autoplay --autoplay-levels 3 --level 4 --seed 9", run);
+    ASSERT_EQ(run.status, 0) << run.err;
+    for (const char* line : {"level 4 score", "level 4 item ", "level 5 score", "level 5 item ", "level 6 score",
+                             "level 6 item "})
+        EXPECT_NE(run.out.find(line), std::string::npos) << line << " missing from\n" << run.out;
+    EXPECT_EQ(Count(run.out, "press paste"), 3u) << run.out;
+    EXPECT_EQ(state["saved"]["Level"], 7) << "three completions from level 4";
+    EXPECT_EQ(state["level"]["number"], 7);
+    const nlohmann::json& tear = state["item"]["lastTear"];
+    ASSERT_TRUE(tear.is_object()) << state.dump(2);
+    EXPECT_EQ(tear["level"], 6);
+    const std::string item = tear["item"].get<std::string>();
+    EXPECT_NE(run.out.find("level 6 item " + item), std::string::npos) << item << "\n" << run.out;
+    EXPECT_TRUE(tear["sheet"]["torn"].get<bool>());
+    EXPECT_FALSE(tear["sheet"]["filmShown"].get<bool>());
+    EXPECT_TRUE(tear["sheet"]["onItem"].get<bool>());
+    EXPECT_TRUE(state["item"]["current"].is_null()) << "the item went back with the sheet";
 }
 
 }  // namespace
