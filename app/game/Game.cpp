@@ -4,8 +4,9 @@
 #include <memory>
 
 #include "app/game/Autoplay.h"
+#include "app/game/BagPanel.h"
 #include "app/game/GameScene.h"
-#include "app/game/LevelAdvance.h"
+#include "app/game/report/ItemSection.h"
 #include "app/game/report/StateReport.h"
 #include "app/game/ui/DeskPanels.h"
 #include "engine/audio/Audio.h"
@@ -34,8 +35,8 @@ bool BuildGame(engine::Context& context, const Options& options) {
     auto& running = context.Service<RunningGame>();
     // Autoplay writes the pointer before the pointer events read it, so it goes first in that phase.
     if (options.autoplay) {
-        running.autoplay =
-            std::make_unique<Autoplay>(context, options.autoplayMistakes, options.autoplayLevels, stdout);
+        running.autoplay = std::make_unique<Autoplay>(context, options.autoplayMistakes, options.autoplayLevels,
+                                                      options.autoplayQuitOnResult, stdout);
         context.AddSystem(engine::FramePhase::Pointer, *running.autoplay);
     }
     (void)engine::PointerEvents::Get();
@@ -47,11 +48,12 @@ bool BuildGame(engine::Context& context, const Options& options) {
             options.drawMode == "onebyone" ? DrawMode::DrawOneByOne : DrawMode::DrawTogether;
     std::vector<engine::Handle<Quillory::UI::UIPanel>> salePanels;
     if (running.scene->sale) salePanels.emplace_back(running.scene->sale->sellPanel);
-    BuildDeskPanels(context, *running.scene->canvas, QUILLORY_ASSET_DIR, AdvanceToNextLevel, salePanels);
+    (void)BuildPanelsWithBag(context, *running.scene->canvas, *running.scene->items, QUILLORY_ASSET_DIR, salePanels);
     if (running.scene->sale)
         if (auto* play = Quillory::Manager::UIManager::Instance().GetPanel<Quillory::UI::PlayPanel>())
             ConnectSale(context, *running.scene->sale, *play);
     AddGameSections(StateReport::Of(context), context);
+    AddItemSection(StateReport::Of(context), context);
     engine::GameObject& tools = context.scene.CreateObject("[Tools]");
     tools.AddComponent<GAInitializer>();
     // Our data folder stands where the project folder would, so the captures land beside the saves.
