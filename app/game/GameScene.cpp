@@ -4,6 +4,8 @@
 #include <string>
 
 #include "app/game/ItemScenery.h"
+#include "app/game/SaleAssembly.h"
+#include "ui/UIManager.h"
 #include "content/loader/JsonFile.h"
 #include "engine/physics/PlaneCollider.h"
 #include "engine/render/Camera.h"
@@ -204,6 +206,16 @@ std::unique_ptr<GameScene> BuildGameScene(engine::Context& ctx, const std::files
     line.sortingOrder = 1;  // over the sheet's film
     Quillory::Manager::LightManager::Instance().linePrefab = &line;
     if (!BuildItemScenery(ctx, *out, layout, assetDir)) return nullptr;
+    try {
+        out->sale = std::make_unique<SaleParts>(BuildSale(ctx, canvas, assetDir));
+    } catch (const std::exception& e) {
+        ctx.log.Error(e.what());
+        return nullptr;
+    }
+    sceneManager.sellScene = out->sale->scenery.root;
+    sceneManager.desk = out->sale->scenery.desk;
+    out->sellScene = out->sale->scenery.root;
+    sceneManager.buyerReset = [] { Quillory::Manager::UIManager::Instance().BuyerReset(); };
     (void)Quillory::Manager::LevelManager::Instance();
     return out;
 }

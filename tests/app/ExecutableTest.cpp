@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -218,7 +219,7 @@ class AutoplayRun : public Executable, public ::testing::WithParamInterface<cons
 // frame shows: the panel's card and its green bar and next button.
 TEST_P(AutoplayRun, PlaysThreeLevelsThroughTheFinishPanel) {
     const fs::path shot = folder / "level3.png", report = folder / "report.json";
-    const Outcome run = LaunchWindowed(std::string("--autoplay-levels 3 --level 1 --draw-mode ") + GetParam() +
+    const Outcome run = LaunchWindowed(std::string("--autoplay-levels 3 --autoplay-quit-on-result --level 1 --draw-mode ") + GetParam() +
                                        " --frames 14400 --screenshot '" + shot.string() + "' --report '" +
                                        report.string() + "'");
     if (!skipWhy.empty()) GTEST_SKIP() << skipWhy;
@@ -266,7 +267,7 @@ protected:
 
 TEST_F(ReportRun, APerfectFirstLevelQuitOnItsResultReportsItAll) {
     Outcome run;
-    const nlohmann::json state = RunAndReport("--autoplay --autoplay-levels 1 --level 1", run);
+    const nlohmann::json state = RunAndReport("--autoplay --autoplay-levels 1 --autoplay-quit-on-result --level 1", run);
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(state["level"]["number"], 1);
     EXPECT_EQ(state["saved"]["Level"], 1);
@@ -287,7 +288,7 @@ TEST_F(ReportRun, APerfectFirstLevelQuitOnItsResultReportsItAll) {
 
 TEST_F(ReportRun, TwoMistakesOnTheFirstLevelShowTheFailBlock) {
     Outcome run;
-    const nlohmann::json state = RunAndReport("--autoplay --autoplay-mistakes 2 --autoplay-levels 1 --level 1", run);
+    const nlohmann::json state = RunAndReport("--autoplay --autoplay-mistakes 2 --autoplay-levels 1 --autoplay-quit-on-result --level 1", run);
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out.find("level 1 score 0.00"), std::string::npos) << run.out;
     const nlohmann::json& finish = state["panels"]["FinishPanel"];
@@ -303,7 +304,7 @@ TEST_F(ReportRun, ThreeLevelsInEachDrawModeGoThroughTheNextButton) {
         fs::remove_all(folder / "data");
         Outcome run;
         const nlohmann::json state =
-            RunAndReport(std::string("--autoplay --autoplay-levels 3 --level 1 --draw-mode ") + mode, run);
+            RunAndReport(std::string("--autoplay --autoplay-levels 3 --autoplay-quit-on-result --level 1 --draw-mode ") + mode, run);
         ASSERT_EQ(run.status, 0) << run.err;
         EXPECT_EQ(Count(run.out, "press next"), 2u) << run.out;
         EXPECT_EQ(Count(run.out, "press play"), std::string(mode) == "together" ? 3u : 0u) << run.out;
@@ -397,6 +398,53 @@ TEST_F(Executable, NoSoundDeviceRunsSilentAndSaysSoOnce) {
         ++lines;
     EXPECT_EQ(lines, 1u) << run.err;
     EXPECT_EQ(run.err.find("[error]"), std::string::npos) << run.err;
+}
+
+TEST_F(Executable, AutoplaySellsFiveItemsAndTheWalletAddsUp) {
+    const Outcome run = Launch("--headless --autoplay --autoplay-levels 5 --frames 60000");
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::istringstream lines(run.out);
+    std::string line;
+    int sales = 0, sum = 0, lastWallet = -1, lastLevel = 0;
+    while (std::getline(lines, line)) {
+        int level = 0, price = 0, wallet = 0;
+        if (std::sscanf(line.c_str(), "level %d price %d wallet %d", &level, &price, &wallet) != 3) continue;
+        ++sales;
+        sum += price;
+        EXPECT_EQ(wallet, sum) << line;
+        EXPECT_EQ(level, lastLevel + 1) << line;
+        EXPECT_GE(price, 0);
+        EXPECT_LE(price, 400);
+        lastLevel = level;
+        lastWallet = wallet;
+    }
+    EXPECT_EQ(sales, 5) << run.out;
+    const std::string prefs = Slurp(folder / "data" / "prefs.json");
+    const auto money = nlohmann::json::parse(prefs)["values"]["QuilloryMoney"]["int"];
+    EXPECT_EQ(money.get<int>(), lastWallet) << prefs;
+}
+
+// The whole road of three levels: each drawing is scored, an item chosen from the bag, the sheet pasted and
+// torn off; each completion saves the next level, and the report keeps what the last tear left.
+TEST_F(ReportRun, ThreeLevelsGoThroughTheBagThePasteAndTheTear) {
+    Outcome run;
+    const nlohmann::json state = RunAndReport("--autoplay --autoplay-levels 3 --level 4 --seed 9", run);
+    ASSERT_EQ(run.status, 0) << run.err;
+    for (const char* line : {"level 4 score", "level 4 item ", "level 5 score", "level 5 item ", "level 6 score",
+                             "level 6 item "})
+        EXPECT_NE(run.out.find(line), std::string::npos) << line << " missing from\n" << run.out;
+    EXPECT_EQ(Count(run.out, "press paste"), 3u) << run.out;
+    EXPECT_EQ(state["saved"]["Level"], 7) << "three completions from level 4";
+    EXPECT_EQ(state["level"]["number"], 7);
+    const nlohmann::json& tear = state["item"]["lastTear"];
+    ASSERT_TRUE(tear.is_object()) << state.dump(2);
+    EXPECT_EQ(tear["level"], 6);
+    const std::string item = tear["item"].get<std::string>();
+    EXPECT_NE(run.out.find("level 6 item " + item), std::string::npos) << item << "\n" << run.out;
+    EXPECT_TRUE(tear["sheet"]["torn"].get<bool>());
+    EXPECT_FALSE(tear["sheet"]["filmShown"].get<bool>());
+    EXPECT_TRUE(tear["sheet"]["onItem"].get<bool>());
+    EXPECT_TRUE(state["item"]["current"].is_null()) << "the item went back with the sheet";
 }
 
 }  // namespace
