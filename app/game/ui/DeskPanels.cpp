@@ -1,6 +1,8 @@
 #include "app/game/ui/DeskPanels.h"
 
 #include "app/game/ui/PanelLayouts.h"
+#include "app/game/ui/SettingPanelLayout.h"
+#include "engine/audio/Audio.h"
 #include "ui/UIManager.h"
 
 namespace quillory {
@@ -11,12 +13,17 @@ void BuildDeskPanels(engine::Context& ctx, engine::GameObject& canvas, const std
     UiBuilder ui(ctx.scene, sprites);
     Quillory::UI::PlayPanel& play = LayPlayPanel(ui, canvas.transform());
     Quillory::UI::FinishPanel& finish = LayFinishPanel(ui, canvas.transform());
+    Quillory::UI::SettingPanel& settings = LaySettingPanel(ui, canvas.transform());
+    AddMenuToggle(
+        ui, settings, "SoundButton", "button_sound", [] { return engine::Audio::Get().SoundEnabled(); },
+        [] { engine::Audio::Get().ToggleSound(); });
     play.transitionImg = &LayTransitionCover(ui, canvas.transform());
 
     // The panels wake in this order when the manager is created.
     ctx.scene.CreateObject("UIManager")
         .AddComponent<Quillory::Manager::UIManager>(std::vector<engine::Handle<Quillory::UI::UIPanel>>{
-            engine::Handle<Quillory::UI::UIPanel>(&play), engine::Handle<Quillory::UI::UIPanel>(&finish)});
+            engine::Handle<Quillory::UI::UIPanel>(&play), engine::Handle<Quillory::UI::UIPanel>(&finish),
+            engine::Handle<Quillory::UI::UIPanel>(&settings)});
     // After the panel has closed itself: the press that leads on is the scene's.
     for (engine::GameObject* block : {finish.fail.Get(), finish.complete.Get()})
         if (auto* button = block->transform().Children()[1]->gameObject().GetComponent<engine::Button>())
