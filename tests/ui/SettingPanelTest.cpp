@@ -71,7 +71,9 @@ struct Menu {
         return VibrationObject().ActiveSelf() && glm::distance(Place(), glm::vec3(0, -170, 0)) < 0.01f &&
                Alpha() > 0.999f;
     }
-    bool ShowsClosed() const { return !VibrationObject().ActiveSelf() && Place() == glm::vec3(0.0f) && Alpha() == 0.0f; }
+    bool ShowsClosed() const {
+        return !VibrationObject().ActiveSelf() && Place() == glm::vec3(0.0f) && Alpha() == 0.0f;
+    }
 
     engine::test::UiTestScene ui;
     SettingPanel* panel = nullptr;
