@@ -246,7 +246,9 @@ TEST_F(Executable, HeadlessAutoplayWithSoundOnAndOffKeepsItsLogsAndAnalytics) {
     ASSERT_EQ(on.status, 0) << on.err;
     EXPECT_NE(on.out.find("level 1 score 1.00"), std::string::npos) << on.out;
     EXPECT_NE(on.out.find("sound on, "), std::string::npos) << on.out;
-    EXPECT_NE(on.out.find("pen pick-up 2, snap 2, scribble"), std::string::npos) << on.out;
+    EXPECT_NE(on.out.find("pen pick-up 2, snap 2, scribble 1, star ding 1 1, star ding 2 1, star ding 3 1"),
+              std::string::npos)
+        << on.out;
 
     const Outcome off = Launch(play + "off");
     ASSERT_EQ(off.status, 0) << off.err;
