@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <system_error>
 
 #include "app/game/Game.h"
 #include "app/platform/DataFolder.h"
@@ -52,6 +53,15 @@ int main(int argc, char** argv) {
     quillory::Options options = parsed.options;
     const std::filesystem::path data = DataFolder(options);
     options.dataDir = data.string();
+    // Said before the run, not after it: the capture is written only into a folder that is there.
+    if (const std::filesystem::path shot = options.screenshot; shot.has_parent_path()) {
+        std::error_code ec;
+        if (!std::filesystem::is_directory(shot.parent_path(), ec)) {
+            std::cerr << "quillory: --screenshot " << shot.string() << ": no such folder "
+                      << shot.parent_path().string() << "\n";
+            return 2;
+        }
+    }
 
     engine::Context context;
     const std::string header =

@@ -1,8 +1,9 @@
 #include "app/game/Autoplay.h"
 
+#include "app/platform/StopSignal.h"
+
 #include <any>
 
-#include "app/platform/StopSignal.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
@@ -28,14 +29,12 @@ constexpr int StillFrames = 6;  // a button this long in one place, at its full 
 
 Pen* PenAt(int index) {
     const auto& pens = GameManager::Instance().CurPens();
-    return index >= 0 && index < static_cast<int>(pens.size()) ? pens[static_cast<std::size_t>(index)].Get()
-                                                               : nullptr;
+    return index >= 0 && index < static_cast<int>(pens.size()) ? pens[static_cast<std::size_t>(index)].Get() : nullptr;
 }
 
 // Where a press finds the pen: the middle of its collider.
 glm::vec3 GripOf(const Pen& pen) {
-    if (const auto* box = pen.GetComponent<engine::BoxCollider>())
-        return pen.transform().TransformPoint(box->center);
+    if (const auto* box = pen.GetComponent<engine::BoxCollider>()) return pen.transform().TransformPoint(box->center);
     return pen.transform().Position();
 }
 
@@ -72,6 +71,9 @@ Autoplay::Autoplay(engine::Context& context, int mistakes_, int levels, std::FIL
             awaitingNext = true;
             if (levelsLeft > 0 && --levelsLeft == 0) lastLevel = true;
         });
+    // Every level start is planned afresh, also when the next level is the same level again.
+    QUARN::Message::MessageManager::Instance().RegisterListener(
+        static_cast<int>(GameMessage::EnterLevel), [this](const QUARN::Message::Msg&) { plannedFor = nullptr; });
 }
 
 void Autoplay::PlanLevel() {

@@ -1,7 +1,8 @@
 #pragma once
 #include <cstdio>
-#include <glm/glm.hpp>
 #include <vector>
+
+#include <glm/glm.hpp>
 
 #include "engine/core/Context.h"
 #include "engine/ui/Button.h"
@@ -54,8 +55,8 @@ private:
     Drop current{};
     glm::vec2 from{0.0f}, to{0.0f};
     glm::vec3 aim{0.0f};  // the path point the pen is carried over
-    float clock = 0;      // seconds in the current phase
-    float wait = 1.5f;    // seconds before the next action
+    float clock = 0;  // seconds in the current phase
+    float wait = 1.5f;  // seconds before the next action
     int playPresses = 0;
     bool pendingRelease = false;
     glm::vec2 releaseAt{0.0f};

@@ -32,8 +32,7 @@ bool BuildGame(engine::Context& context, const Options& options) {
     auto& running = context.Service<RunningGame>();
     // Autoplay writes the pointer before the pointer events read it, so it goes first in that phase.
     if (options.autoplay) {
-        running.autoplay =
-            std::make_unique<Autoplay>(context, options.autoplayMistakes, options.autoplayLevels, stdout);
+        running.autoplay = std::make_unique<Autoplay>(context, options.autoplayMistakes, options.autoplayLevels, stdout);
         context.AddSystem(engine::FramePhase::Pointer, *running.autoplay);
     }
     (void)engine::PointerEvents::Get();

@@ -107,6 +107,7 @@ Picture ReadPng(const fs::path& file) {
 
 TEST_F(Executable, DrawsFramesAndWritesTheLastAsPng) {
     const fs::path shot = folder / "shots" / "last.png";
+    fs::create_directories(shot.parent_path());  // captures go only into a folder that is there
     // A size of its own: without one the window is fitted to the display, which differs between machines.
     const Outcome run =
         LaunchWindowed("--frames 20 --width 540 --height 960 --screenshot '" + shot.string() + "'");
@@ -230,6 +231,38 @@ TEST_F(Executable, AutoplayHeadlessPrintsAScorePerDrawingWithMistakes) {
 }  // namespace
 
 namespace {
+
+// At the largest level number the next level is the same level: autoplay plays it again.
+TEST_F(Executable, AutoplayReplaysWhenTheNextLevelIsTheSameLevel) {
+    const Outcome run = Launch("--headless --autoplay-levels 2 --level 2147483647 --frames 30000");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string line = "level 2147483647 score";
+    const std::size_t first = run.out.find(line);
+    ASSERT_NE(first, std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(line, first + 1), std::string::npos) << run.out;
+}
+
+TEST_F(Executable, AWindowLargerThanTheScreenIsShrunkToFit) {
+    if (const Outcome usual = LaunchWindowed("--frames 1"); !skipWhy.empty() || usual.status != 0)
+        GTEST_SKIP() << "no window can be made here in the first place: " << usual.err;
+    const fs::path shot = folder / "huge.png";
+    const Outcome run =
+        Launch("--frames 1 --width 100000 --height 100000 --screenshot '" + shot.string() + "'");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const Picture picture = ReadPng(shot);
+    EXPECT_GT(picture.height, 0);
+    EXPECT_LE(picture.height, 3840);
+}
+
+// The screenshot goes only into a folder that is there; a missing one is an error before the game runs.
+TEST_F(Executable, ScreenshotIntoAMissingFolderIsAnErrorAndCreatesNothing) {
+    const fs::path missing = folder / "no" / "such";
+    const Outcome run = Launch("--frames 1 --screenshot '" + (missing / "shot.png").string() + "'");
+    EXPECT_EQ(run.status, 2) << run.err;
+    EXPECT_NE(run.err.find((folder / "no").string()), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("no such folder"), std::string::npos) << run.err;
+    EXPECT_FALSE(fs::exists(folder / "no"));
+}
 
 TEST_F(Executable, VersionPrintsOneLine) {
     const Outcome run = Launch("--version", false);
