@@ -248,6 +248,69 @@ TEST_F(Executable, AutoplayHeadlessPrintsAScorePerDrawingWithMistakes) {
 
 namespace {
 
+// Headless runs, checked through the state report written at exit.
+class ReportRun : public Executable {
+protected:
+    nlohmann::json RunAndReport(const std::string& args, Outcome& run) {
+        const fs::path report = folder / "report.json";
+        run = Launch("--headless --frames 30000 " + args + " --report '" + report.string() + "'");
+        return fs::exists(report) ? nlohmann::json::parse(Slurp(report)) : nlohmann::json();
+    }
+    static std::vector<std::string> Texts(const nlohmann::json& panel) {
+        std::vector<std::string> out;
+        for (const auto& t : panel["texts"]) out.push_back(t["text"].get<std::string>());
+        return out;
+    }
+};
+
+TEST_F(ReportRun, APerfectFirstLevelQuitOnItsResultReportsItAll) {
+    Outcome run;
+    const nlohmann::json state = RunAndReport("--autoplay --autoplay-levels 1 --level 1", run);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(state["level"]["number"], 1);
+    EXPECT_EQ(state["saved"]["Level"], 1);
+    const nlohmann::json& finish = state["panels"]["FinishPanel"];
+    EXPECT_TRUE(finish["active"].get<bool>());
+    const auto texts = Texts(finish);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "100% ACCURATE"), texts.end()) << finish.dump();
+    EXPECT_TRUE(finish["complete"]["active"].get<bool>());
+    EXPECT_FALSE(finish["fail"]["active"].get<bool>());
+    EXPECT_EQ(finish["stars"], 3);
+    const nlohmann::json& play = state["panels"]["PlayPanel"];
+    EXPECT_TRUE(play["preview"].get<bool>());
+    const auto playTexts = Texts(play);
+    EXPECT_NE(std::find(playTexts.begin(), playTexts.end(), "LEVEL 1"), playTexts.end()) << play.dump();
+    EXPECT_EQ(play["money"], 0);
+    EXPECT_EQ(state["sheet"]["present"], true);
+}
+
+TEST_F(ReportRun, TwoMistakesOnTheFirstLevelShowTheFailBlock) {
+    Outcome run;
+    const nlohmann::json state = RunAndReport("--autoplay --autoplay-mistakes 2 --autoplay-levels 1 --level 1", run);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("level 1 score 0.00"), std::string::npos) << run.out;
+    const nlohmann::json& finish = state["panels"]["FinishPanel"];
+    EXPECT_TRUE(finish["fail"]["active"].get<bool>());
+    EXPECT_FALSE(finish["complete"]["active"].get<bool>());
+    const auto texts = Texts(finish);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "0% ACCURATE"), texts.end()) << finish.dump();
+}
+
+TEST_F(ReportRun, ThreeLevelsInEachDrawModeGoThroughTheNextButton) {
+    for (const char* mode : {"together", "onebyone"}) {
+        SCOPED_TRACE(mode);
+        fs::remove_all(folder / "data");
+        Outcome run;
+        const nlohmann::json state =
+            RunAndReport(std::string("--autoplay --autoplay-levels 3 --level 1 --draw-mode ") + mode, run);
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(Count(run.out, "press next"), 2u) << run.out;
+        EXPECT_EQ(Count(run.out, "press play"), std::string(mode) == "together" ? 3u : 0u) << run.out;
+        EXPECT_EQ(state["level"]["number"], 3);
+        EXPECT_EQ(state["saved"]["Level"], 3) << "each next saved the next level at once";
+    }
+}
+
 // At the largest level number the next level is the same level: autoplay plays it again.
 TEST_F(Executable, AutoplayReplaysWhenTheNextLevelIsTheSameLevel) {
     const Outcome run = Launch("--headless --autoplay-levels 2 --level 2147483647 --frames 30000");
@@ -344,69 +407,6 @@ TEST_F(Executable, NoSoundDeviceRunsSilentAndSaysSoOnce) {
         ++lines;
     EXPECT_EQ(lines, 1u) << run.err;
     EXPECT_EQ(run.err.find("[error]"), std::string::npos) << run.err;
-}
-
-// Headless runs, checked through the state report written at exit.
-class ReportRun : public Executable {
-protected:
-    nlohmann::json RunAndReport(const std::string& args, Outcome& run) {
-        const fs::path report = folder / "report.json";
-        run = Launch("--headless --frames 30000 " + args + " --report '" + report.string() + "'");
-        return fs::exists(report) ? nlohmann::json::parse(Slurp(report)) : nlohmann::json();
-    }
-    static std::vector<std::string> Texts(const nlohmann::json& panel) {
-        std::vector<std::string> out;
-        for (const auto& t : panel["texts"]) out.push_back(t["text"].get<std::string>());
-        return out;
-    }
-};
-
-TEST_F(ReportRun, APerfectFirstLevelQuitOnItsResultReportsItAll) {
-    Outcome run;
-    const nlohmann::json state = RunAndReport("--autoplay --autoplay-levels 1 --level 1", run);
-    ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(state["level"]["number"], 1);
-    EXPECT_EQ(state["saved"]["Level"], 1);
-    const nlohmann::json& finish = state["panels"]["FinishPanel"];
-    EXPECT_TRUE(finish["active"].get<bool>());
-    const auto texts = Texts(finish);
-    EXPECT_NE(std::find(texts.begin(), texts.end(), "100% ACCURATE"), texts.end()) << finish.dump();
-    EXPECT_TRUE(finish["complete"]["active"].get<bool>());
-    EXPECT_FALSE(finish["fail"]["active"].get<bool>());
-    EXPECT_EQ(finish["stars"], 3);
-    const nlohmann::json& play = state["panels"]["PlayPanel"];
-    EXPECT_TRUE(play["preview"].get<bool>());
-    const auto playTexts = Texts(play);
-    EXPECT_NE(std::find(playTexts.begin(), playTexts.end(), "LEVEL 1"), playTexts.end()) << play.dump();
-    EXPECT_EQ(play["money"], 0);
-    EXPECT_EQ(state["sheet"]["present"], true);
-}
-
-TEST_F(ReportRun, TwoMistakesOnTheFirstLevelShowTheFailBlock) {
-    Outcome run;
-    const nlohmann::json state = RunAndReport("--autoplay --autoplay-mistakes 2 --autoplay-levels 1 --level 1", run);
-    ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_NE(run.out.find("level 1 score 0.00"), std::string::npos) << run.out;
-    const nlohmann::json& finish = state["panels"]["FinishPanel"];
-    EXPECT_TRUE(finish["fail"]["active"].get<bool>());
-    EXPECT_FALSE(finish["complete"]["active"].get<bool>());
-    const auto texts = Texts(finish);
-    EXPECT_NE(std::find(texts.begin(), texts.end(), "0% ACCURATE"), texts.end()) << finish.dump();
-}
-
-TEST_F(ReportRun, ThreeLevelsInEachDrawModeGoThroughTheNextButton) {
-    for (const char* mode : {"together", "onebyone"}) {
-        SCOPED_TRACE(mode);
-        fs::remove_all(folder / "data");
-        Outcome run;
-        const nlohmann::json state =
-            RunAndReport(std::string("--autoplay --autoplay-levels 3 --level 1 --draw-mode ") + mode, run);
-        ASSERT_EQ(run.status, 0) << run.err;
-        EXPECT_EQ(Count(run.out, "press next"), 2u) << run.out;
-        EXPECT_EQ(Count(run.out, "press play"), std::string(mode) == "together" ? 3u : 0u) << run.out;
-        EXPECT_EQ(state["level"]["number"], 3);
-        EXPECT_EQ(state["saved"]["Level"], 3) << "each next saved the next level at once";
-    }
 }
 
 }  // namespace
