@@ -213,7 +213,7 @@ class AutoplayRun : public Executable, public ::testing::WithParamInterface<cons
 
 // Three levels played by autoplay through real pointer input, in each draw mode: each goes through the
 // finish panel, whose next button autoplay presses; the run quits on the third's result, which the last
-// frame shows with the drawn mushroom beside the finished one.
+// frame shows with the drawn ice cream beside the finished one.
 TEST_P(AutoplayRun, PlaysThreeLevelsThroughTheFinishPanel) {
     const fs::path shot = folder / "level3.png", report = folder / "report.json";
     const Outcome run = LaunchWindowed(std::string("--autoplay-levels 3 --level 1 --draw-mode ") + GetParam() +
@@ -228,9 +228,9 @@ TEST_P(AutoplayRun, PlaysThreeLevelsThroughTheFinishPanel) {
     EXPECT_EQ(state["level"]["number"], 3);
     EXPECT_TRUE(state["panels"]["FinishPanel"]["complete"]["active"].get<bool>());
     ASSERT_TRUE(fs::exists(shot));
-    // The mushroom's red cap and green grass, in both pictures of the panel.
-    EXPECT_GT(ShareNear(shot, 235, 66, 66), 0.01) << "red cap";
-    EXPECT_GT(ShareNear(shot, 90, 190, 80, 48), 0.003) << "green grass";
+    // The ice cream's pink scoop and orange cone, in both pictures of the panel.
+    EXPECT_GT(ShareNear(shot, 255, 138, 184), 0.01) << "pink scoop";
+    EXPECT_GT(ShareNear(shot, 255, 146, 41, 40), 0.005) << "orange cone";
 }
 
 INSTANTIATE_TEST_SUITE_P(DrawModes, AutoplayRun, ::testing::Values("together", "onebyone"));

@@ -12,11 +12,12 @@ void BuildDeskPanels(engine::Context& ctx, engine::GameObject& canvas, const std
     const UiSprites sprites = UiSprites::Load(assetDir / "ui", ctx.log);
     UiBuilder ui(ctx.scene, sprites);
     Quillory::UI::PlayPanel& play = LayPlayPanel(ui, canvas.transform());
-    Quillory::UI::FinishPanel& finish = LayFinishPanel(ui, canvas.transform());
+    // The settings menu over the play panel, under the finish panel's card.
     Quillory::UI::SettingPanel& settings = LaySettingPanel(ui, canvas.transform());
     AddMenuToggle(
         ui, settings, "SoundButton", "button_sound", [] { return engine::Audio::Get().SoundEnabled(); },
         [] { engine::Audio::Get().ToggleSound(); });
+    Quillory::UI::FinishPanel& finish = LayFinishPanel(ui, canvas.transform());
     play.transitionImg = &LayTransitionCover(ui, canvas.transform());
 
     // The panels wake in this order when the manager is created.
