@@ -7,6 +7,7 @@
 #include "app/game/BagPanel.h"
 #include "app/game/GameScene.h"
 #include "app/game/report/ItemSection.h"
+#include "app/game/report/SettingsSection.h"
 #include "app/game/report/StateReport.h"
 #include "app/game/ui/DeskPanels.h"
 #include "engine/audio/Audio.h"
@@ -52,12 +53,13 @@ bool BuildGame(engine::Context& context, const Options& options) {
     if (running.scene->sale)
         if (auto* play = Quillory::Manager::UIManager::Instance().GetPanel<Quillory::UI::PlayPanel>())
             ConnectSale(context, *running.scene->sale, *play);
-    AddGameSections(StateReport::Of(context), context);
     AddItemSection(StateReport::Of(context), context);
     engine::GameObject& tools = context.scene.CreateObject("[Tools]");
     tools.AddComponent<GAInitializer>();
     // Our data folder stands where the project folder would, so the captures land beside the saves.
     if (!options.dataDir.empty()) tools.AddComponent<ScreenShot>().dataPath = options.dataDir + "/Assets";
+    AddGameSections(StateReport::Of(context), context);
+    AddSettingsSection(StateReport::Of(context), context);
     return true;
 }
 

@@ -360,12 +360,23 @@ TEST_F(Executable, HeadlessAutoplayWithSoundOnAndOffKeepsItsLogsAndAnalytics) {
     ASSERT_EQ(on.status, 0) << on.err;
     EXPECT_NE(on.out.find("level 1 score 1.00"), std::string::npos) << on.out;
     EXPECT_NE(on.out.find("sound on, "), std::string::npos) << on.out;
-    EXPECT_NE(on.out.find("pen pick-up 2, snap 2, scribble"), std::string::npos) << on.out;
+    EXPECT_NE(on.out.find("pen pick-up 2, snap 2, scribble 1, star ding 1 1, star ding 2 1, star ding 3 1"),
+              std::string::npos)
+        << on.out;
 
-    const Outcome off = Launch(play + "off");
+    const fs::path report = folder / "report.json";
+    const Outcome off = Launch(play + "off --report '" + report.string() + "'");
     ASSERT_EQ(off.status, 0) << off.err;
     EXPECT_NE(off.out.find("level 1 score 1.00"), std::string::npos) << off.out;
     EXPECT_NE(off.out.find("sound off, "), std::string::npos) << off.out;
+    const nlohmann::json settings = nlohmann::json::parse(Slurp(report))["settings"];
+    EXPECT_EQ(settings["menuOpen"], false) << settings.dump();
+    EXPECT_EQ(settings["sound"]["enabled"], false) << settings.dump();
+    EXPECT_EQ(settings["sound"]["stored"], 0) << settings.dump();
+    EXPECT_EQ(settings["toggles"][0]["marker"], "off") << settings.dump();
+    EXPECT_EQ(settings["vibration"]["marker"], "on") << settings.dump();
+    EXPECT_EQ(settings["vibration"]["haptics"], true) << settings.dump();
+    EXPECT_EQ(settings["sound"]["asked"]["snap"], 2) << settings.dump();
     EXPECT_NE(Slurp(folder / "data" / "prefs.json").find("\"SoundEnable\""), std::string::npos);
 
     EXPECT_NE(Slurp(folder / "data" / "quillory.log").find("Loaded"), std::string::npos);
