@@ -235,7 +235,8 @@ TEST_F(ShippedContent, TheLevelsUseEveryPenColour) {
     for (int level = 0; level < content->paths.LevelCount(); ++level)
         for (const auto& path : *content->paths.GetPath(level)) used.insert(path.penColor);
     for (int c = 1; c < PenColorCount; ++c)
-        EXPECT_TRUE(used.count(static_cast<PenColor>(c))) << PenColorName(static_cast<PenColor>(c)) << " is never used";
+        EXPECT_TRUE(used.count(static_cast<PenColor>(c)))
+            << PenColorName(static_cast<PenColor>(c)) << " is never used";
     EXPECT_FALSE(used.count(PenColor::Transparent));
 }
 
