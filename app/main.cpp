@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <system_error>
 
 #include "app/game/Game.h"
 #include "app/platform/DataFolder.h"
@@ -44,6 +45,15 @@ int main(int argc, char** argv) {
             break;
     }
     const quillory::Options& options = parsed.options;
+    // Said before the run, not after it: the capture is written only into a folder that is there.
+    if (const std::filesystem::path shot = options.screenshot; shot.has_parent_path()) {
+        std::error_code ec;
+        if (!std::filesystem::is_directory(shot.parent_path(), ec)) {
+            std::cerr << "quillory: --screenshot " << shot.string() << ": no such folder "
+                      << shot.parent_path().string() << "\n";
+            return 2;
+        }
+    }
 
     engine::Context context;
     context.SetPrefs(std::make_unique<engine::FilePreferenceStore>(DataFolder(options), context.log));

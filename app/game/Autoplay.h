@@ -5,16 +5,20 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Context.h"
+#include "engine/ui/Button.h"
 
 namespace quillory {
 
 // Plays the game as a player would, through the same pointer input as the mouse: presses a pen in the
-// rack, drags it over its path's first point, releases, and presses play. With mistakes, the first pens go
-// onto a wrong path first: the first is displaced by the right pen later, the others are left there.
-// Prints "level N score S" for every finished drawing.
+// rack, drags it over its path's first point, releases, and presses play; once the finish panel shows its
+// next button, presses that. Buttons are pressed at their screen positions once they show and have stopped
+// moving. With mistakes, the first pens go onto a wrong path first: the first is displaced by the right pen
+// later, the others are left there. Prints "level N score S" for every finished drawing and
+// "press NAME" for every button it presses.
 class Autoplay final : public engine::FrameSystem {
 public:
-    // With `levels` above 0, asks the loop to stop a moment after that many drawings were scored.
+    // With `levels` above 0, asks the loop to stop once the last of that many drawings shows its result
+    // and next button (the finish panel still on screen).
     Autoplay(engine::Context& context, int mistakes, int levels, std::FILE* out);
     void Step(float dt) override;
 
@@ -29,12 +33,20 @@ private:
     [[nodiscard]] bool ChooseNext(Drop& drop) const;
     void Begin(const Drop& drop);
     [[nodiscard]] glm::vec2 FingerFor(const glm::vec3& target) const;  // where to hold so the pen heads there
-    [[nodiscard]] bool PressPlayButton();
+    // Taps `button` at its centre once it shows and has held still for a few frames; true when tapped.
+    bool PressWhenSettled(const engine::Button* button, const char* name);
+    void AwaitNext(float dt);
 
     engine::Context& ctx;
     int mistakes;
     int levelsLeft;
-    float stopIn = -1;  // seconds until the stop request, counting once the last drawing is scored
+    bool awaitingNext = false;  // a drawing was scored: the finish panel's next button comes next
+    bool lastLevel = false;     // ... and it was the last one to play
+    float stopIn = -1;          // seconds until the stop request, once the last result shows
+    // What the button being watched looked like last frame, and for how many frames it has held still.
+    const engine::Button* watched = nullptr;
+    glm::vec2 watchedCentre{0.0f};
+    int stillFrames = 0;
     std::FILE* out;
     std::vector<Drop> plan;
     std::size_t next = 0;

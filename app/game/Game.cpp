@@ -5,8 +5,8 @@
 
 #include "app/game/Autoplay.h"
 #include "app/game/GameScene.h"
-#include "app/game/NextLevelStandIn.h"
-#include "app/game/PlayButtonStandIn.h"
+#include "app/game/LevelAdvance.h"
+#include "app/game/ui/DeskPanels.h"
 #include "engine/input/PointerEvents.h"
 #include "framework/tools/SaveExtend.h"
 #include "play/GameManager.h"
@@ -38,8 +38,7 @@ bool BuildGame(engine::Context& context, const Options& options) {
     if (!options.drawMode.empty())
         Quillory::Manager::GameManager::Instance().drawMode =
             options.drawMode == "onebyone" ? DrawMode::DrawOneByOne : DrawMode::DrawTogether;
-    PlayButtonStandIn::Create(*running.scene->canvas);
-    context.scene.CreateObject("[LevelFlow]").AddComponent<NextLevelStandIn>();
+    BuildDeskPanels(context, *running.scene->canvas, QUILLORY_ASSET_DIR, AdvanceToNextLevel);
     return true;
 }
 

@@ -3,8 +3,10 @@
 #include <cmath>
 #include <string>
 
+#include "app/game/ItemScenery.h"
 #include "content/loader/JsonFile.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CanvasCamera.h"
 #include "engine/render/Canvas.h"
 #include "engine/physics/PlaneCollider.h"
 #include "engine/render/LineRenderer.h"
@@ -100,6 +102,7 @@ std::unique_ptr<GameScene> BuildGameScene(engine::Context& ctx, const std::files
     uiCamera.depth = 1;
     uiCamera.clearColorBuffer = false;
     uiCamera.cullingMask = 1 << UiLayer;
+    uiCameraObject.AddComponent<engine::CanvasCamera>();  // bag items stand in the canvas's pixel space
     camera.cullingMask = ~(1 << UiLayer);
     engine::GameObject& canvas = scene.CreateObject("Canvas");
     canvas.layer = UiLayer;
@@ -145,8 +148,8 @@ std::unique_ptr<GameScene> BuildGameScene(engine::Context& ctx, const std::files
 
     // Content: catalogues, level path trees under the anchor's placement, the pen template.
     out->content = LoadGameContent(assetDir, paperTrans.transform(), ctx.log);
-    if (!out->content || out->content->levelOrder.OrderCount() == 0) {
-        ctx.log.Error("No playable level in " + (assetDir / "levels").string());
+    if (const std::string why = WhyUnplayable(out->content.get(), assetDir); !why.empty()) {
+        ctx.log.Error(why);
         return nullptr;
     }
     GameContent& content = *out->content;
@@ -196,6 +199,7 @@ std::unique_ptr<GameScene> BuildGameScene(engine::Context& ctx, const std::files
     line.endWidth = lightData.value("endWidth", 0.18f);
     line.sortingOrder = 1;  // over the sheet's film
     Quillory::Manager::LightManager::Instance().linePrefab = &line;
+    if (!BuildItemScenery(ctx, *out, layout, assetDir)) return nullptr;
     (void)Quillory::Manager::LevelManager::Instance();
     return out;
 }

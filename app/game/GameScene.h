@@ -5,6 +5,7 @@
 #include "content/loader/GameContent.h"
 #include "engine/core/Context.h"
 #include "play/fx/FXFactory.h"
+#include "scene/ItemCatalogue.h"
 
 namespace quillory {
 
@@ -21,6 +22,9 @@ struct GameScene {
     engine::Handle<engine::GameObject> paperTrans;
     engine::Handle<engine::GameObject> rack;
     engine::Handle<engine::GameObject> canvas;
+    std::unique_ptr<Quillory::Mono::ItemCatalogue> items;  // the bag's templates and grid
+    engine::Handle<engine::GameObject> drawScene;
+    engine::Handle<engine::GameObject> sellScene;
 };
 
 // Builds the scene into `ctx`; the level starts when the scene starts (the first frame).

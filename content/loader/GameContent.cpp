@@ -205,3 +205,11 @@ std::unique_ptr<GameContent> LoadGameContent(const std::filesystem::path& assetD
     loader.LoadLevels(paperAnchor);
     return content;
 }
+
+std::string WhyUnplayable(const GameContent* content, const std::filesystem::path& assetDir) {
+    if (!content || content->levelOrder.OrderCount() == 0)
+        return "No playable level in " + (assetDir / "levels").string();
+    if (content->pens.Pen.empty())
+        return "No pen to play with: " + (assetDir / "pen.json").string() + " did not load";
+    return {};
+}

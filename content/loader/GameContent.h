@@ -48,3 +48,7 @@ struct GameContent {
 [[nodiscard]] std::unique_ptr<GameContent> LoadGameContent(const std::filesystem::path& assetDir,
                                                            const engine::Transform& paperAnchor,
                                                            engine::Log& log);
+
+// Why no level can be played with this content (no playable level, no pen), naming the file to mend; empty
+// when the game can start.
+[[nodiscard]] std::string WhyUnplayable(const GameContent* content, const std::filesystem::path& assetDir);

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <string_view>
+
 #if defined(__SANITIZE_ADDRESS__)
 #include <dlfcn.h>
 #include <link.h>
@@ -29,6 +32,21 @@ constexpr unsigned long long RememberDelayMs = 500;
 
 bool SaneSize(int w, int h) {
     return w >= 90 && h >= 160 && w <= 16384 && h <= 16384;
+}
+
+// A window the screen cannot hold shrinks to fit it, keeping its shape. Drivers without a real screen
+// (offscreen rendering) get a 4K portrait's long side, so large captures still work.
+void FitToDisplay(int& width, int& height) {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool virtualScreen =
+        driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy");
+    SDL_Rect usable{0, 0, 3840, 3840};
+    if (!virtualScreen && SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, 3840, 3840};
+    if (width <= usable.w && height <= usable.h) return;
+    const double scale =
+        std::min(static_cast<double>(usable.w) / width, static_cast<double>(usable.h) / height);
+    width = std::max(1, static_cast<int>(width * scale));
+    height = std::max(1, static_cast<int>(height * scale));
 }
 
 // Under AddressSanitizer only: SDL unloads the GL driver when it quits, and what Mesa keeps in the driver's
@@ -99,6 +117,7 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Open(const WindowOptions& options, Pre
         height = prefs.GetInt(HeightKey, DefaultHeight);
         if (!SaneSize(width, height)) width = DefaultWidth, height = DefaultHeight;
     }
+    FitToDisplay(width, height);
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

@@ -104,6 +104,7 @@ Picture ReadPng(const fs::path& file) {
 
 TEST_F(Executable, DrawsFramesAndWritesTheLastAsPng) {
     const fs::path shot = folder / "shots" / "last.png";
+    fs::create_directories(shot.parent_path());  // captures go only into a folder that is there
     const Outcome run = LaunchWindowed("--frames 20 --screenshot '" + shot.string() + "'");
     if (!skipWhy.empty()) GTEST_SKIP() << skipWhy;
     ASSERT_EQ(run.status, 0) << run.err;
@@ -200,8 +201,8 @@ class AutoplayRun : public Executable, public ::testing::WithParamInterface<cons
 // last frame shows the drawn balloons.
 TEST_P(AutoplayRun, CompletesLevelOneAndShowsTheDrawnPicture) {
     const fs::path shot = folder / "level1.png";
-    const Outcome run = LaunchWindowed(std::string("--autoplay-levels 1 --level 1 --draw-mode ") + GetParam() +
-                                       " --frames 7200 --screenshot '" + shot.string() + "'");
+    const Outcome run = LaunchWindowed(std::string("--autoplay-levels 1 --level 1 --draw-mode ") +
+                                       GetParam() + " --frames 7200 --screenshot '" + shot.string() + "'");
     if (!skipWhy.empty()) GTEST_SKIP() << skipWhy;
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out.find("level 1 score 1.00"), std::string::npos) << run.out;
@@ -233,11 +234,48 @@ TEST_P(ShippedLevelsAutoplay, ScoresEveryLevelFullInOrder) {
 INSTANTIATE_TEST_SUITE_P(DrawModes, ShippedLevelsAutoplay, ::testing::Values("together", "onebyone"));
 
 TEST_F(Executable, AutoplayHeadlessPrintsAScorePerDrawingWithMistakes) {
-    const Outcome run = Launch("--headless --autoplay-mistakes 1 --autoplay-levels 2 --level 2 --frames 20000");
+    const Outcome run =
+        Launch("--headless --autoplay-mistakes 1 --autoplay-levels 2 --level 2 --frames 20000");
     ASSERT_EQ(run.status, 0) << run.err;
     // One pen goes wrong first and is displaced, so the drawing still ends right.
     EXPECT_NE(run.out.find("level 2 score"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("level 3 score"), std::string::npos) << run.out;
+}
+
+}  // namespace
+
+namespace {
+
+// At the largest level number the next level is the same level: autoplay plays it again.
+TEST_F(Executable, AutoplayReplaysWhenTheNextLevelIsTheSameLevel) {
+    const Outcome run = Launch("--headless --autoplay-levels 2 --level 2147483647 --frames 30000");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string line = "level 2147483647 score";
+    const std::size_t first = run.out.find(line);
+    ASSERT_NE(first, std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(line, first + 1), std::string::npos) << run.out;
+}
+
+TEST_F(Executable, AWindowLargerThanTheScreenIsShrunkToFit) {
+    if (const Outcome usual = LaunchWindowed("--frames 1"); !skipWhy.empty() || usual.status != 0)
+        GTEST_SKIP() << "no window can be made here in the first place: " << usual.err;
+    const fs::path shot = folder / "huge.png";
+    const Outcome run =
+        Launch("--frames 1 --width 100000 --height 100000 --screenshot '" + shot.string() + "'");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const Picture picture = ReadPng(shot);
+    EXPECT_GT(picture.height, 0);
+    EXPECT_LE(picture.height, 3840);
+}
+
+// The screenshot goes only into a folder that is there; a missing one is an error before the game runs.
+TEST_F(Executable, ScreenshotIntoAMissingFolderIsAnErrorAndCreatesNothing) {
+    const fs::path missing = folder / "no" / "such";
+    const Outcome run = Launch("--frames 1 --screenshot '" + (missing / "shot.png").string() + "'");
+    EXPECT_EQ(run.status, 2) << run.err;
+    EXPECT_NE(run.err.find((folder / "no").string()), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("no such folder"), std::string::npos) << run.err;
+    EXPECT_FALSE(fs::exists(folder / "no"));
 }
 
 }  // namespace

@@ -1,0 +1,16 @@
+#pragma once
+#include <filesystem>
+#include <functional>
+
+#include "engine/core/Context.h"
+#include "engine/core/GameObject.h"
+
+namespace quillory {
+
+// Lays the panels on the desk under `canvas` (the play panel, the finish panel and the transition cover)
+// and creates the panel manager with them, which wakes them. Sprites come from `assetDir`/ui. The finish
+// panel's next buttons then call `onNext`.
+void BuildDeskPanels(engine::Context& ctx, engine::GameObject& canvas, const std::filesystem::path& assetDir,
+                     const std::function<void()>& onNext);
+
+}  // namespace quillory
