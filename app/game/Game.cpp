@@ -38,7 +38,8 @@ bool BuildGame(engine::Context& context, const Options& options) {
     if (!options.drawMode.empty())
         Quillory::Manager::GameManager::Instance().drawMode =
             options.drawMode == "onebyone" ? DrawMode::DrawOneByOne : DrawMode::DrawTogether;
-    BuildDeskPanels(context, *running.scene->canvas, QUILLORY_ASSET_DIR, AdvanceToNextLevel);
+    BuildDeskPanels(context, *running.scene->canvas, QUILLORY_ASSET_DIR, AdvanceToNextLevel,
+                    &running.scene->content->symbols);
     return true;
 }
 

@@ -1,17 +1,23 @@
 #include "app/game/ui/DeskPanels.h"
 
 #include "app/game/ui/PanelLayouts.h"
+#include "ui/PreviewSymbols.h"
 #include "ui/UIManager.h"
 
 namespace quillory {
 
 void BuildDeskPanels(engine::Context& ctx, engine::GameObject& canvas, const std::filesystem::path& assetDir,
-                     const std::function<void()>& onNext) {
+                     const std::function<void()>& onNext, ColorSymbolCollection* symbols) {
     const UiSprites sprites = UiSprites::Load(assetDir / "ui", ctx.log);
     UiBuilder ui(ctx.scene, sprites);
     Quillory::UI::PlayPanel& play = LayPlayPanel(ui, canvas.transform());
     Quillory::UI::FinishPanel& finish = LayFinishPanel(ui, canvas.transform());
     play.transitionImg = &LayTransitionCover(ui, canvas.transform());
+    if (symbols && play.colorfulPicture) {
+        auto& marks = play.colorfulPicture->gameObject().AddComponent<Quillory::UI::PreviewSymbols>();
+        marks.symbols = symbols;
+        marks.picture = play.colorfulPicture->GetComponent<engine::RectTransform>();
+    }
 
     // The panels wake in this order when the manager is created.
     ctx.scene.CreateObject("UIManager")

@@ -3,14 +3,16 @@
 #include <functional>
 
 #include "engine/core/Context.h"
+#include "content/ColorSymbolCollection.h"
 #include "engine/core/GameObject.h"
 
 namespace quillory {
 
 // Lays the panels on the desk under `canvas` (the play panel, the finish panel and the transition cover)
 // and creates the panel manager with them, which wakes them. Sprites come from `assetDir`/ui. The finish
-// panel's next buttons then call `onNext`.
+// panel's next buttons then call `onNext`. With `symbols`, the preview marks its regions with them while the
+// colour-blind switch is on.
 void BuildDeskPanels(engine::Context& ctx, engine::GameObject& canvas, const std::filesystem::path& assetDir,
-                     const std::function<void()>& onNext);
+                     const std::function<void()>& onNext, ColorSymbolCollection* symbols = nullptr);
 
 }  // namespace quillory
