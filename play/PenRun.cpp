@@ -1,5 +1,6 @@
 #include <vector>
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/haptics/Haptics.h"
@@ -14,6 +15,7 @@ constexpr glm::vec3 Lift{0.0f, 1.0f, 0.0f};
 void Pen::OnUpdate(float /*dt*/) {
     if (!factory) return;
     if (penState == PenState::Drawing) {
+        engine::Audio::Get().Hold(engine::Sound::Scribble);
         if (PenFX* fx = factory->GetPenFX(1)) {
             fx->Initialize(transform().Position(), data.inSideColor);
             penFXes.emplace_back(fx);

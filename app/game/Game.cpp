@@ -7,9 +7,12 @@
 #include "app/game/GameScene.h"
 #include "app/game/LevelAdvance.h"
 #include "app/game/ui/DeskPanels.h"
+#include "engine/audio/Audio.h"
 #include "engine/input/PointerEvents.h"
 #include "framework/tools/SaveExtend.h"
 #include "play/GameManager.h"
+#include "tools/GAInitializer.h"
+#include "tools/ScreenShot.h"
 
 namespace quillory {
 namespace {
@@ -24,6 +27,7 @@ bool BuildGame(engine::Context& context, const Options& options) {
     if (options.seed) context.random.Seed(*options.seed);
     // Testing aid: start at a given level; it becomes the saved level, as playing there would make it.
     if (options.level > 0) QUARN::Util::Tools::SaveExtend::Save<int>(options.level, "Level");
+    if (!options.sound.empty()) engine::Audio::Get().SetSoundEnabled(options.sound == "on");
 
     auto& running = context.Service<RunningGame>();
     // Autoplay writes the pointer before the pointer events read it, so it goes first in that phase.
@@ -40,6 +44,10 @@ bool BuildGame(engine::Context& context, const Options& options) {
             options.drawMode == "onebyone" ? DrawMode::DrawOneByOne : DrawMode::DrawTogether;
     BuildDeskPanels(context, *running.scene->canvas, QUILLORY_ASSET_DIR, AdvanceToNextLevel,
                     &running.scene->content->symbols);
+    engine::GameObject& tools = context.scene.CreateObject("[Tools]");
+    tools.AddComponent<GAInitializer>();
+    // Our data folder stands where the project folder would, so the captures land beside the saves.
+    if (!options.dataDir.empty()) tools.AddComponent<ScreenShot>().dataPath = options.dataDir + "/Assets";
     return true;
 }
 
