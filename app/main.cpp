@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "app/game/Game.h"
+#include "app/game/report/StateReport.h"
 #include "app/platform/DataFolder.h"
 #include "app/platform/HeadlessLoop.h"
 #include "app/platform/LogFile.h"
@@ -74,15 +75,20 @@ int main(int argc, char** argv) {
     if (options.seed) context.random.Seed(*options.seed);
     quillory::InstallStopSignal();
 
+    // The report is written however the run ends, with whatever sections the game got to add.
+    const auto report = [&](int status) {
+        if (!options.report.empty()) quillory::StateReport::Of(context).Write(options.report, context.log);
+        return status;
+    };
     if (options.headless) {
         if (!quillory::BuildGame(context, options)) {
             std::cerr << "quillory: the game could not be built (see the log above)\n";
-            return 1;
+            return report(1);
         }
-        return quillory::RunHeadless(context, options, std::cout);
+        return report(quillory::RunHeadless(context, options, std::cout));
     }
 #ifdef QUILLORY_HAS_WINDOW
-    return quillory::RunWindowed(context, options, launched, std::cout);
+    return report(quillory::RunWindowed(context, options, launched, std::cout));
 #else
     (void)launched;
     std::cerr << "quillory: this build has no window (configured with QUILLORY_WINDOW=OFF); run it with "

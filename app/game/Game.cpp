@@ -6,6 +6,8 @@
 #include "app/game/Autoplay.h"
 #include "app/game/GameScene.h"
 #include "app/game/LevelAdvance.h"
+#include "app/game/report/SettingsSection.h"
+#include "app/game/report/StateReport.h"
 #include "app/game/ui/DeskPanels.h"
 #include "engine/audio/Audio.h"
 #include "engine/input/PointerEvents.h"
@@ -48,6 +50,8 @@ bool BuildGame(engine::Context& context, const Options& options) {
     tools.AddComponent<GAInitializer>();
     // Our data folder stands where the project folder would, so the captures land beside the saves.
     if (!options.dataDir.empty()) tools.AddComponent<ScreenShot>().dataPath = options.dataDir + "/Assets";
+    AddGameSections(StateReport::Of(context), context);
+    AddSettingsSection(StateReport::Of(context), context);
     return true;
 }
 

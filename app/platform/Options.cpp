@@ -62,6 +62,7 @@ const std::vector<Spec>& Specs() {
         {"--frames", "N", "quit after N frames (1 or more; default: run until closed)",
          IntInto(&Options::frames, 1)},
         {"--screenshot", "FILE", "write the last frame to FILE as PNG", TextInto(&Options::screenshot)},
+        {"--report", "FILE", "write a JSON report of the game's state to FILE on exit", TextInto(&Options::report)},
         {"--fullscreen", "", "fill the screen (the view stays portrait)", Flag(&Options::fullscreen)},
         {"--level", "N", "start at level N (1 or more) instead of the saved one",
          IntInto(&Options::level, 1)},

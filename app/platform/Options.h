@@ -14,6 +14,7 @@ struct Options {
     bool headless = false;              // no window: the fixed-step loop
     int frames = 0;                     // quit after this many frames; 0: run until closed
     std::string screenshot;             // write the last frame here as PNG
+    std::string report;                 // write the state report here on exit (JSON)
     bool fullscreen = false;
     int level = 0;             // start at this level; 0: the saved one
     bool autoplay = false;     // the game plays itself

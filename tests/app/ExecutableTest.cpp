@@ -10,6 +10,9 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION
@@ -24,6 +27,12 @@ struct Outcome {
     int status = -1;
     std::string out, err;
 };
+
+std::size_t Count(const std::string& text, const std::string& what) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++n;
+    return n;
+}
 
 std::string Slurp(const fs::path& file) {
     std::ifstream in(file);
@@ -202,19 +211,26 @@ double ShareNear(const fs::path& file, int r, int g, int b, int tolerance = 32) 
 
 class AutoplayRun : public Executable, public ::testing::WithParamInterface<const char*> {};
 
-// The first level played by autoplay through real pointer input, in each draw mode, to its score; the
-// last frame shows the drawn balloons.
-TEST_P(AutoplayRun, CompletesLevelOneAndShowsTheDrawnPicture) {
-    const fs::path shot = folder / "level1.png";
-    const Outcome run = LaunchWindowed(std::string("--autoplay-levels 1 --level 1 --draw-mode ") +
-                                       GetParam() + " --frames 7200 --screenshot '" + shot.string() + "'");
+// Three levels played by autoplay through real pointer input, in each draw mode: each goes through the
+// finish panel, whose next button autoplay presses; the run quits on the third's result, which the last
+// frame shows with the drawn ice cream beside the finished one.
+TEST_P(AutoplayRun, PlaysThreeLevelsThroughTheFinishPanel) {
+    const fs::path shot = folder / "level3.png", report = folder / "report.json";
+    const Outcome run = LaunchWindowed(std::string("--autoplay-levels 3 --level 1 --draw-mode ") + GetParam() +
+                                       " --frames 14400 --screenshot '" + shot.string() + "' --report '" +
+                                       report.string() + "'");
     if (!skipWhy.empty()) GTEST_SKIP() << skipWhy;
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_NE(run.out.find("level 1 score 1.00"), std::string::npos) << run.out;
+    for (const char* line : {"level 1 score 1.00", "level 2 score 1.00", "level 3 score 1.00"})
+        EXPECT_NE(run.out.find(line), std::string::npos) << run.out;
+    EXPECT_EQ(Count(run.out, "press next"), 2u) << run.out;
+    const nlohmann::json state = nlohmann::json::parse(Slurp(report));
+    EXPECT_EQ(state["level"]["number"], 3);
+    EXPECT_TRUE(state["panels"]["FinishPanel"]["complete"]["active"].get<bool>());
     ASSERT_TRUE(fs::exists(shot));
-    // The balloons' paint colours (red and yellow) cover a fair part of the view.
-    EXPECT_GT(ShareNear(shot, 235, 66, 66), 0.02) << "red balloon";
-    EXPECT_GT(ShareNear(shot, 255, 211, 50), 0.01) << "yellow balloon";
+    // The ice cream's pink scoop and orange cone, in both pictures of the panel.
+    EXPECT_GT(ShareNear(shot, 255, 138, 184), 0.01) << "pink scoop";
+    EXPECT_GT(ShareNear(shot, 255, 146, 41, 40), 0.005) << "orange cone";
 }
 
 INSTANTIATE_TEST_SUITE_P(DrawModes, AutoplayRun, ::testing::Values("together", "onebyone"));
@@ -250,6 +266,69 @@ TEST_F(Executable, AutoplayHeadlessPrintsAScorePerDrawingWithMistakes) {
 }  // namespace
 
 namespace {
+
+// Headless runs, checked through the state report written at exit.
+class ReportRun : public Executable {
+protected:
+    nlohmann::json RunAndReport(const std::string& args, Outcome& run) {
+        const fs::path report = folder / "report.json";
+        run = Launch("--headless --frames 30000 " + args + " --report '" + report.string() + "'");
+        return fs::exists(report) ? nlohmann::json::parse(Slurp(report)) : nlohmann::json();
+    }
+    static std::vector<std::string> Texts(const nlohmann::json& panel) {
+        std::vector<std::string> out;
+        for (const auto& t : panel["texts"]) out.push_back(t["text"].get<std::string>());
+        return out;
+    }
+};
+
+TEST_F(ReportRun, APerfectFirstLevelQuitOnItsResultReportsItAll) {
+    Outcome run;
+    const nlohmann::json state = RunAndReport("--autoplay --autoplay-levels 1 --level 1", run);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(state["level"]["number"], 1);
+    EXPECT_EQ(state["saved"]["Level"], 1);
+    const nlohmann::json& finish = state["panels"]["FinishPanel"];
+    EXPECT_TRUE(finish["active"].get<bool>());
+    const auto texts = Texts(finish);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "100% ACCURATE"), texts.end()) << finish.dump();
+    EXPECT_TRUE(finish["complete"]["active"].get<bool>());
+    EXPECT_FALSE(finish["fail"]["active"].get<bool>());
+    EXPECT_EQ(finish["stars"], 3);
+    const nlohmann::json& play = state["panels"]["PlayPanel"];
+    EXPECT_TRUE(play["preview"].get<bool>());
+    const auto playTexts = Texts(play);
+    EXPECT_NE(std::find(playTexts.begin(), playTexts.end(), "LEVEL 1"), playTexts.end()) << play.dump();
+    EXPECT_EQ(play["money"], 0);
+    EXPECT_EQ(state["sheet"]["present"], true);
+}
+
+TEST_F(ReportRun, TwoMistakesOnTheFirstLevelShowTheFailBlock) {
+    Outcome run;
+    const nlohmann::json state = RunAndReport("--autoplay --autoplay-mistakes 2 --autoplay-levels 1 --level 1", run);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("level 1 score 0.00"), std::string::npos) << run.out;
+    const nlohmann::json& finish = state["panels"]["FinishPanel"];
+    EXPECT_TRUE(finish["fail"]["active"].get<bool>());
+    EXPECT_FALSE(finish["complete"]["active"].get<bool>());
+    const auto texts = Texts(finish);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "0% ACCURATE"), texts.end()) << finish.dump();
+}
+
+TEST_F(ReportRun, ThreeLevelsInEachDrawModeGoThroughTheNextButton) {
+    for (const char* mode : {"together", "onebyone"}) {
+        SCOPED_TRACE(mode);
+        fs::remove_all(folder / "data");
+        Outcome run;
+        const nlohmann::json state =
+            RunAndReport(std::string("--autoplay --autoplay-levels 3 --level 1 --draw-mode ") + mode, run);
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(Count(run.out, "press next"), 2u) << run.out;
+        EXPECT_EQ(Count(run.out, "press play"), std::string(mode) == "together" ? 3u : 0u) << run.out;
+        EXPECT_EQ(state["level"]["number"], 3);
+        EXPECT_EQ(state["saved"]["Level"], 3) << "each next saved the next level at once";
+    }
+}
 
 // At the largest level number the next level is the same level: autoplay plays it again.
 TEST_F(Executable, AutoplayReplaysWhenTheNextLevelIsTheSameLevel) {
@@ -298,12 +377,23 @@ TEST_F(Executable, HeadlessAutoplayWithSoundOnAndOffKeepsItsLogsAndAnalytics) {
     ASSERT_EQ(on.status, 0) << on.err;
     EXPECT_NE(on.out.find("level 1 score 1.00"), std::string::npos) << on.out;
     EXPECT_NE(on.out.find("sound on, "), std::string::npos) << on.out;
-    EXPECT_NE(on.out.find("pen pick-up 2, snap 2, scribble"), std::string::npos) << on.out;
+    EXPECT_NE(on.out.find("pen pick-up 2, snap 2, scribble 1, star ding 1 1, star ding 2 1, star ding 3 1"),
+              std::string::npos)
+        << on.out;
 
-    const Outcome off = Launch(play + "off");
+    const fs::path report = folder / "report.json";
+    const Outcome off = Launch(play + "off --report '" + report.string() + "'");
     ASSERT_EQ(off.status, 0) << off.err;
     EXPECT_NE(off.out.find("level 1 score 1.00"), std::string::npos) << off.out;
     EXPECT_NE(off.out.find("sound off, "), std::string::npos) << off.out;
+    const nlohmann::json settings = nlohmann::json::parse(Slurp(report))["settings"];
+    EXPECT_EQ(settings["menuOpen"], false) << settings.dump();
+    EXPECT_EQ(settings["sound"]["enabled"], false) << settings.dump();
+    EXPECT_EQ(settings["sound"]["stored"], 0) << settings.dump();
+    EXPECT_EQ(settings["toggles"][0]["marker"], "off") << settings.dump();
+    EXPECT_EQ(settings["vibration"]["marker"], "on") << settings.dump();
+    EXPECT_EQ(settings["vibration"]["haptics"], true) << settings.dump();
+    EXPECT_EQ(settings["sound"]["asked"]["snap"], 2) << settings.dump();
     EXPECT_NE(Slurp(folder / "data" / "prefs.json").find("\"SoundEnable\""), std::string::npos);
 
     EXPECT_NE(Slurp(folder / "data" / "quillory.log").find("Loaded"), std::string::npos);
