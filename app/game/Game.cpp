@@ -49,7 +49,8 @@ bool BuildGame(engine::Context& context, const Options& options) {
             options.drawMode == "onebyone" ? DrawMode::DrawOneByOne : DrawMode::DrawTogether;
     std::vector<engine::Handle<Quillory::UI::UIPanel>> salePanels;
     if (running.scene->sale) salePanels.emplace_back(running.scene->sale->sellPanel);
-    (void)BuildPanelsWithBag(context, *running.scene->canvas, *running.scene->items, QUILLORY_ASSET_DIR, salePanels);
+    (void)BuildPanelsWithBag(context, *running.scene->canvas, *running.scene->items, QUILLORY_ASSET_DIR, salePanels,
+                             &running.scene->content->symbols);
     if (running.scene->sale)
         if (auto* play = Quillory::Manager::UIManager::Instance().GetPanel<Quillory::UI::PlayPanel>())
             ConnectSale(context, *running.scene->sale, *play);
