@@ -189,6 +189,10 @@ bool SdlPlatform::PumpEvents(Input& input) {
                 switch (e.window.event) {
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
                         Resized();
+                        exposed = true;
+                        break;
+                    case SDL_WINDOWEVENT_EXPOSED:
+                        exposed = true;
                         break;
                     case SDL_WINDOWEVENT_MINIMIZED:
                     case SDL_WINDOWEVENT_HIDDEN:
@@ -198,6 +202,7 @@ bool SdlPlatform::PumpEvents(Input& input) {
                     case SDL_WINDOWEVENT_MAXIMIZED:
                     case SDL_WINDOWEVENT_SHOWN:
                         minimised = false;
+                        exposed = true;
                         break;
                     case SDL_WINDOWEVENT_FOCUS_LOST:
                         unfocused = true;

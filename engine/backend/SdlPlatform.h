@@ -1,8 +1,7 @@
 #pragma once
+#include <glm/glm.hpp>
 #include <memory>
 #include <string>
-
-#include <glm/glm.hpp>
 
 #include "engine/backend/plan/Letterbox.h"
 #include "engine/backend/plan/PointerRouter.h"
@@ -46,6 +45,13 @@ public:
     [[nodiscard]] bool Paused() const { return minimised || unfocused; }
     // Sleeps until an event comes or `timeoutMs` pass.
     void WaitForEvents(int timeoutMs);
+    // Whether the window's content was lost (uncovered, resized, restored) since the last call: the picture
+    // must be drawn again even if nothing in the game changed.
+    [[nodiscard]] bool TakeExposed() {
+        const bool was = exposed;
+        exposed = false;
+        return was;
+    }
 
     [[nodiscard]] Viewport View() const { return view; }
     [[nodiscard]] Screen ViewScreen() const { return {view.width, view.height}; }
@@ -73,6 +79,7 @@ private:
     glm::ivec2 windowSize{0};
     PointerRouter pointer;
     bool minimised = false;
+    bool exposed = true;  // nothing shown yet
     bool unfocused = false;
     bool vsync = false;
     glm::ivec2 unsavedSize{0};         // a size not yet written to the preferences

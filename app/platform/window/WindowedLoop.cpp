@@ -30,6 +30,7 @@ double SecondsSince(Clock::time_point from) {
 // What a run with a frame limit reports.
 struct RunMeter {
     long long frames = 0;
+    long long drawnFrames = 0;     // the rest showed an unchanged picture
     double drawSeconds = 0;        // Render + read-backs + present
     double firstFrameSeconds = 0;  // launch to the first frame on screen
     long long texelsAfterFirst = 0;
@@ -66,7 +67,8 @@ int RunWindowed(engine::Context& context, const Options& options, Clock::time_po
     }
     char ready[48];
     std::snprintf(ready, sizeof ready, ", ready %.0f ms after launch", 1000.0 * SecondsSince(launched));
-    context.log.Info(engine::GlRenderer::Describe() + ", SDL video driver " + platform->VideoDriver() + ready);
+    context.log.Info(engine::GlRenderer::Describe() + ", SDL video driver " + platform->VideoDriver() +
+                     ready);
     renderer->SetFont(options.font.empty() ? engine::TtfText::DefaultFontPath() : options.font, context.log);
     engine::Haptics::Get().SetBackend(std::make_shared<engine::SdlHaptics>());
 
@@ -86,8 +88,14 @@ int RunWindowed(engine::Context& context, const Options& options, Clock::time_po
     while (!StopRequested()) {
         if (!platform->PumpEvents(context.input)) break;
         if (platform->Paused()) {
-            // Game time stands still: no ticks until the window is back.
+            // Game time stands still: no ticks until the window is back. A window passing over still needs
+            // the picture again.
             wasPaused = true;
+            if (platform->TakeExposed()) {
+                const engine::Viewport view = platform->View();
+                renderer->Render(context, view, platform->DrawableSize().x, platform->DrawableSize().y);
+                platform->Present();
+            }
             platform->WaitForEvents(100);
             continue;
         }
@@ -100,11 +108,17 @@ int RunWindowed(engine::Context& context, const Options& options, Clock::time_po
 
         const double drawStart = now();
         const engine::Viewport view = platform->View();
-        renderer->Render(context, view, platform->DrawableSize().x, platform->DrawableSize().y);
         auto& captures = context.Service<engine::ScreenCaptureRequests>().pending;
-        for (const std::string& path : captures) WriteCapture(*renderer, view, path, context.log);
-        captures.clear();
-        platform->Present();
+        // An unchanged picture is not drawn again: the window keeps showing the last one (a phone idles
+        // cool).
+        const bool mustDraw = platform->TakeExposed() || !captures.empty();
+        if (renderer->Render(context, view, platform->DrawableSize().x, platform->DrawableSize().y,
+                             !mustDraw)) {
+            for (const std::string& path : captures) WriteCapture(*renderer, view, path, context.log);
+            captures.clear();
+            platform->Present();
+            ++meter.drawnFrames;
+        }
         meter.drawSeconds += now() - drawStart;
 
         const long long texels = renderer->LastFrame().texelsUploaded;
