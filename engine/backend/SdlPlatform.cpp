@@ -132,6 +132,12 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Open(const WindowOptions& options, Pre
     return platform;
 }
 
+void SdlPlatform::HideForExit() {
+    if (!window || !window->window) return;
+    RememberSize(true);
+    SDL_HideWindow(window->window);
+}
+
 SdlPlatform::~SdlPlatform() {
     if (window && window->window) RememberSize(true);
 }

@@ -58,6 +58,8 @@ public:
     [[nodiscard]] glm::ivec2 DrawableSize() const { return drawable; }
     [[nodiscard]] bool Vsync() const { return vsync; }
     void Present();
+    // Saves the window size and takes the window off the screen at once, before a fast exit.
+    void HideForExit();
 
     // SDL's per-user data folder for an application, "" when it cannot tell.
     [[nodiscard]] static std::string PrefPath(const char* organisation, const char* application);

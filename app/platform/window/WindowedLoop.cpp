@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <thread>
 
@@ -154,9 +155,14 @@ int RunWindowed(engine::Context& context, const Options& options, Clock::time_po
             meter.maxTexels);
         out << line;
     }
-    // The rumble device goes with SDL; the game keeps a silent stand-in for its last words.
-    engine::Haptics::Get().SetBackend(std::make_shared<engine::RecordingHapticBackend>(false));
-    return 0;
+    // Progress is saved as it changes, so nothing is left to write: the window goes at once and the
+    // process ends without unwinding the GL driver, the scene and the caches (that took over a second).
+    platform->HideForExit();
+    out.flush();
+    std::cout.flush();
+    std::cerr.flush();
+    std::fflush(nullptr);
+    std::_Exit(0);
 }
 
 }  // namespace quillory
