@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/base/LevelData.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Context.h"
 #include "framework/message/GameMessage.h"
 #include "framework/tools/Extend.h"
@@ -44,7 +45,9 @@ void PlayPanel::Wake() {
         pasteBtn->onClick.AddListener([self] {
             if (self) self->OnPastePressed();
         });
-    // The sale subscribes its Transition here: the coins, the wallet count-up and the cover.
+    bus.RegisterListener(static_cast<int>(GameMessage::Transition), [self](const Msg& msg) {
+        if (self) self->StartTransition(msg.DataAs<int>());
+    });
 
     using engine::tween::Ease;
     using engine::tween::LoopType;
@@ -62,6 +65,7 @@ void PlayPanel::OnUpdate(float /*dt*/) {
     Mono::Paper* paper = Manager::SceneManager::Instance().CurPaper();
     if (!paper || paper->paperState != PaperState::EndMoving) return;
     if (tip && tip->ActiveSelf()) tip->SetActive(false);
+    engine::Audio::Get().Hold(engine::Sound::Tear);
     paper->TearPaper();
 }
 
@@ -105,6 +109,7 @@ void PlayPanel::VisitReferences(engine::ReferenceVisitor& v) {
     v.Visit(moneyImg);
     v.Visit(tip);
     v.Visit(levelTxt);
+    v.Visit(coinTweenPanel);
 }
 
 }  // namespace Quillory::UI

@@ -1,12 +1,15 @@
 // The executable end to end: run as a player would, under SDL's offscreen video driver.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -216,7 +219,7 @@ class AutoplayRun : public Executable, public ::testing::WithParamInterface<cons
 // frame shows: the panel's card and its green bar and next button.
 TEST_P(AutoplayRun, PlaysThreeLevelsThroughTheFinishPanel) {
     const fs::path shot = folder / "level3.png", report = folder / "report.json";
-    const Outcome run = LaunchWindowed(std::string("--autoplay-levels 3 --level 1 --draw-mode ") + GetParam() +
+    const Outcome run = LaunchWindowed(std::string("--autoplay-levels 3 --autoplay-quit-on-result --level 1 --draw-mode ") + GetParam() +
                                        " --frames 14400 --screenshot '" + shot.string() + "' --report '" +
                                        report.string() + "'");
     if (!skipWhy.empty()) GTEST_SKIP() << skipWhy;
@@ -234,11 +237,30 @@ TEST_P(AutoplayRun, PlaysThreeLevelsThroughTheFinishPanel) {
 
 INSTANTIATE_TEST_SUITE_P(DrawModes, AutoplayRun, ::testing::Values("together", "onebyone"));
 
+class ShippedLevelsAutoplay : public Executable, public ::testing::WithParamInterface<const char*> {};
+
+// From a fresh data folder, autoplay goes through every shipped level in playing order, each to a full score.
+TEST_P(ShippedLevelsAutoplay, ScoresEveryLevelFullInOrder) {
+    std::ifstream catalogue(fs::path(QUILLORY_SOURCE_DIR) / "assets" / "levels" / "catalogue.json");
+    const std::string text((std::istreambuf_iterator<char>(catalogue)), std::istreambuf_iterator<char>());
+    const auto levels = static_cast<int>(std::count(text.begin(), text.end(), '.'));  // one ".json" each
+    ASSERT_GE(levels, 30);
+    const Outcome run = Launch("--headless --autoplay-levels " + std::to_string(levels) + " --draw-mode " +
+                               GetParam() + " --frames 400000");
+    ASSERT_EQ(run.status, 0) << run.err;
+    for (int level = 1; level <= levels; ++level)
+        EXPECT_NE(run.out.find("level " + std::to_string(level) + " score 1.00\n"), std::string::npos)
+            << "level " << level << "\n" << run.out;
+    EXPECT_EQ(run.out.find("level " + std::to_string(levels + 1) + " score"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(DrawModes, ShippedLevelsAutoplay, ::testing::Values("together", "onebyone"));
+
 TEST_F(Executable, AutoplayHeadlessPrintsAScorePerDrawingWithMistakes) {
     const Outcome run =
         Launch("--headless --autoplay-mistakes 1 --autoplay-levels 2 --level 2 --frames 20000");
     ASSERT_EQ(run.status, 0) << run.err;
-    // Level 2 has three paths: one pen goes wrong first and is displaced, so the drawing still ends right.
+    // One pen goes wrong first and is displaced, so the drawing still ends right.
     EXPECT_NE(run.out.find("level 2 score"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("level 3 score"), std::string::npos) << run.out;
 }
@@ -264,7 +286,7 @@ protected:
 
 TEST_F(ReportRun, APerfectFirstLevelQuitOnItsResultReportsItAll) {
     Outcome run;
-    const nlohmann::json state = RunAndReport("--autoplay --autoplay-levels 1 --level 1", run);
+    const nlohmann::json state = RunAndReport("--autoplay --autoplay-levels 1 --autoplay-quit-on-result --level 1", run);
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(state["level"]["number"], 1);
     EXPECT_EQ(state["saved"]["Level"], 1);
@@ -285,7 +307,7 @@ TEST_F(ReportRun, APerfectFirstLevelQuitOnItsResultReportsItAll) {
 
 TEST_F(ReportRun, TwoMistakesOnTheFirstLevelShowTheFailBlock) {
     Outcome run;
-    const nlohmann::json state = RunAndReport("--autoplay --autoplay-mistakes 2 --autoplay-levels 1 --level 1", run);
+    const nlohmann::json state = RunAndReport("--autoplay --autoplay-mistakes 2 --autoplay-levels 1 --autoplay-quit-on-result --level 1", run);
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out.find("level 1 score 0.00"), std::string::npos) << run.out;
     const nlohmann::json& finish = state["panels"]["FinishPanel"];
@@ -301,7 +323,7 @@ TEST_F(ReportRun, ThreeLevelsInEachDrawModeGoThroughTheNextButton) {
         fs::remove_all(folder / "data");
         Outcome run;
         const nlohmann::json state =
-            RunAndReport(std::string("--autoplay --autoplay-levels 3 --level 1 --draw-mode ") + mode, run);
+            RunAndReport(std::string("--autoplay --autoplay-levels 3 --autoplay-quit-on-result --level 1 --draw-mode ") + mode, run);
         ASSERT_EQ(run.status, 0) << run.err;
         EXPECT_EQ(Count(run.out, "press next"), 2u) << run.out;
         EXPECT_EQ(Count(run.out, "press play"), std::string(mode) == "together" ? 3u : 0u) << run.out;
@@ -357,12 +379,23 @@ TEST_F(Executable, HeadlessAutoplayWithSoundOnAndOffKeepsItsLogsAndAnalytics) {
     ASSERT_EQ(on.status, 0) << on.err;
     EXPECT_NE(on.out.find("level 1 score 1.00"), std::string::npos) << on.out;
     EXPECT_NE(on.out.find("sound on, "), std::string::npos) << on.out;
-    EXPECT_NE(on.out.find("pen pick-up 2, snap 2, scribble"), std::string::npos) << on.out;
+    EXPECT_NE(on.out.find("pen pick-up 2, snap 2, scribble 1, star ding 1 1, star ding 2 1, star ding 3 1"),
+              std::string::npos)
+        << on.out;
 
-    const Outcome off = Launch(play + "off");
+    const fs::path report = folder / "report.json";
+    const Outcome off = Launch(play + "off --report '" + report.string() + "'");
     ASSERT_EQ(off.status, 0) << off.err;
     EXPECT_NE(off.out.find("level 1 score 1.00"), std::string::npos) << off.out;
     EXPECT_NE(off.out.find("sound off, "), std::string::npos) << off.out;
+    const nlohmann::json settings = nlohmann::json::parse(Slurp(report))["settings"];
+    EXPECT_EQ(settings["menuOpen"], false) << settings.dump();
+    EXPECT_EQ(settings["sound"]["enabled"], false) << settings.dump();
+    EXPECT_EQ(settings["sound"]["stored"], 0) << settings.dump();
+    EXPECT_EQ(settings["toggles"][0]["marker"], "off") << settings.dump();
+    EXPECT_EQ(settings["vibration"]["marker"], "on") << settings.dump();
+    EXPECT_EQ(settings["vibration"]["haptics"], true) << settings.dump();
+    EXPECT_EQ(settings["sound"]["asked"]["snap"], 2) << settings.dump();
     EXPECT_NE(Slurp(folder / "data" / "prefs.json").find("\"SoundEnable\""), std::string::npos);
 
     EXPECT_NE(Slurp(folder / "data" / "quillory.log").find("Loaded"), std::string::npos);
@@ -396,5 +429,85 @@ TEST_F(Executable, NoSoundDeviceRunsSilentAndSaysSoOnce) {
     EXPECT_EQ(lines, 1u) << run.err;
     EXPECT_EQ(run.err.find("[error]"), std::string::npos) << run.err;
 }
+
+TEST_F(Executable, AutoplaySellsFiveItemsAndTheWalletAddsUp) {
+    const Outcome run = Launch("--headless --autoplay --autoplay-levels 5 --frames 60000");
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::istringstream lines(run.out);
+    std::string line;
+    int sales = 0, sum = 0, lastWallet = -1, lastLevel = 0;
+    while (std::getline(lines, line)) {
+        int level = 0, price = 0, wallet = 0;
+        if (std::sscanf(line.c_str(), "level %d price %d wallet %d", &level, &price, &wallet) != 3) continue;
+        ++sales;
+        sum += price;
+        EXPECT_EQ(wallet, sum) << line;
+        EXPECT_EQ(level, lastLevel + 1) << line;
+        EXPECT_GE(price, 0);
+        EXPECT_LE(price, 400);
+        lastLevel = level;
+        lastWallet = wallet;
+    }
+    EXPECT_EQ(sales, 5) << run.out;
+    const std::string prefs = Slurp(folder / "data" / "prefs.json");
+    const auto money = nlohmann::json::parse(prefs)["values"]["QuilloryMoney"]["int"];
+    EXPECT_EQ(money.get<int>(), lastWallet) << prefs;
+}
+
+// The whole road of three levels: each drawing is scored, an item chosen from the bag, the sheet pasted and
+// torn off; each completion saves the next level, and the report keeps what the last tear left.
+TEST_F(ReportRun, ThreeLevelsGoThroughTheBagThePasteAndTheTear) {
+    Outcome run;
+    const nlohmann::json state = RunAndReport("--autoplay --autoplay-levels 3 --level 4 --seed 9", run);
+    ASSERT_EQ(run.status, 0) << run.err;
+    for (const char* line : {"level 4 score", "level 4 item ", "level 5 score", "level 5 item ", "level 6 score",
+                             "level 6 item "})
+        EXPECT_NE(run.out.find(line), std::string::npos) << line << " missing from\n" << run.out;
+    EXPECT_EQ(Count(run.out, "press paste"), 3u) << run.out;
+    EXPECT_EQ(state["saved"]["Level"], 7) << "three completions from level 4";
+    EXPECT_EQ(state["level"]["number"], 7);
+    const nlohmann::json& tear = state["item"]["lastTear"];
+    ASSERT_TRUE(tear.is_object()) << state.dump(2);
+    EXPECT_EQ(tear["level"], 6);
+    const std::string item = tear["item"].get<std::string>();
+    EXPECT_NE(run.out.find("level 6 item " + item), std::string::npos) << item << "\n" << run.out;
+    EXPECT_TRUE(tear["sheet"]["torn"].get<bool>());
+    EXPECT_FALSE(tear["sheet"]["filmShown"].get<bool>());
+    EXPECT_TRUE(tear["sheet"]["onItem"].get<bool>());
+    EXPECT_TRUE(state["item"]["current"].is_null()) << "the item went back with the sheet";
+}
+
+}  // namespace
+
+namespace {
+
+struct BadSave {
+    const char* name;
+    std::function<void(const fs::path&)> place;  // puts the bad prefs.json in place
+};
+
+class BadSaveAtStart : public Executable, public ::testing::WithParamInterface<BadSave> {};
+
+// A save the game cannot use never stops it starting: one warning, the bad entry kept aside, the game runs.
+TEST_P(BadSaveAtStart, StartsWithOneWarningAndKeepsTheFileAside) {
+    const fs::path data = folder / "data";
+    fs::create_directories(data);
+    GetParam().place(data / "prefs.json");
+    // A start that blocks on the file would hang: the run is cut off after 30 s.
+    const Outcome run = Launch("--headless --frames 2", true, "timeout 30 env ");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string all = run.out + run.err;
+    EXPECT_NE(all.find("prefs.json.corrupt-1"), std::string::npos) << all;
+    EXPECT_TRUE(fs::exists(fs::symlink_status(data / "prefs.json.corrupt-1")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Saves, BadSaveAtStart,
+    ::testing::Values(BadSave{"NumberBeyondADouble",
+                              [](const fs::path& p) {
+                                  std::ofstream(p) << R"({"version":1,"values":{"Vol":{"float":1e400}}})";
+                              }},
+                      BadSave{"Fifo", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

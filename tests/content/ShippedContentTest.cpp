@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "content/loader/LevelFile.h"
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
+#include "play/loader/PenTemplateLoader.h"
 #include "support/PngWriter.h"
 
 namespace fs = std::filesystem;
@@ -30,7 +32,7 @@ protected:
         anchor = &ctx.scene.CreateObject("paperTrans").transform();
         anchor->SetPosition({0.5f, 1.0f, -2.0f});
         anchor->SetEulerAngles({0, 30, 0});
-        content = LoadGameContent(assets, *anchor, ctx.log);
+        content = LoadGameContent(assets, *anchor, ctx.log, LoadPenTemplate);
     }
 
     // Sheet coordinates of a world point on the sheet: x right, y up the picture; z is the height above it.
@@ -228,6 +230,17 @@ namespace {
 
 // A carried pen finds the first path (by index) with a point within 0.5 of the spot below it, so every
 // path needs somewhere a player can hold it that no earlier path claims.
+// Every colour a pen can have is asked for somewhere in the levels.
+TEST_F(ShippedContent, TheLevelsUseEveryPenColour) {
+    std::set<PenColor> used;
+    for (int level = 0; level < content->paths.LevelCount(); ++level)
+        for (const auto& path : *content->paths.GetPath(level)) used.insert(path.penColor);
+    for (int c = 1; c < PenColorCount; ++c)
+        EXPECT_TRUE(used.count(static_cast<PenColor>(c)))
+            << PenColorName(static_cast<PenColor>(c)) << " is never used";
+    EXPECT_FALSE(used.count(PenColor::Transparent));
+}
+
 TEST_F(ShippedContent, EveryPathHasADropSpotNoEarlierPathClaims) {
     ASSERT_TRUE(content);
     for (int level = 0; level < content->paths.LevelCount(); ++level) {
