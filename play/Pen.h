@@ -26,10 +26,11 @@ public:
     Quillory::Base::ColorData data;
     engine::Handle<engine::PaintSphere> p3DPaintSphere;  // found among the children on creation
     engine::Handle<engine::HitEmitter> p3DHitNearby;     // found among the children on creation
-    // Authored: the first shows the paint colour, the second (only when there are exactly two) the body colour.
+    // Authored: the first shows the paint colour, the second (only when there are exactly two) the body
+    // colour.
     std::vector<engine::Handle<engine::MeshRenderer>> meshRenderers;
-    engine::Handle<engine::Transform> center;  // authored: the part that turns between strokes
-    FXFactory* factory = nullptr;              // authored: trail effects; none made while empty
+    engine::Handle<engine::Transform> center;    // authored: the part that turns between strokes
+    FXFactory* factory = nullptr;                // authored: trail effects; none made while empty
     std::vector<engine::Handle<PenFX>> penFXes;  // live trail effects, oldest first
 
     // Resets the pen for a new hand-out: waiting, coloured from `data`, brush of `radius`, not painting.
@@ -48,6 +49,8 @@ protected:
     void OnUpdate(float dt) override;
 
 private:
+    // Hands each corner of a stroke to the brush as the pen passes it, so a fast pen paints its route.
+    static void PassCorner(void* pen, const glm::vec3& point);
     static int BaseColorPropertyId();
     static engine::MaterialPropertyBlock& SharedPropertyBlock();
 };

@@ -72,6 +72,9 @@ Autoplay::Autoplay(engine::Context& context, int mistakes_, int levels, bool qui
             awaitingNext = true;
             if (quitOnResult && levelsLeft > 0 && ++scored == levelsLeft) lastLevel = true;
         });
+    // Every level start is planned afresh, also when the next level is the same level again.
+    QUARN::Message::MessageManager::Instance().RegisterListener(
+        static_cast<int>(GameMessage::EnterLevel), [this](const QUARN::Message::Msg&) { plannedFor = nullptr; });
 }
 
 void Autoplay::PlanLevel() {

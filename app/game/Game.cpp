@@ -9,9 +9,12 @@
 #include "app/game/SaleStandIn.h"
 #include "app/game/report/ItemSection.h"
 #include "app/game/report/StateReport.h"
+#include "engine/audio/Audio.h"
 #include "engine/input/PointerEvents.h"
 #include "framework/tools/SaveExtend.h"
 #include "play/GameManager.h"
+#include "tools/GAInitializer.h"
+#include "tools/ScreenShot.h"
 
 namespace quillory {
 namespace {
@@ -26,6 +29,7 @@ bool BuildGame(engine::Context& context, const Options& options) {
     if (options.seed) context.random.Seed(*options.seed);
     // Testing aid: start at a given level; it becomes the saved level, as playing there would make it.
     if (options.level > 0) QUARN::Util::Tools::SaveExtend::Save<int>(options.level, "Level");
+    if (!options.sound.empty()) engine::Audio::Get().SetSoundEnabled(options.sound == "on");
 
     auto& running = context.Service<RunningGame>();
     // Autoplay writes the pointer before the pointer events read it, so it goes first in that phase.
@@ -45,6 +49,10 @@ bool BuildGame(engine::Context& context, const Options& options) {
     context.scene.CreateObject("[Sale]").AddComponent<SaleStandIn>();
     AddGameSections(StateReport::Of(context), context);
     AddItemSection(StateReport::Of(context), context);
+    engine::GameObject& tools = context.scene.CreateObject("[Tools]");
+    tools.AddComponent<GAInitializer>();
+    // Our data folder stands where the project folder would, so the captures land beside the saves.
+    if (!options.dataDir.empty()) tools.AddComponent<ScreenShot>().dataPath = options.dataDir + "/Assets";
     return true;
 }
 

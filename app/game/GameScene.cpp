@@ -16,6 +16,7 @@
 #include "play/GameManager.h"
 #include "play/LevelManager.h"
 #include "play/PenSoft.h"
+#include "play/PenSymbol.h"
 #include "play/fx/FXTemplateLoader.h"
 #include "scene/PaperTemplate.h"
 #include "scene/SceneManager.h"
@@ -147,8 +148,8 @@ std::unique_ptr<GameScene> BuildGameScene(engine::Context& ctx, const std::files
 
     // Content: catalogues, level path trees under the anchor's placement, the pen template.
     out->content = LoadGameContent(assetDir, paperTrans.transform(), ctx.log);
-    if (!out->content || out->content->levelOrder.OrderCount() == 0) {
-        ctx.log.Error("No playable level in " + (assetDir / "levels").string());
+    if (const std::string why = WhyUnplayable(out->content.get(), assetDir); !why.empty()) {
+        ctx.log.Error(why);
         return nullptr;
     }
     GameContent& content = *out->content;
@@ -165,6 +166,9 @@ std::unique_ptr<GameScene> BuildGameScene(engine::Context& ctx, const std::files
 
     for (const auto& pen : content.pens.Pen)
         if (pen) Quillory::Mono::AddDragging(pen->gameObject());
+    // Colour-blind symbols: every pen carries its badge, shown while the player's switch is on.
+    for (const auto& pen : content.pens.Pen)
+        if (pen) Quillory::Mono::AddPenSymbol(*pen, content.symbols, 0.42f);
 
     // Trail effects are decoration: without them the game still plays.
     try {

@@ -48,6 +48,7 @@ std::function<bool(Options&, std::string_view)> Flag(bool Options::*field) {
 const std::vector<Spec>& Specs() {
     static const std::vector<Spec> specs = {
         {"--help", "", "print this help and exit", nullptr},
+        {"--version", "", "print the game's version and exit", nullptr},
         {"--data-dir", "DIR", "keep saves in DIR (default: the user's data folder)",
          TextInto(&Options::dataDir)},
         {"--seed", "N", "seed the random source with N (0 or more)",
@@ -83,7 +84,8 @@ const std::vector<Spec>& Specs() {
              o.autoplayQuitOnResult = o.autoplay = true;
              return true;
          }},
-        {"--draw-mode", "MODE", "together (play after placing every pen) or onebyone (each pen starts when placed)",
+        {"--draw-mode", "MODE",
+         "together (play after placing every pen) or onebyone (each pen starts when placed)",
          [](Options& o, std::string_view t) {
              if (t != "together" && t != "onebyone") return false;
              o.drawMode = std::string(t);
@@ -94,6 +96,12 @@ const std::vector<Spec>& Specs() {
         {"--height", "N", "window height in window units (default: the last size, else 960)",
          IntInto(&Options::height, 1)},
         {"--font", "PATH", "the UI font file (default: DejaVu Sans Bold)", TextInto(&Options::font)},
+        {"--sound", "on|off", "turn the sound on or off (kept, as the settings button would)",
+         [](Options& o, std::string_view t) {
+             if (t != "on" && t != "off") return false;
+             o.sound = std::string(t);
+             return true;
+         }},
     };
     return specs;
 }
@@ -106,6 +114,10 @@ ParsedOptions Fail(std::string message) {
 }
 
 }  // namespace
+
+const char* GameVersion() {
+    return QUILLORY_VERSION;
+}
 
 ParsedOptions ParseOptions(const std::vector<std::string_view>& args) {
     ParsedOptions out;
@@ -121,8 +133,10 @@ ParsedOptions ParseOptions(const std::vector<std::string_view>& args) {
         for (const Spec& s : Specs())
             if (s.name == arg) spec = &s;
         if (!spec) return Fail("unknown option '" + std::string(args[i]) + "'");
-        if (spec->name == "--help") {
-            out.action = ParsedOptions::Action::Help;
+        if (spec->name == "--help" || spec->name == "--version") {
+            if (inlineValue) return Fail(std::string(spec->name) + " takes no value");
+            out.action =
+                spec->name == "--help" ? ParsedOptions::Action::Help : ParsedOptions::Action::Version;
             return out;
         }
         if (spec->value.empty()) {

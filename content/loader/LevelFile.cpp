@@ -8,7 +8,15 @@ std::string Index(const std::string& field, std::size_t i) {
     return field + "[" + std::to_string(i) + "]";
 }
 
-PathSource ReadPath(const JsonReader& r, const nlohmann::json& value, const std::string& field) {
+void Limit(const JsonReader& r, const std::string& field, std::size_t count, std::size_t limit,
+           const char* what) {
+    if (count > limit)
+        r.Fail(field,
+               "has " + std::to_string(count) + " " + what + ", over the limit of " + std::to_string(limit));
+}
+
+PathSource ReadPath(const JsonReader& r, const nlohmann::json& value, const std::string& field,
+                    std::size_t& levelPoints) {
     PathSource path;
     r.Object(value, field);
     const std::string colorName = r.String(r.Member(value, "color", field), field + ".color");
@@ -19,11 +27,17 @@ PathSource ReadPath(const JsonReader& r, const nlohmann::json& value, const std:
     const std::string strokesField = field + ".strokes";
     const nlohmann::json& strokes = r.Array(r.Member(value, "strokes", field), strokesField);
     if (strokes.empty()) r.Fail(strokesField, "has no strokes");
+    Limit(r, strokesField, strokes.size(), MaxStrokesPerPath, "strokes");
     for (std::size_t s = 0; s < strokes.size(); ++s) {
         const std::string strokeField = Index(strokesField, s);
         const nlohmann::json& points = r.Array(strokes[s], strokeField);
         // An empty stroke would also make a multi-stroke path read as a single stroke.
         if (points.empty()) r.Fail(strokeField, "has no points");
+        Limit(r, strokeField, points.size(), MaxPointsPerStroke, "points");
+        levelPoints += points.size();
+        if (levelPoints > MaxPointsPerLevel)
+            r.Fail(strokeField, "brings the level to " + std::to_string(levelPoints) +
+                                    " points, over the limit of " + std::to_string(MaxPointsPerLevel));
         auto& stroke = path.strokes.emplace_back();
         stroke.reserve(points.size());
         for (std::size_t p = 0; p < points.size(); ++p)
@@ -32,11 +46,8 @@ PathSource ReadPath(const JsonReader& r, const nlohmann::json& value, const std:
     return path;
 }
 
-}  // namespace
-
-LevelSource ReadLevelFile(const std::filesystem::path& file) {
+LevelSource LevelFromJson(const nlohmann::json& doc, const std::filesystem::path& file) {
     const JsonReader r(file.string());
-    const nlohmann::json doc = ReadJsonFile(file);
     r.Object(doc, "(document)");
 
     LevelSource level;
@@ -53,7 +64,19 @@ LevelSource ReadLevelFile(const std::filesystem::path& file) {
 
     const nlohmann::json& paths = r.Array(r.Member(doc, "paths", ""), "paths");
     if (paths.empty()) r.Fail("paths", "has no paths");
+    Limit(r, "paths", paths.size(), MaxPathsPerLevel, "paths");
+    std::size_t points = 0;
     for (std::size_t i = 0; i < paths.size(); ++i)
-        level.paths.push_back(ReadPath(r, paths[i], Index("paths", i)));
+        level.paths.push_back(ReadPath(r, paths[i], Index("paths", i), points));
     return level;
+}
+
+}  // namespace
+
+LevelSource ReadLevelFile(const std::filesystem::path& file) {
+    return LevelFromJson(ReadJsonFile(file), file);
+}
+
+LevelSource ReadLevelText(std::string_view text, const std::filesystem::path& file) {
+    return LevelFromJson(ParseJsonText(text, file.string()), file);
 }

@@ -1,6 +1,8 @@
 // The executable end to end: run as a player would, under SDL's offscreen video driver.
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -10,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #define STB_IMAGE_STATIC
@@ -81,7 +82,10 @@ protected:
 
     // A windowed run that may find no OpenGL 3.3 on this machine: then the test cannot be judged.
     Outcome LaunchWindowed(const std::string& args) {
-        Outcome run = Launch(args);
+        return LaunchWindowedWith(args, "");
+    }
+    Outcome LaunchWindowedWith(const std::string& args, const std::string& environment) {
+        Outcome run = Launch(args, true, environment);
         if (run.status == 1 && (run.err.find("OpenGL 3.3") != std::string::npos ||
                                 run.err.find("no display") != std::string::npos ||
                                 run.err.find("cannot open an OpenGL window") != std::string::npos ||
@@ -112,7 +116,10 @@ Picture ReadPng(const fs::path& file) {
 
 TEST_F(Executable, DrawsFramesAndWritesTheLastAsPng) {
     const fs::path shot = folder / "shots" / "last.png";
-    const Outcome run = LaunchWindowed("--frames 20 --screenshot '" + shot.string() + "'");
+    fs::create_directories(shot.parent_path());  // captures go only into a folder that is there
+    // A size of its own: without one the window is fitted to the display, which differs between machines.
+    const Outcome run =
+        LaunchWindowed("--frames 20 --width 540 --height 960 --screenshot '" + shot.string() + "'");
     if (!skipWhy.empty()) GTEST_SKIP() << skipWhy;
     ASSERT_EQ(run.status, 0) << run.err;
     const Picture picture = ReadPng(shot);
@@ -229,7 +236,8 @@ TEST_P(AutoplayRun, PlaysThreeLevelsThroughTheFinishPanel) {
 INSTANTIATE_TEST_SUITE_P(DrawModes, AutoplayRun, ::testing::Values("together", "onebyone"));
 
 TEST_F(Executable, AutoplayHeadlessPrintsAScorePerDrawingWithMistakes) {
-    const Outcome run = Launch("--headless --autoplay-mistakes 1 --autoplay-levels 2 --level 2 --frames 20000");
+    const Outcome run =
+        Launch("--headless --autoplay-mistakes 1 --autoplay-levels 2 --level 2 --frames 20000");
     ASSERT_EQ(run.status, 0) << run.err;
     // Level 2 has three paths: one pen goes wrong first and is displaced, so the drawing still ends right.
     EXPECT_NE(run.out.find("level 2 score"), std::string::npos) << run.out;
@@ -324,6 +332,93 @@ TEST_F(ReportRun, ThreeLevelsGoThroughTheBagThePasteAndTheTear) {
     EXPECT_FALSE(tear["sheet"]["filmShown"].get<bool>());
     EXPECT_TRUE(tear["sheet"]["onItem"].get<bool>());
     EXPECT_TRUE(state["item"]["current"].is_null()) << "the item went back with the sheet";
+}
+
+// At the largest level number the next level is the same level: autoplay plays it again.
+TEST_F(Executable, AutoplayReplaysWhenTheNextLevelIsTheSameLevel) {
+    const Outcome run = Launch("--headless --autoplay-levels 2 --level 2147483647 --frames 30000");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string line = "level 2147483647 score";
+    const std::size_t first = run.out.find(line);
+    ASSERT_NE(first, std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(line, first + 1), std::string::npos) << run.out;
+}
+
+TEST_F(Executable, AWindowLargerThanTheScreenIsShrunkToFit) {
+    if (const Outcome usual = LaunchWindowed("--frames 1"); !skipWhy.empty() || usual.status != 0)
+        GTEST_SKIP() << "no window can be made here in the first place: " << usual.err;
+    const fs::path shot = folder / "huge.png";
+    const Outcome run =
+        Launch("--frames 1 --width 100000 --height 100000 --screenshot '" + shot.string() + "'");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const Picture picture = ReadPng(shot);
+    EXPECT_GT(picture.height, 0);
+    EXPECT_LE(picture.height, 3840);
+}
+
+// The screenshot goes only into a folder that is there; a missing one is an error before the game runs.
+TEST_F(Executable, ScreenshotIntoAMissingFolderIsAnErrorAndCreatesNothing) {
+    const fs::path missing = folder / "no" / "such";
+    const Outcome run = Launch("--frames 1 --screenshot '" + (missing / "shot.png").string() + "'");
+    EXPECT_EQ(run.status, 2) << run.err;
+    EXPECT_NE(run.err.find((folder / "no").string()), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("no such folder"), std::string::npos) << run.err;
+    EXPECT_FALSE(fs::exists(folder / "no"));
+}
+
+TEST_F(Executable, VersionPrintsOneLine) {
+    const Outcome run = Launch("--version", false);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out.rfind("quillory ", 0), 0u) << run.out;
+    EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 1) << run.out;
+}
+
+// The whole loop headless with the sound on (the silent device) and off; the data folder gets its log,
+// the last run's log and the analytics file, which tags the install only on the first start.
+TEST_F(Executable, HeadlessAutoplayWithSoundOnAndOffKeepsItsLogsAndAnalytics) {
+    const std::string play = "--headless --autoplay-levels 1 --level 1 --frames 20000 --sound ";
+    const Outcome on = Launch(play + "on");
+    ASSERT_EQ(on.status, 0) << on.err;
+    EXPECT_NE(on.out.find("level 1 score 1.00"), std::string::npos) << on.out;
+    EXPECT_NE(on.out.find("sound on, "), std::string::npos) << on.out;
+    EXPECT_NE(on.out.find("pen pick-up 2, snap 2, scribble"), std::string::npos) << on.out;
+
+    const Outcome off = Launch(play + "off");
+    ASSERT_EQ(off.status, 0) << off.err;
+    EXPECT_NE(off.out.find("level 1 score 1.00"), std::string::npos) << off.out;
+    EXPECT_NE(off.out.find("sound off, "), std::string::npos) << off.out;
+    EXPECT_NE(Slurp(folder / "data" / "prefs.json").find("\"SoundEnable\""), std::string::npos);
+
+    EXPECT_NE(Slurp(folder / "data" / "quillory.log").find("Loaded"), std::string::npos);
+    EXPECT_TRUE(fs::exists(folder / "data" / "quillory.log.1"));
+    const std::string analytics = Slurp(folder / "data" / "analytics.jsonl");
+    EXPECT_EQ(std::count(analytics.begin(), analytics.end(), '\n'), 3) << analytics;
+    EXPECT_EQ(analytics.find("new_user_tag"), analytics.rfind("new_user_tag")) << "tagged once";
+}
+
+TEST_F(Executable, AWindowLeftTinyReopensPlayable) {
+    const fs::path shot = folder / "reopened.png";
+    const Outcome tiny = LaunchWindowed("--frames 2 --width 200 --height 200");
+    if (!skipWhy.empty()) GTEST_SKIP() << skipWhy;
+    ASSERT_EQ(tiny.status, 0) << tiny.err;
+    const Outcome again = LaunchWindowed("--frames 2 --screenshot '" + shot.string() + "'");
+    ASSERT_EQ(again.status, 0) << again.err;
+    // The playable minimum window, 320 x 480, shows a 270 x 480 view.
+    const Picture view = ReadPng(shot);
+    EXPECT_EQ(view.width, 270);
+    EXPECT_EQ(view.height, 480);
+}
+
+TEST_F(Executable, NoSoundDeviceRunsSilentAndSaysSoOnce) {
+    const Outcome run = LaunchWindowedWith("--frames 20", "SDL_AUDIODRIVER=no-such-driver ");
+    if (!skipWhy.empty()) GTEST_SKIP() << skipWhy;
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::size_t lines = 0;
+    for (std::size_t at = run.err.find("no sound device"); at != std::string::npos;
+         at = run.err.find("no sound device", at + 1))
+        ++lines;
+    EXPECT_EQ(lines, 1u) << run.err;
+    EXPECT_EQ(run.err.find("[error]"), std::string::npos) << run.err;
 }
 
 }  // namespace

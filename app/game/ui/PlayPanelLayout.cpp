@@ -20,12 +20,12 @@ Quillory::UI::PlayPanel& LayPlayPanel(UiBuilder& ui, engine::Transform& canvas) 
     panel.levelTxt->SetOutline(0.3f, Outline);
 
     // The wallet, top right: a coin and the amount.
-    engine::GameObject& wallet = ui.Element("Wallet", root.transform(), {1.0f, 1.0f}, {-165, -96}, {250, 92});
+    engine::GameObject& wallet = ui.Element("Wallet", root.transform(), {1.0f, 1.0f}, {-185, -96}, {300, 92});
     ui.Image(wallet, "pill", Badge);
     engine::GameObject& coin = ui.Element("Coin", wallet.transform(), {0.0f, 0.5f}, {10, 2}, {118, 118});
     ui.Image(coin, "coin").preserveAspect = true;
     panel.moneyImg = coin.GetComponent<engine::RectTransform>();
-    engine::GameObject& amount = ui.Element("Amount", wallet.transform(), {1.0f, 0.5f}, {-100, 2}, {150, 92});
+    engine::GameObject& amount = ui.Element("Amount", wallet.transform(), {1.0f, 0.5f}, {-130, 2}, {210, 92});
     panel.moneyTxt = &ui.Text(amount, "0", 54, engine::Color::White(), engine::TextAlignment::Right);
     panel.moneyTxt->SetOutline(0.3f, Outline);
 
