@@ -194,6 +194,14 @@ void Autoplay::Step(float dt) {
         pendingRelease = false;
         return;
     }
+    if (!sale && AutoplaySale::SaleInScene()) sale = std::make_unique<AutoplaySale>(ctx, out, nullptr);
+    if (sale)
+        if (const auto tap = sale->Step(dt)) {
+            ctx.input.PointerDown(*tap);
+            pendingRelease = true;
+            releaseAt = *tap;
+            return;
+        }
     if (awaitingNext) {
         AwaitNext(dt);
         return;

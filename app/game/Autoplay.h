@@ -1,10 +1,12 @@
 #pragma once
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 #include <glm/glm.hpp>
 
+#include "app/game/AutoplaySale.h"
 #include "engine/core/Context.h"
 #include "engine/ui/Button.h"
 
@@ -75,6 +77,7 @@ private:
     int levelsCompleted = 0;
     bool bagSeen = false;  // the open bag has been looked at
     bool tornOff = false;  // the film of this level is off; the next level completes it
+    std::unique_ptr<AutoplaySale> sale;  // the sale after each drawing; made once the scene is there
 };
 
 }  // namespace quillory

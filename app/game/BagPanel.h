@@ -1,4 +1,5 @@
 #pragma once
+#include <vector>
 #include <filesystem>
 
 #include "engine/core/Context.h"
@@ -26,6 +27,7 @@ void OpenBag(Quillory::UI::ChoosePanel& panel);
 // next buttons offer the bag, which then stands closed, drawn over the desk's panels.
 Quillory::UI::ChoosePanel& BuildPanelsWithBag(engine::Context& ctx, engine::GameObject& canvas,
                                               const Quillory::Mono::ItemCatalogue& items,
-                                              const std::filesystem::path& assetDir);
+                                              const std::filesystem::path& assetDir,
+                                              const std::vector<engine::Handle<Quillory::UI::UIPanel>>& morePanels = {});
 
 }  // namespace quillory

@@ -84,8 +84,7 @@ const std::vector<Spec>& Specs() {
              o.autoplayQuitOnResult = o.autoplay = true;
              return true;
          }},
-        {"--draw-mode", "MODE",
-         "together (play after placing every pen) or onebyone (each pen starts when placed)",
+        {"--draw-mode", "MODE", "together (play after placing every pen) or onebyone (each pen starts when placed)",
          [](Options& o, std::string_view t) {
              if (t != "together" && t != "onebyone") return false;
              o.drawMode = std::string(t);
