@@ -8,6 +8,7 @@
 #include "app/game/GameScene.h"
 #include "app/game/report/ItemSection.h"
 #include "app/game/report/SaleSection.h"
+#include "app/game/report/SettingsSection.h"
 #include "app/game/report/StateReport.h"
 #include "app/game/ui/DeskPanels.h"
 #include "engine/audio/Audio.h"
@@ -23,7 +24,7 @@ namespace {
 // What the game keeps alive for as long as its context runs.
 struct RunningGame {
     std::unique_ptr<GameScene> scene;
-    std::unique_ptr<Autoplay> autoplay;
+    Autoplay* autoplay = nullptr;  // owned by the context, as a frame system
 };
 }  // namespace
 
@@ -36,9 +37,9 @@ bool BuildGame(engine::Context& context, const Options& options) {
     auto& running = context.Service<RunningGame>();
     // Autoplay writes the pointer before the pointer events read it, so it goes first in that phase.
     if (options.autoplay) {
-        running.autoplay = std::make_unique<Autoplay>(context, options.autoplayMistakes, options.autoplayLevels,
-                                                      options.autoplayQuitOnResult, stdout);
-        context.AddSystem(engine::FramePhase::Pointer, *running.autoplay);
+        running.autoplay = &context.AddSystem<Autoplay>(engine::FramePhase::Pointer, context,
+                                                        options.autoplayMistakes, options.autoplayLevels,
+                                                        options.autoplayQuitOnResult, stdout);
     }
     (void)engine::PointerEvents::Get();
 
@@ -53,13 +54,14 @@ bool BuildGame(engine::Context& context, const Options& options) {
     if (running.scene->sale)
         if (auto* play = Quillory::Manager::UIManager::Instance().GetPanel<Quillory::UI::PlayPanel>())
             ConnectSale(context, *running.scene->sale, *play);
-    AddGameSections(StateReport::Of(context), context);
     AddItemSection(StateReport::Of(context), context);
     if (running.scene->sale) AddSaleSection(StateReport::Of(context), context);
     engine::GameObject& tools = context.scene.CreateObject("[Tools]");
     tools.AddComponent<GAInitializer>();
     // Our data folder stands where the project folder would, so the captures land beside the saves.
     if (!options.dataDir.empty()) tools.AddComponent<ScreenShot>().dataPath = options.dataDir + "/Assets";
+    AddGameSections(StateReport::Of(context), context);
+    AddSettingsSection(StateReport::Of(context), context);
     return true;
 }
 

@@ -1,5 +1,6 @@
 // The executable end to end: run as a player would, under SDL's offscreen video driver.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -8,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -214,7 +216,7 @@ class AutoplayRun : public Executable, public ::testing::WithParamInterface<cons
 
 // Three levels played by autoplay through real pointer input, in each draw mode: each goes through the
 // finish panel, whose next button autoplay presses; the run quits on the third's result, which the last
-// frame shows with the drawn mushroom beside the finished one.
+// frame shows: the panel's card and its green bar and next button.
 TEST_P(AutoplayRun, PlaysThreeLevelsThroughTheFinishPanel) {
     const fs::path shot = folder / "level3.png", report = folder / "report.json";
     const Outcome run = LaunchWindowed(std::string("--autoplay-levels 3 --autoplay-quit-on-result --level 1 --draw-mode ") + GetParam() +
@@ -229,9 +231,8 @@ TEST_P(AutoplayRun, PlaysThreeLevelsThroughTheFinishPanel) {
     EXPECT_EQ(state["level"]["number"], 3);
     EXPECT_TRUE(state["panels"]["FinishPanel"]["complete"]["active"].get<bool>());
     ASSERT_TRUE(fs::exists(shot));
-    // The mushroom's red cap and green grass, in both pictures of the panel.
-    EXPECT_GT(ShareNear(shot, 235, 66, 66), 0.01) << "red cap";
-    EXPECT_GT(ShareNear(shot, 90, 190, 80, 48), 0.003) << "green grass";
+    EXPECT_GT(ShareNear(shot, 247, 244, 240, 12), 0.15) << "the card";
+    EXPECT_GT(ShareNear(shot, 70, 195, 80, 40), 0.01) << "the full bar and the next button";
 }
 
 INSTANTIATE_TEST_SUITE_P(DrawModes, AutoplayRun, ::testing::Values("together", "onebyone"));
@@ -359,12 +360,23 @@ TEST_F(Executable, HeadlessAutoplayWithSoundOnAndOffKeepsItsLogsAndAnalytics) {
     ASSERT_EQ(on.status, 0) << on.err;
     EXPECT_NE(on.out.find("level 1 score 1.00"), std::string::npos) << on.out;
     EXPECT_NE(on.out.find("sound on, "), std::string::npos) << on.out;
-    EXPECT_NE(on.out.find("pen pick-up 2, snap 2, scribble"), std::string::npos) << on.out;
+    EXPECT_NE(on.out.find("pen pick-up 2, snap 2, scribble 1, star ding 1 1, star ding 2 1, star ding 3 1"),
+              std::string::npos)
+        << on.out;
 
-    const Outcome off = Launch(play + "off");
+    const fs::path report = folder / "report.json";
+    const Outcome off = Launch(play + "off --report '" + report.string() + "'");
     ASSERT_EQ(off.status, 0) << off.err;
     EXPECT_NE(off.out.find("level 1 score 1.00"), std::string::npos) << off.out;
     EXPECT_NE(off.out.find("sound off, "), std::string::npos) << off.out;
+    const nlohmann::json settings = nlohmann::json::parse(Slurp(report))["settings"];
+    EXPECT_EQ(settings["menuOpen"], false) << settings.dump();
+    EXPECT_EQ(settings["sound"]["enabled"], false) << settings.dump();
+    EXPECT_EQ(settings["sound"]["stored"], 0) << settings.dump();
+    EXPECT_EQ(settings["toggles"][0]["marker"], "off") << settings.dump();
+    EXPECT_EQ(settings["vibration"]["marker"], "on") << settings.dump();
+    EXPECT_EQ(settings["vibration"]["haptics"], true) << settings.dump();
+    EXPECT_EQ(settings["sound"]["asked"]["snap"], 2) << settings.dump();
     EXPECT_NE(Slurp(folder / "data" / "prefs.json").find("\"SoundEnable\""), std::string::npos);
 
     EXPECT_NE(Slurp(folder / "data" / "quillory.log").find("Loaded"), std::string::npos);
@@ -452,5 +464,38 @@ TEST_F(ReportRun, ThreeLevelsGoThroughTheBagThePasteAndTheTear) {
     EXPECT_TRUE(tear["sheet"]["onItem"].get<bool>());
     EXPECT_TRUE(state["item"]["current"].is_null()) << "the item went back with the sheet";
 }
+
+}  // namespace
+
+namespace {
+
+struct BadSave {
+    const char* name;
+    std::function<void(const fs::path&)> place;  // puts the bad prefs.json in place
+};
+
+class BadSaveAtStart : public Executable, public ::testing::WithParamInterface<BadSave> {};
+
+// A save the game cannot use never stops it starting: one warning, the bad entry kept aside, the game runs.
+TEST_P(BadSaveAtStart, StartsWithOneWarningAndKeepsTheFileAside) {
+    const fs::path data = folder / "data";
+    fs::create_directories(data);
+    GetParam().place(data / "prefs.json");
+    // A start that blocks on the file would hang: the run is cut off after 30 s.
+    const Outcome run = Launch("--headless --frames 2", true, "timeout 30 env ");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string all = run.out + run.err;
+    EXPECT_NE(all.find("prefs.json.corrupt-1"), std::string::npos) << all;
+    EXPECT_TRUE(fs::exists(fs::symlink_status(data / "prefs.json.corrupt-1")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Saves, BadSaveAtStart,
+    ::testing::Values(BadSave{"NumberBeyondADouble",
+                              [](const fs::path& p) {
+                                  std::ofstream(p) << R"({"version":1,"values":{"Vol":{"float":1e400}}})";
+                              }},
+                      BadSave{"Fifo", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
