@@ -7,6 +7,7 @@
 #include "app/game/BagPanel.h"
 #include "app/game/GameScene.h"
 #include "app/game/report/ItemSection.h"
+#include "app/game/report/SaleSection.h"
 #include "app/game/report/SettingsSection.h"
 #include "app/game/report/StateReport.h"
 #include "app/game/ui/DeskPanels.h"
@@ -55,6 +56,7 @@ bool BuildGame(engine::Context& context, const Options& options) {
         if (auto* play = Quillory::Manager::UIManager::Instance().GetPanel<Quillory::UI::PlayPanel>())
             ConnectSale(context, *running.scene->sale, *play);
     AddItemSection(StateReport::Of(context), context);
+    if (running.scene->sale) AddSaleSection(StateReport::Of(context), context);
     engine::GameObject& tools = context.scene.CreateObject("[Tools]");
     tools.AddComponent<GAInitializer>();
     // Our data folder stands where the project folder would, so the captures land beside the saves.

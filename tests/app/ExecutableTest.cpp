@@ -431,7 +431,9 @@ TEST_F(Executable, NoSoundDeviceRunsSilentAndSaysSoOnce) {
 }
 
 TEST_F(Executable, AutoplaySellsFiveItemsAndTheWalletAddsUp) {
-    const Outcome run = Launch("--headless --autoplay --autoplay-levels 5 --frames 60000");
+    const fs::path report = folder / "report.json";
+    const Outcome run =
+        Launch("--headless --autoplay --autoplay-levels 5 --frames 60000 --report '" + report.string() + "'");
     ASSERT_EQ(run.status, 0) << run.err;
     std::istringstream lines(run.out);
     std::string line;
@@ -452,6 +454,11 @@ TEST_F(Executable, AutoplaySellsFiveItemsAndTheWalletAddsUp) {
     const std::string prefs = Slurp(folder / "data" / "prefs.json");
     const auto money = nlohmann::json::parse(prefs)["values"]["QuilloryMoney"]["int"];
     EXPECT_EQ(money.get<int>(), lastWallet) << prefs;
+    // The report keeps every sale, the last one's wallet being the stored one.
+    const nlohmann::json sale = nlohmann::json::parse(Slurp(report))["sale"];
+    ASSERT_EQ(sale["sales"].size(), 5u) << sale.dump();
+    EXPECT_EQ(sale["sales"][4]["wallet"], lastWallet);
+    EXPECT_FALSE(sale["sellScene"].get<bool>()) << "back at the desk";
 }
 
 // The whole road of three levels: each drawing is scored, an item chosen from the bag, the sheet pasted and
