@@ -69,7 +69,8 @@ void CoinTween::OnUpdate(float dt) {
 }
 
 void CoinTween::Arrive() {
-    if (onComplete) onComplete();
+    // The action runs once and is let go, so what it holds (its batch's record) is free for reuse.
+    if (ArrivalAction action = std::move(onComplete)) action();
     VeyTweenExtension::VeyTweenDoScale(transform(), glm::vec3(2.0f), 0.3f);
     if (engine::Image* img = image.Get()) {
         engine::Handle<engine::GameObject> self(&gameObject());

@@ -45,8 +45,9 @@ void CoinTweenPanel::ShowCoins(glm::vec2 anchorPos, engine::Transform& targetTra
 
 void CoinTweenPanel::ShowCoins(glm::vec3 startPos, engine::Transform& targetTrans, int coinAmount, int type,
                                Completion onComplete, float duration) {
-    const std::vector<CoinTween*> coins = GetTweenList(BatchSize);
-    auto batch = std::make_shared<Batch>();
+    CollectIdle(BatchSize, launchList);
+    const std::vector<CoinTween*>& coins = launchList;
+    std::shared_ptr<Batch> batch = FreeBatch();
     batch->timeCoin = coinAmount / BatchSize;
     batch->finalCoin = batch->timeCoin + coinAmount % BatchSize;
     batch->onComplete = std::move(onComplete);
@@ -84,8 +85,25 @@ CoinTween& CoinTweenPanel::ShowSingleCoin(glm::vec3 startPos, engine::Transform&
     return coin;
 }
 
+std::shared_ptr<CoinTweenPanel::Batch> CoinTweenPanel::FreeBatch() {
+    // A record only this list holds belongs to a batch whose coins have all landed (each coin's arrival
+    // action holds one reference until the coin is launched again).
+    for (auto& b : batches)
+        if (b.use_count() == 1) {
+            b->onComplete.Reset();
+            return b;
+        }
+    return batches.emplace_back(std::make_shared<Batch>());
+}
+
 std::vector<CoinTween*> CoinTweenPanel::GetTweenList(int count) {
     std::vector<CoinTween*> result;
+    CollectIdle(count, result);
+    return result;
+}
+
+void CoinTweenPanel::CollectIdle(int count, std::vector<CoinTween*>& result) {
+    result.clear();
     result.reserve(static_cast<std::size_t>(count));
     for (const auto& handle : coinTweens) {
         if (static_cast<int>(result.size()) >= count) break;
@@ -102,7 +120,6 @@ std::vector<CoinTween*> CoinTweenPanel::GetTweenList(int count) {
         coinTweens.emplace_back(coin);
         result.push_back(coin);
     }
-    return result;
 }
 
 void CoinTweenPanel::OnTweenCompleted(int index, int finalCoin, int timeCoin, Completion& returnAction) {

@@ -55,6 +55,13 @@ private:
         Completion onComplete;
     };
     [[nodiscard]] glm::vec3 AnchoredToWorld(glm::vec2 anchorPos);
+    // Fills `out` as GetTweenList does, reusing its storage.
+    void CollectIdle(int count, std::vector<CoinTween*>& out);
+    // A batch record no coin holds any more, or a new one.
+    [[nodiscard]] std::shared_ptr<Batch> FreeBatch();
+
+    std::vector<CoinTween*> launchList;           // reused by every launch
+    std::vector<std::shared_ptr<Batch>> batches;  // records of earlier launches, reused once landed
 
     engine::Handle<engine::Transform> tweenParentTrans;
     std::vector<engine::Handle<CoinTween>> coinTweens;

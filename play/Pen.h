@@ -5,6 +5,7 @@
 #include "content/PenColor.h"
 #include "content/base/ColorData.h"
 #include "content/base/Path.h"
+#include "content/base/PenBase.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
@@ -20,7 +21,7 @@
 namespace Quillory::Mono {
 
 // A pen: carried from the rack onto a path, then runs along it painting the sheet in its colour.
-class Pen : public engine::ComponentOf<Pen> {
+class Pen : public engine::ComponentOf<Pen, Quillory::Base::PenBase> {
 public:
     PenState penState = PenState::Perpare;
     Quillory::Base::ColorData data;
@@ -34,7 +35,7 @@ public:
     std::vector<engine::Handle<PenFX>> penFXes;  // live trail effects, oldest first
 
     // Resets the pen for a new hand-out: waiting, coloured from `data`, brush of `radius`, not painting.
-    void Initialize(const Quillory::Base::ColorData& data, float radius);
+    void Initialize(const Quillory::Base::ColorData& data, float radius) override;
 
     // Runs the path stroke by stroke with the brush on, lifting and turning between strokes; when done,
     // calls endAction(PathIndex, data.penColor) once. Started on whoever owns the run (the game manager).

@@ -45,7 +45,9 @@ void PlayPanel::Wake() {
         pasteBtn->onClick.AddListener([self] {
             if (self) self->OnPastePressed();
         });
-    // The sale subscribes its Transition here: the coins, the wallet count-up and the cover.
+    bus.RegisterListener(static_cast<int>(GameMessage::Transition), [self](const Msg& msg) {
+        if (self) self->StartTransition(msg.DataAs<int>());
+    });
 
     using engine::tween::Ease;
     using engine::tween::LoopType;
@@ -107,6 +109,7 @@ void PlayPanel::VisitReferences(engine::ReferenceVisitor& v) {
     v.Visit(moneyImg);
     v.Visit(tip);
     v.Visit(levelTxt);
+    v.Visit(coinTweenPanel);
 }
 
 }  // namespace Quillory::UI

@@ -3,6 +3,8 @@
 #include "engine/render/Canvas.h"
 #include "engine/ui/Button.h"
 #include "framework/message/MessageManager.h"
+#include "anim/CoinTweenPanel.h"
+#include "ui/PlayPanelTransition.h"
 #include "ui/UIPanel.h"
 
 namespace Quillory::UI {
@@ -24,6 +26,7 @@ public:
     int money = 0;                                   // what the wallet shows
     engine::Handle<engine::GameObject> tip;
     engine::Handle<engine::Text> levelTxt;  // "LEVEL 3"
+    engine::Handle<CoinTweenPanel> coinTweenPanel;  // the coins of a paid sale fly from here to moneyImg
 
     // Reads the wallet, subscribes to its messages, binds its buttons and starts the breathing tweens.
     void Wake() override;
@@ -31,6 +34,9 @@ public:
 
     // The wallet's text: the amount in short form.
     void ShowMoney();
+    // The level transition for a Transition message (the sale's end, or the way to it): see
+    // PlayPanelTransition.h.
+    void StartTransition(int get);
 
 protected:
     // Every frame: the tearing step.
@@ -42,6 +48,8 @@ private:
     void OnPasteUIBtn(const QUARN::Message::Msg& msg);
     void OnPlayPressed();
     void OnPastePressed();
+
+    TransitionParts transition;  // what the running transition works on
 };
 
 }  // namespace Quillory::UI

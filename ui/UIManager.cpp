@@ -20,6 +20,7 @@ void UIManager::VisitReferences(engine::ReferenceVisitor& v) {
     for (auto& panel : uiPanels) v.Visit(panel);
     v.Visit(uiFX);
     for (auto& figure : people) v.Visit(figure);
+    v.Visit(buyer);
 }
 
 }  // namespace Quillory::Manager

@@ -2,6 +2,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
 #include "engine/effects/ParticleEffect.h"
@@ -18,6 +19,7 @@ public:
     std::vector<engine::Handle<Quillory::UI::UIPanel>> uiPanels;  // authored, in wake order
     engine::Handle<engine::ParticleEffect> uiFX;                  // authored
     std::vector<engine::Handle<engine::Transform>> people;        // authored: the buyer figures
+    engine::Handle<engine::Animator> buyer;  // the figure chosen last; empty before the first offer
 
     UIManager() = default;
     // The authored panel list arrives with the component, before its creation hook wakes the panels.
@@ -35,12 +37,23 @@ public:
     // The light haptic tick of a button press (nothing while the vibration switch is off).
     void Trigger();
 
+    // A figure drawn uniformly from `people`; its animator becomes `buyer`. Throws when there is none.
+    engine::Transform& GetRandomBuyer();
+    // The chosen buyer celebrates ("buy" on) and steps 0.2 down and 0.4 back.
+    void Buyerbuy();
+    // ... and steps back up ("buy" off). Does nothing while no buyer has been chosen.
+    void BuyerReset();
+
     void VisitReferences(engine::ReferenceVisitor& v) override;
 
 protected:
     // Registers as the instance, then wakes the panels. A second manager is destroyed by the base and
     // wakes nothing: its panels would otherwise subscribe twice and hear every message twice.
     void OnCreate() override;
+
+private:
+    // The step down and the step back up come in pairs, so a figure never drifts.
+    bool buying = false;
 };
 
 }  // namespace Quillory::Manager

@@ -61,15 +61,16 @@ glm::vec3 AimPointOf(int k) {
 
 }  // namespace
 
-Autoplay::Autoplay(engine::Context& context, int mistakes_, int levels, std::FILE* out_)
-    : ctx(context), mistakes(std::max(0, mistakes_)), levelsLeft(std::max(0, levels)), out(out_) {
+Autoplay::Autoplay(engine::Context& context, int mistakes_, int levels, bool quitOnResult_, std::FILE* out_)
+    : ctx(context), mistakes(std::max(0, mistakes_)), levelsLeft(std::max(0, levels)), quitOnResult(quitOnResult_),
+      out(out_) {
     QUARN::Message::MessageManager::Instance().RegisterListener(
         static_cast<int>(GameMessage::FinishDraw), [this](const QUARN::Message::Msg& msg) {
             std::fprintf(out, "level %d score %.2f\n", Quillory::Manager::LevelManager::Instance().Level(),
                          static_cast<double>(msg.DataAs<float>()));
             std::fflush(out);
             awaitingNext = true;
-            if (levelsLeft > 0 && --levelsLeft == 0) lastLevel = true;
+            if (quitOnResult && levelsLeft > 0 && ++scored == levelsLeft) lastLevel = true;
         });
     // Every level start is planned afresh, also when the next level is the same level again.
     QUARN::Message::MessageManager::Instance().RegisterListener(
@@ -170,35 +171,53 @@ bool Autoplay::PressWhenSettled(const engine::Button* button, const char* name) 
     return true;
 }
 
-void Autoplay::AwaitNext(float dt) {
+void Autoplay::AwaitNext(float) {
     const auto* finish = Quillory::Manager::UIManager::Instance().GetPanel<Quillory::UI::FinishPanel>();
     const engine::Transform* next = finish ? finish->nextBtn.Get() : nullptr;
     const engine::Button* button = next ? next->gameObject().GetComponent<engine::Button>() : nullptr;
     if (lastLevel) {
         // Quit with the result on screen, once its next button has grown in.
-        if (stopIn < 0 && button && button->IsActiveAndEnabled() && next->LocalScale().x >= 0.99f)
-            stopIn = 0.5f;
-        if (stopIn >= 0 && (stopIn -= dt) < 0) RequestStop();
+        if (stopIn < 0 && button && button->IsActiveAndEnabled() && next->LocalScale().x >= 0.99f) stopIn = 0.5f;
         return;
     }
-    if (PressWhenSettled(button, "next")) awaitingNext = false;
+    if (PressWhenSettled(button, "next")) {
+        awaitingNext = false;
+        after = AfterPhase::Bag;  // the bag opens on that press
+        afterWait = 0.25f;
+    }
 }
 
 void Autoplay::Step(float dt) {
+    if (stopIn >= 0 && (stopIn -= dt) < 0) RequestStop();
     if (pendingRelease) {  // a tap: down one frame, up the next
         ctx.input.PointerUp(releaseAt);
         pendingRelease = false;
         return;
     }
+    if (!sale && AutoplaySale::SaleInScene()) sale = std::make_unique<AutoplaySale>(ctx, out, nullptr);
+    if (sale)
+        if (const auto tap = sale->Step(dt)) {
+            ctx.input.PointerDown(*tap);
+            pendingRelease = true;
+            releaseAt = *tap;
+            return;
+        }
     if (awaitingNext) {
         AwaitNext(dt);
         return;
     }
+    if (StepAfterDraw(dt)) return;
     auto& game = GameManager::Instance();
     const auto& level = game.CurLevelData();
     if (!level.LevelPaths) return;
     if (plannedFor != level.LevelPaths.get()) {
         plannedFor = level.LevelPaths.get();
+        // A new level after a tear: the last one is complete.
+        if (tornOff) {
+            tornOff = false;
+            if (levelsLeft > 0 && !quitOnResult && ++levelsCompleted >= levelsLeft) stopIn = 0.5f;
+        }
+        after = AfterPhase::None;
         PlanLevel();
         phase = Phase::Idle;
         wait = 1.5f;  // the rack lines up first

@@ -4,8 +4,9 @@
 #include <memory>
 
 #include "app/game/Autoplay.h"
+#include "app/game/BagPanel.h"
 #include "app/game/GameScene.h"
-#include "app/game/LevelAdvance.h"
+#include "app/game/report/ItemSection.h"
 #include "app/game/report/SettingsSection.h"
 #include "app/game/report/StateReport.h"
 #include "app/game/ui/DeskPanels.h"
@@ -15,13 +16,14 @@
 #include "play/GameManager.h"
 #include "tools/GAInitializer.h"
 #include "tools/ScreenShot.h"
+#include "ui/UIManager.h"
 
 namespace quillory {
 namespace {
 // What the game keeps alive for as long as its context runs.
 struct RunningGame {
     std::unique_ptr<GameScene> scene;
-    std::unique_ptr<Autoplay> autoplay;
+    Autoplay* autoplay = nullptr;  // owned by the context, as a frame system
 };
 }  // namespace
 
@@ -34,8 +36,9 @@ bool BuildGame(engine::Context& context, const Options& options) {
     auto& running = context.Service<RunningGame>();
     // Autoplay writes the pointer before the pointer events read it, so it goes first in that phase.
     if (options.autoplay) {
-        running.autoplay = std::make_unique<Autoplay>(context, options.autoplayMistakes, options.autoplayLevels, stdout);
-        context.AddSystem(engine::FramePhase::Pointer, *running.autoplay);
+        running.autoplay = &context.AddSystem<Autoplay>(engine::FramePhase::Pointer, context,
+                                                        options.autoplayMistakes, options.autoplayLevels,
+                                                        options.autoplayQuitOnResult, stdout);
     }
     (void)engine::PointerEvents::Get();
 
@@ -44,12 +47,18 @@ bool BuildGame(engine::Context& context, const Options& options) {
     if (!options.drawMode.empty())
         Quillory::Manager::GameManager::Instance().drawMode =
             options.drawMode == "onebyone" ? DrawMode::DrawOneByOne : DrawMode::DrawTogether;
-    BuildDeskPanels(context, *running.scene->canvas, QUILLORY_ASSET_DIR, AdvanceToNextLevel);
+    std::vector<engine::Handle<Quillory::UI::UIPanel>> salePanels;
+    if (running.scene->sale) salePanels.emplace_back(running.scene->sale->sellPanel);
+    (void)BuildPanelsWithBag(context, *running.scene->canvas, *running.scene->items, QUILLORY_ASSET_DIR, salePanels);
+    if (running.scene->sale)
+        if (auto* play = Quillory::Manager::UIManager::Instance().GetPanel<Quillory::UI::PlayPanel>())
+            ConnectSale(context, *running.scene->sale, *play);
+    AddGameSections(StateReport::Of(context), context);
+    AddItemSection(StateReport::Of(context), context);
     engine::GameObject& tools = context.scene.CreateObject("[Tools]");
     tools.AddComponent<GAInitializer>();
     // Our data folder stands where the project folder would, so the captures land beside the saves.
     if (!options.dataDir.empty()) tools.AddComponent<ScreenShot>().dataPath = options.dataDir + "/Assets";
-    AddGameSections(StateReport::Of(context), context);
     AddSettingsSection(StateReport::Of(context), context);
     return true;
 }

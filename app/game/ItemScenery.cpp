@@ -5,7 +5,6 @@
 #include "app/game/GameScene.h"
 #include "content/loader/JsonFile.h"
 #include "engine/effects/ParticleEffect.h"
-#include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "scene/ItemCatalogue.h"
 #include "scene/SceneManager.h"
@@ -43,46 +42,6 @@ engine::ParticleEffect& ItemEffect(engine::Scene& scene, const JsonReader& in, c
     return effect;
 }
 
-// A round table on a floor, with the desk point the item lands on above its top.
-engine::Transform& SellScenery(engine::Scene& scene, engine::GameObject& root, const JsonReader& in,
-                               const json& sell) {
-    auto floorMaterial = std::make_shared<engine::Material>("SellFloor", engine::ShaderKind::Unlit);
-    floorMaterial->SetMainColor(in.Color(in.Member(sell, "floorColor", "sellScene"), "sellScene.floorColor"));
-    engine::GameObject& floor = scene.CreateObject("SellFloor", &root.transform());
-    floor.AddComponent<engine::MeshFilter>().mesh = engine::Mesh::Plane(60, 60);
-    floor.AddComponent<engine::MeshRenderer>().SetSharedMaterial(floorMaterial);
-
-    const float radius = in.Float(in.Member(sell, "tableRadius", "sellScene"), "sellScene.tableRadius");
-    const float height = in.Float(in.Member(sell, "tableHeight", "sellScene"), "sellScene.tableHeight");
-    engine::MeshBuilder table;
-    table.Lathe({{0, height},
-                 {radius, height},
-                 {radius, height - 0.25f},
-                 {radius * 0.92f, height - 0.3f},
-                 {0, height - 0.3f}},
-                48, glm::mat4(1.0f), engine::Color::White());
-    table.Lathe({{radius * 0.18f, height - 0.3f},
-                 {radius * 0.14f, 0.2f},
-                 {radius * 0.4f, 0.05f},
-                 {radius * 0.42f, 0.0f}},
-                32, glm::mat4(1.0f), {0.8f, 0.8f, 0.8f, 1});
-    auto tableMaterial = std::make_shared<engine::Material>("SellTable", engine::ShaderKind::Lit);
-    tableMaterial->SetMainColor(in.Color(in.Member(sell, "tableColor", "sellScene"), "sellScene.tableColor"));
-    engine::GameObject& tableObject = scene.CreateObject("SellTable", &root.transform());
-    tableObject.transform().SetPosition(
-        in.Vec3(in.Member(sell, "tablePosition", "sellScene"), "sellScene.tablePosition"));
-    tableObject.AddComponent<engine::MeshFilter>().mesh = table.Build("SellTable");
-    tableObject.AddComponent<engine::MeshRenderer>().SetSharedMaterial(tableMaterial);
-
-    engine::GameObject& desk = scene.CreateObject("SellDesk", &root.transform());
-    desk.transform().SetPosition(
-        tableObject.transform().Position() +
-        glm::vec3(0, in.Float(in.Member(sell, "deskHeight", "sellScene"), "sellScene.deskHeight"), 0));
-    desk.transform().SetLocalScale(
-        glm::vec3(in.Float(in.Member(sell, "deskScale", "sellScene"), "sellScene.deskScale")));
-    return desk.transform();
-}
-
 }  // namespace
 
 bool BuildItemScenery(engine::Context& ctx, GameScene& out, const json& layout,
@@ -109,18 +68,10 @@ bool BuildItemScenery(engine::Context& ctx, GameScene& out, const json& layout,
         engine::ParticleEffect& fx =
             ItemEffect(scene, in, in.Object(in.Member(layout, "itemFX", ""), "itemFX"));
 
-        engine::GameObject& sellScene = scene.CreateObject("SellScene");
-        engine::Transform& sellDesk =
-            SellScenery(scene, sellScene, in, in.Object(in.Member(layout, "sellScene", ""), "sellScene"));
-        sellScene.SetActive(false);
-
         manager.drawScene = &drawScene;
-        manager.sellScene = &sellScene;
         manager.itemPutTrans = &itemPut.transform();
         manager.itemFX = &fx;
-        manager.desk = &sellDesk;
         out.drawScene = &drawScene;
-        out.sellScene = &sellScene;
         return true;
     } catch (const std::exception& e) {
         ctx.log.Error(e.what());

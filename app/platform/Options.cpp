@@ -73,14 +73,18 @@ const std::vector<Spec>& Specs() {
              if (v) o.autoplayMistakes = *v, o.autoplay = true;
              return v.has_value();
          }},
-        {"--autoplay-levels", "N", "autoplay N levels (1 or more), then quit showing the last drawing",
+        {"--autoplay-levels", "N", "autoplay N levels (1 or more) through the item and the tear, then quit",
          [](Options& o, std::string_view t) {
              const auto v = Whole<int>(t, 1, std::numeric_limits<int>::max());
              if (v) o.autoplayLevels = *v, o.autoplay = true;
              return v.has_value();
          }},
-        {"--draw-mode", "MODE",
-         "together (play after placing every pen) or onebyone (each pen starts when placed)",
+        {"--autoplay-quit-on-result", "", "with --autoplay-levels, quit on the last level's result instead",
+         [](Options& o, std::string_view) {
+             o.autoplayQuitOnResult = o.autoplay = true;
+             return true;
+         }},
+        {"--draw-mode", "MODE", "together (play after placing every pen) or onebyone (each pen starts when placed)",
          [](Options& o, std::string_view t) {
              if (t != "together" && t != "onebyone") return false;
              o.drawMode = std::string(t);

@@ -19,7 +19,8 @@ struct Options {
     int level = 0;             // start at this level; 0: the saved one
     bool autoplay = false;     // the game plays itself
     int autoplayMistakes = 0;  // ... placing this many pens on a wrong path
-    int autoplayLevels = 0;    // ... then quitting after this many drawings; 0: go on
+    int autoplayLevels = 0;    // ... then quitting once this many levels are complete; 0: go on
+    bool autoplayQuitOnResult = false;  // ... or on the last one's result, its finish panel on screen
     int width = 0;             // window size; 0: the last size, else 540 x 960
     int height = 0;
     std::string drawMode;  // "together" or "onebyone"; empty: the game's own setting

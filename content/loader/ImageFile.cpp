@@ -187,6 +187,8 @@ std::optional<PngHeader> ParsePngHeader(std::span<const unsigned char> bytes, st
 
 engine::TexturePtr DecodePng(std::span<const unsigned char> bytes, const std::string& name,
                              std::string* error, int maxSide) {
+    // The layout first: libpng would allocate whatever length a chunk claims before finding the data short.
+    if (!ParsePngHeader(bytes, error, maxSide)) return nullptr;
     PngDecode decode{bytes.data(), bytes.size(), 0, {}};
     PngReader reader;
     reader.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &decode, OnPngError, OnPngWarning);

@@ -31,9 +31,9 @@ struct PngHeader {
 // first, then undecodable data or a size other than the header's.
 [[nodiscard]] engine::TexturePtr LoadPng(const std::filesystem::path& file, std::string* error = nullptr);
 
-// PNG bytes held in memory, decoded with libpng: any colour type and depth becomes 8-bit RGBA. Refuses
-// pictures over `maxSide` a side, bad CRCs in any chunk and data that ends early, with the reason in
-// `error`; never reads outside `bytes`.
+// PNG bytes held in memory, decoded with libpng after ParsePngHeader's checks: any colour type and depth
+// becomes 8-bit RGBA. Refuses pictures over `maxSide` a side, chunks longer than the bytes, bad CRCs in any
+// chunk and data that ends early, with the reason in `error`; never reads outside `bytes`.
 [[nodiscard]] engine::TexturePtr DecodePng(std::span<const unsigned char> bytes, const std::string& name,
                                            std::string* error = nullptr, int maxSide = MaxImageSide);
 

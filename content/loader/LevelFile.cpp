@@ -8,6 +8,19 @@ std::string Index(const std::string& field, std::size_t i) {
     return field + "[" + std::to_string(i) + "]";
 }
 
+// A picture lies beside its level: a relative path that stays inside the level's folder.
+std::filesystem::path PictureName(const JsonReader& r, const nlohmann::json& pictures,
+                                  const std::string& key) {
+    const std::string field = "pictures." + key;
+    const std::string name = r.String(r.Member(pictures, key, "pictures"), field);
+    const std::filesystem::path path(name);
+    bool climbs = false;
+    for (const auto& part : path) climbs = climbs || part == "..";
+    if (name.empty() || name.find('\0') != std::string::npos || path.is_absolute() || climbs)
+        r.Fail(field, "\"" + name + "\" is not a file name inside the level's folder");
+    return path;
+}
+
 void Limit(const JsonReader& r, const std::string& field, std::size_t count, std::size_t limit,
            const char* what) {
     if (count > limit)
@@ -57,10 +70,9 @@ LevelSource LevelFromJson(const nlohmann::json& doc, const std::filesystem::path
 
     const nlohmann::json& pictures = r.Object(r.Member(doc, "pictures", ""), "pictures");
     const std::filesystem::path folder = file.parent_path();
-    level.colorful = folder / r.String(r.Member(pictures, "colorful", "pictures"), "pictures.colorful");
-    level.grey = folder / r.String(r.Member(pictures, "grey", "pictures"), "pictures.grey");
-    level.transparent =
-        folder / r.String(r.Member(pictures, "transparent", "pictures"), "pictures.transparent");
+    level.colorful = folder / PictureName(r, pictures, "colorful");
+    level.grey = folder / PictureName(r, pictures, "grey");
+    level.transparent = folder / PictureName(r, pictures, "transparent");
 
     const nlohmann::json& paths = r.Array(r.Member(doc, "paths", ""), "paths");
     if (paths.empty()) r.Fail("paths", "has no paths");

@@ -20,7 +20,7 @@ struct PathSource {
 struct LevelSource {
     std::string name;
     float radius = 0;
-    std::filesystem::path colorful, grey, transparent;  // resolved against the level file's folder
+    std::filesystem::path colorful, grey, transparent;  // inside the level file's folder
     std::vector<PathSource> paths;                      // at least one
 };
 

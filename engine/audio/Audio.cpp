@@ -4,9 +4,7 @@
 
 namespace engine {
 
-Audio::Audio() : backend(std::make_shared<SilentAudioBackend>()) {
-    Context::Current().AddSystem(FramePhase::Late, *this);
-}
+Audio::Audio() : backend(std::make_shared<SilentAudioBackend>()) {}
 
 Audio& Audio::Get() {
     return Context::Current().Service<Audio>();

@@ -32,12 +32,7 @@ PaintingSystem::PaintingSystem() {
 }
 
 PaintingSystem& PaintingSystem::For(Context& context) {
-    auto& system = context.Service<PaintingSystem>();
-    if (!system.registered) {
-        context.AddSystem(FramePhase::Painting, system);
-        system.registered = true;
-    }
-    return system;
+    return context.Service<PaintingSystem>();
 }
 
 void PaintingSystem::Add(HitEmitter& emitter) {

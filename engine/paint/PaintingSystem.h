@@ -17,7 +17,8 @@ class PaintableMesh;
 class PaintingSystem final : public FrameSystem {
 public:
     PaintingSystem();
-    // This context's system, registered for its frames on first use.
+    static constexpr FramePhase Phase = FramePhase::Painting;
+    // This context's system (its Service), stepped from its first use on.
     static PaintingSystem& For(Context& context);
 
     void Add(HitEmitter& emitter);
@@ -42,7 +43,6 @@ private:
     std::vector<Handle<PaintableMesh>> surfaces;
     std::vector<Contact> contacts;
     std::uint64_t frame = 0;
-    bool registered = false;
 };
 
 }  // namespace engine

@@ -134,6 +134,10 @@ void Canvas::OnCreate() {
     if (!GetComponent<RectTransform>()) gameObject().AddComponent<RectTransform>();
     if (!Context::HasCurrent()) return;
     Apply(Context::Current().screen);
+    RegisterHitTest();
+}
+
+void Canvas::RegisterHitTest() {
     // What the canvas draws is what takes presses from the 3D scene behind it.
     const Handle<Canvas> self(this);
     EventSystem::Get().SetHitTest(
@@ -142,10 +146,12 @@ void Canvas::OnCreate() {
             return self ? UiElementAt(self->gameObject(), point) : nullptr;
         },
         sortingOrder);
+    registeredOrder = sortingOrder;
 }
 
 void Canvas::OnUpdate(float /*dt*/) {
     Apply(Context::Current().screen);
+    if (sortingOrder != registeredOrder) RegisterHitTest();  // a canvas drawn higher also takes presses first
 }
 
 namespace {

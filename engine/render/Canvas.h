@@ -101,7 +101,10 @@ protected:
     void OnUpdate(float dt) override;
 
 private:
+    void RegisterHitTest();
+
     float lastScale = 1.0f;
+    int registeredOrder = 0;
 };
 
 // The canvases of a scene that draw (active, enabled, not below another canvas), in drawing order.

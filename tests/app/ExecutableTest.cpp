@@ -1,12 +1,15 @@
 // The executable end to end: run as a player would, under SDL's offscreen video driver.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -213,10 +216,10 @@ class AutoplayRun : public Executable, public ::testing::WithParamInterface<cons
 
 // Three levels played by autoplay through real pointer input, in each draw mode: each goes through the
 // finish panel, whose next button autoplay presses; the run quits on the third's result, which the last
-// frame shows with the drawn ice cream beside the finished one.
+// frame shows: the panel's card and its green bar and next button.
 TEST_P(AutoplayRun, PlaysThreeLevelsThroughTheFinishPanel) {
     const fs::path shot = folder / "level3.png", report = folder / "report.json";
-    const Outcome run = LaunchWindowed(std::string("--autoplay-levels 3 --level 1 --draw-mode ") + GetParam() +
+    const Outcome run = LaunchWindowed(std::string("--autoplay-levels 3 --autoplay-quit-on-result --level 1 --draw-mode ") + GetParam() +
                                        " --frames 14400 --screenshot '" + shot.string() + "' --report '" +
                                        report.string() + "'");
     if (!skipWhy.empty()) GTEST_SKIP() << skipWhy;
@@ -228,9 +231,8 @@ TEST_P(AutoplayRun, PlaysThreeLevelsThroughTheFinishPanel) {
     EXPECT_EQ(state["level"]["number"], 3);
     EXPECT_TRUE(state["panels"]["FinishPanel"]["complete"]["active"].get<bool>());
     ASSERT_TRUE(fs::exists(shot));
-    // The ice cream's pink scoop and orange cone, in both pictures of the panel.
-    EXPECT_GT(ShareNear(shot, 255, 138, 184), 0.01) << "pink scoop";
-    EXPECT_GT(ShareNear(shot, 255, 146, 41, 40), 0.005) << "orange cone";
+    EXPECT_GT(ShareNear(shot, 247, 244, 240, 12), 0.15) << "the card";
+    EXPECT_GT(ShareNear(shot, 70, 195, 80, 40), 0.01) << "the full bar and the next button";
 }
 
 INSTANTIATE_TEST_SUITE_P(DrawModes, AutoplayRun, ::testing::Values("together", "onebyone"));
@@ -265,7 +267,7 @@ protected:
 
 TEST_F(ReportRun, APerfectFirstLevelQuitOnItsResultReportsItAll) {
     Outcome run;
-    const nlohmann::json state = RunAndReport("--autoplay --autoplay-levels 1 --level 1", run);
+    const nlohmann::json state = RunAndReport("--autoplay --autoplay-levels 1 --autoplay-quit-on-result --level 1", run);
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(state["level"]["number"], 1);
     EXPECT_EQ(state["saved"]["Level"], 1);
@@ -286,7 +288,7 @@ TEST_F(ReportRun, APerfectFirstLevelQuitOnItsResultReportsItAll) {
 
 TEST_F(ReportRun, TwoMistakesOnTheFirstLevelShowTheFailBlock) {
     Outcome run;
-    const nlohmann::json state = RunAndReport("--autoplay --autoplay-mistakes 2 --autoplay-levels 1 --level 1", run);
+    const nlohmann::json state = RunAndReport("--autoplay --autoplay-mistakes 2 --autoplay-levels 1 --autoplay-quit-on-result --level 1", run);
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out.find("level 1 score 0.00"), std::string::npos) << run.out;
     const nlohmann::json& finish = state["panels"]["FinishPanel"];
@@ -302,7 +304,7 @@ TEST_F(ReportRun, ThreeLevelsInEachDrawModeGoThroughTheNextButton) {
         fs::remove_all(folder / "data");
         Outcome run;
         const nlohmann::json state =
-            RunAndReport(std::string("--autoplay --autoplay-levels 3 --level 1 --draw-mode ") + mode, run);
+            RunAndReport(std::string("--autoplay --autoplay-levels 3 --autoplay-quit-on-result --level 1 --draw-mode ") + mode, run);
         ASSERT_EQ(run.status, 0) << run.err;
         EXPECT_EQ(Count(run.out, "press next"), 2u) << run.out;
         EXPECT_EQ(Count(run.out, "press play"), std::string(mode) == "together" ? 3u : 0u) << run.out;
@@ -418,5 +420,85 @@ TEST_F(Executable, NoSoundDeviceRunsSilentAndSaysSoOnce) {
         EXPECT_EQ(own.err.find("ALSA lib"), std::string::npos) << own.err;
     }
 }
+
+TEST_F(Executable, AutoplaySellsFiveItemsAndTheWalletAddsUp) {
+    const Outcome run = Launch("--headless --autoplay --autoplay-levels 5 --frames 60000");
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::istringstream lines(run.out);
+    std::string line;
+    int sales = 0, sum = 0, lastWallet = -1, lastLevel = 0;
+    while (std::getline(lines, line)) {
+        int level = 0, price = 0, wallet = 0;
+        if (std::sscanf(line.c_str(), "level %d price %d wallet %d", &level, &price, &wallet) != 3) continue;
+        ++sales;
+        sum += price;
+        EXPECT_EQ(wallet, sum) << line;
+        EXPECT_EQ(level, lastLevel + 1) << line;
+        EXPECT_GE(price, 0);
+        EXPECT_LE(price, 400);
+        lastLevel = level;
+        lastWallet = wallet;
+    }
+    EXPECT_EQ(sales, 5) << run.out;
+    const std::string prefs = Slurp(folder / "data" / "prefs.json");
+    const auto money = nlohmann::json::parse(prefs)["values"]["QuilloryMoney"]["int"];
+    EXPECT_EQ(money.get<int>(), lastWallet) << prefs;
+}
+
+// The whole road of three levels: each drawing is scored, an item chosen from the bag, the sheet pasted and
+// torn off; each completion saves the next level, and the report keeps what the last tear left.
+TEST_F(ReportRun, ThreeLevelsGoThroughTheBagThePasteAndTheTear) {
+    Outcome run;
+    const nlohmann::json state = RunAndReport("--autoplay --autoplay-levels 3 --level 4 --seed 9", run);
+    ASSERT_EQ(run.status, 0) << run.err;
+    for (const char* line : {"level 4 score", "level 4 item ", "level 5 score", "level 5 item ", "level 6 score",
+                             "level 6 item "})
+        EXPECT_NE(run.out.find(line), std::string::npos) << line << " missing from\n" << run.out;
+    EXPECT_EQ(Count(run.out, "press paste"), 3u) << run.out;
+    EXPECT_EQ(state["saved"]["Level"], 7) << "three completions from level 4";
+    EXPECT_EQ(state["level"]["number"], 7);
+    const nlohmann::json& tear = state["item"]["lastTear"];
+    ASSERT_TRUE(tear.is_object()) << state.dump(2);
+    EXPECT_EQ(tear["level"], 6);
+    const std::string item = tear["item"].get<std::string>();
+    EXPECT_NE(run.out.find("level 6 item " + item), std::string::npos) << item << "\n" << run.out;
+    EXPECT_TRUE(tear["sheet"]["torn"].get<bool>());
+    EXPECT_FALSE(tear["sheet"]["filmShown"].get<bool>());
+    EXPECT_TRUE(tear["sheet"]["onItem"].get<bool>());
+    EXPECT_TRUE(state["item"]["current"].is_null()) << "the item went back with the sheet";
+}
+
+}  // namespace
+
+namespace {
+
+struct BadSave {
+    const char* name;
+    std::function<void(const fs::path&)> place;  // puts the bad prefs.json in place
+};
+
+class BadSaveAtStart : public Executable, public ::testing::WithParamInterface<BadSave> {};
+
+// A save the game cannot use never stops it starting: one warning, the bad entry kept aside, the game runs.
+TEST_P(BadSaveAtStart, StartsWithOneWarningAndKeepsTheFileAside) {
+    const fs::path data = folder / "data";
+    fs::create_directories(data);
+    GetParam().place(data / "prefs.json");
+    // A start that blocks on the file would hang: the run is cut off after 30 s.
+    const Outcome run = Launch("--headless --frames 2", true, "timeout 30 env ");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string all = run.out + run.err;
+    EXPECT_NE(all.find("prefs.json.corrupt-1"), std::string::npos) << all;
+    EXPECT_TRUE(fs::exists(fs::symlink_status(data / "prefs.json.corrupt-1")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Saves, BadSaveAtStart,
+    ::testing::Values(BadSave{"NumberBeyondADouble",
+                              [](const fs::path& p) {
+                                  std::ofstream(p) << R"({"version":1,"values":{"Vol":{"float":1e400}}})";
+                              }},
+                      BadSave{"Fifo", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -252,3 +252,36 @@ TEST_F(LazyPictures, PicturesOfOneLevelMustShareTheirSize) {
 }
 
 }  // namespace
+
+namespace {
+
+// Pictures found by fuzzing that crashed the earlier decoder: one passed the header walk, then failed with
+// no reason given (a segfault); the other made it copy from a null pointer. Both are refused with a reason.
+TEST_F(LazyPictures, PicturesThatCrashedTheEarlierDecoderAreRefused) {
+    const std::vector<std::string> cases = {
+        std::string(
+            "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x02\x00\x00\x00\x02"
+            "\x10\x00\x00\x00\x00\x07\x4d\x8e\xbb\x00\x00\x00\x10\x49\x44\x41\x54\x78\x9c\xff\xff\x5f\x20\x00"
+            "\x00\x1f\x72\x00\x00\x13\x20\x04\x89\xa5\x1f\x76\x60\x00\x00\x00\x00\x49\x45\x4e\x44\xd9\xd9\xd9"
+            "\xd9\xd9\x01\x03\x00\x00\x00\xd9\xae\x42\x60\x82",
+            84),
+        std::string(
+            "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x08\x00\x00\x00\x08"
+            "\x08\x06\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x49\x44\x41\x54\x78\x9c\x63\x37\x19\x0a\x00"
+            "\x83\x8e\x53\x41\x97\xf4\x2b\x21\x04\xff\x1d\x1d\x1d\x1d\xff\x91\x49\x48\x44\x52\x00\x00\x00\x00"
+            "\x49\x45\x4e\x44\x1c",
+            77),
+    };
+    for (const std::string& bytes : cases) {
+        WriteBytes(pics / "probe.png", bytes);
+        std::string error;
+        EXPECT_FALSE(LoadPng(pics / "probe.png", &error));
+        EXPECT_NE(error.find("cannot be decoded"), std::string::npos) << error;
+        error.clear();
+        const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+        EXPECT_FALSE(DecodePng({data, bytes.size()}, "probe", &error));
+        EXPECT_FALSE(error.empty());
+    }
+}
+
+}  // namespace

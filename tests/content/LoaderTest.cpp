@@ -10,6 +10,7 @@
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/prefs/PrefsTestFolder.h"
+#include "play/loader/PenTemplateLoader.h"
 
 namespace fs = std::filesystem;
 using engine::testing::ReadBytes;
@@ -53,7 +54,9 @@ protected:
     }
     void WriteCatalogue(const std::string& text) { WriteLevel("catalogue.json", text); }
 
-    std::unique_ptr<GameContent> Load() { return LoadGameContent(folder.Path(), *anchor, ctx.log); }
+    std::unique_ptr<GameContent> Load() {
+        return LoadGameContent(folder.Path(), *anchor, ctx.log, LoadPenTemplate);
+    }
 
     // The one error line containing `fragment`, or a note listing what was logged instead.
     [[nodiscard]] std::string ErrorWith(const std::string& fragment) const {
@@ -148,6 +151,10 @@ TEST_F(LoaderTest, BadLevelsAreLeftOutWithAnErrorNamingFileAndField) {
          "pictures.grey: " + pics + "/huge.png 100000x100000 pixels is outside 1..4096 a side"},
         {"truncated picture", Level("x", redStroke, withGrey("pics/cut.png")),
          "pictures.grey: " + pics + "/cut.png cannot be decoded"},
+        {"picture outside the levels", Level("x", redStroke, withGrey("../../secret.png")),
+         "pictures.grey: \"../../secret.png\" is not a file name inside the level's folder"},
+        {"picture at an absolute path", Level("x", redStroke, withGrey("/etc/passwd")),
+         "pictures.grey: \"/etc/passwd\" is not a file name inside the level's folder"},
         {"too many points in a stroke", Level("x", "[" + redPath("[" + points(20001) + "]") + "]"),
          "paths[0].strokes[0]: has 20001 points, over the limit of 20000"},
         {"too many strokes in a path", Level("x", "[" + redPath(repeat(points(1), 65)) + "]"),

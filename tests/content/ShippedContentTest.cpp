@@ -14,6 +14,7 @@
 #include "content/loader/LevelFile.h"
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
+#include "play/loader/PenTemplateLoader.h"
 #include "support/PngWriter.h"
 
 namespace fs = std::filesystem;
@@ -30,7 +31,7 @@ protected:
         anchor = &ctx.scene.CreateObject("paperTrans").transform();
         anchor->SetPosition({0.5f, 1.0f, -2.0f});
         anchor->SetEulerAngles({0, 30, 0});
-        content = LoadGameContent(assets, *anchor, ctx.log);
+        content = LoadGameContent(assets, *anchor, ctx.log, LoadPenTemplate);
     }
 
     // Sheet coordinates of a world point on the sheet: x right, y up the picture; z is the height above it.

@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "content/ColorSymbolCollection.h"
-#include "content/loader/PenTemplateLoader.h"
+#include "play/loader/PenTemplateLoader.h"
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"

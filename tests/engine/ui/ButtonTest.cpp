@@ -161,3 +161,28 @@ TEST_F(ButtonTest, APressOnTheInterfaceNeverReachesTheSceneBehindIt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ButtonTest, ACanvasDrawnBelowTakesPressesOnlyWhereNothingIsAbove) {
+    GameObject& lower = ctx.scene.CreateObject("Lower canvas");
+    auto& canvas = lower.AddComponent<Canvas>();
+    GameObject& sheet = ctx.scene.CreateObject("sheet", &lower.transform());
+    auto& rect = sheet.AddComponent<RectTransform>();
+    rect.anchorMin = {0, 0};
+    rect.anchorMax = {1, 1};
+    rect.sizeDelta = {0, 0};
+    sheet.AddComponent<Image>();
+    // Made later, at the same order: drawn last, it takes the press.
+    Press({0, 0});
+    Release({0, 0});
+    EXPECT_EQ(clicks, 0);
+    canvas.sortingOrder = -1;  // now drawn first, under the button's canvas
+    ctx.Tick(Dt);
+    Press({0, 0});
+    Release({0, 0});
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(EventSystem::Get().ElementAt(Screen({400, 0})), sheet.GetComponent<Image>());
+}
+
+}  // namespace

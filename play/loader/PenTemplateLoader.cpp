@@ -1,4 +1,4 @@
-#include "content/loader/PenTemplateLoader.h"
+#include "play/loader/PenTemplateLoader.h"
 
 #include <memory>
 #include <string>
