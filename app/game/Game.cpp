@@ -61,7 +61,6 @@ bool BuildGame(engine::Context& context, const Options& options) {
     tools.AddComponent<GAInitializer>();
     // Our data folder stands where the project folder would, so the captures land beside the saves.
     if (!options.dataDir.empty()) tools.AddComponent<ScreenShot>().dataPath = options.dataDir + "/Assets";
-    AddGameSections(StateReport::Of(context), context);
     AddSettingsSection(StateReport::Of(context), context);
     return true;
 }

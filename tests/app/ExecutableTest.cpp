@@ -428,6 +428,16 @@ TEST_F(Executable, NoSoundDeviceRunsSilentAndSaysSoOnce) {
         ++lines;
     EXPECT_EQ(lines, 1u) << run.err;
     EXPECT_EQ(run.err.find("[error]"), std::string::npos) << run.err;
+
+    // Left to choose its own driver: a device, or one quiet line, never a page of driver errors.
+    const Outcome own = LaunchWindowedWith("--frames 5", "env -u SDL_AUDIODRIVER ");
+    ASSERT_EQ(own.status, 0) << own.err;
+    const bool opened = own.err.find("[info] sound: ") != std::string::npos;
+    const bool silent = Count(own.err, "no sound device, running silent") == 1;
+    EXPECT_TRUE(opened != silent) << own.err;
+    if (silent) {
+        EXPECT_EQ(own.err.find("ALSA lib"), std::string::npos) << own.err;
+    }
 }
 
 TEST_F(Executable, AutoplaySellsFiveItemsAndTheWalletAddsUp) {
