@@ -1,11 +1,11 @@
-// Loading a level's pictures: the three PNGs of the shipped level with the most picture bytes, decoded the
-// way the game does when the level first comes up, and the paint layer's look for line work in its grey
-// picture, which every sheet does when it is laid. Prints the largest level and its decode time, which
-// should stay under 60 ms.
+// Loading levels: the three PNGs of the shipped level with the most picture bytes, decoded the way the game
+// does when the level first comes up; the paint layer's look for line work in its grey picture, which every
+// sheet does when it is laid; and reading the whole catalogue at start-up. Prints the largest level and its
+// decode time, which should stay under 60 ms.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "content/loader/GameContent.h"
 #include "content/loader/ImageFile.h"
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
@@ -86,6 +87,18 @@ void BM_PaintableSheetOverLargestLevel(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PaintableSheetOverLargestLevel)->Unit(benchmark::kMillisecond);
+
+// Reading every shipped level at start-up: the catalogue, each level file and its path tree, and the
+// pictures' headers (their pixels wait until a level first needs them).
+void BM_LoadShippedContent(benchmark::State& state) {
+    for (auto _ : state) {
+        engine::Context ctx;
+        engine::Transform& anchor = ctx.scene.CreateObject("paperTrans").transform();
+        auto content = LoadGameContent(fs::path(QUILLORY_SOURCE_DIR) / "assets", anchor, ctx.log);
+        benchmark::DoNotOptimize(content.get());
+    }
+}
+BENCHMARK(BM_LoadShippedContent)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
