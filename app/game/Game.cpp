@@ -55,6 +55,7 @@ bool BuildGame(engine::Context& context, const Options& options) {
     if (running.scene->sale)
         if (auto* play = Quillory::Manager::UIManager::Instance().GetPanel<Quillory::UI::PlayPanel>())
             ConnectSale(context, *running.scene->sale, *play);
+    AddGameSections(StateReport::Of(context), context);
     AddItemSection(StateReport::Of(context), context);
     if (running.scene->sale) AddSaleSection(StateReport::Of(context), context);
     engine::GameObject& tools = context.scene.CreateObject("[Tools]");
