@@ -20,15 +20,23 @@ engine::SpritePtr CardSprite(glm::ivec2 size, int radius) {
     tex->name = "bag-card";
     const float r = static_cast<float>(radius), w = static_cast<float>(size.x),
                 h = static_cast<float>(size.y);
+    std::uint8_t* texel = tex->Data();
     for (int y = 0; y < size.y; ++y)
-        for (int x = 0; x < size.x; ++x) {
+        for (int x = 0; x < size.x; ++x, texel += 4) {
             const float px = static_cast<float>(x) + 0.5f, py = static_cast<float>(y) + 0.5f;
             const float cx = std::clamp(px, r, w - r), cy = std::clamp(py, r, h - r);
-            const float d = std::hypot(px - cx, py - cy) - r;
-            const float alpha = std::clamp(0.5f - d, 0.0f, 1.0f);
             const float shade = py < 12.0f ? 0.86f : 1.0f;  // a lip along the bottom
-            tex->SetPixel(x, y, engine::ToColor32({shade, shade, shade, alpha}));
+            // Inside the corners' reach the card is solid: only its rim needs the distance.
+            const float alpha = (px == cx && py == cy)
+                                    ? std::clamp(0.5f + r, 0.0f, 1.0f)
+                                    : std::clamp(0.5f - (std::hypot(px - cx, py - cy) - r), 0.0f, 1.0f);
+            const engine::Color32 c = engine::ToColor32({shade, shade, shade, alpha});
+            texel[0] = c.r;
+            texel[1] = c.g;
+            texel[2] = c.b;
+            texel[3] = c.a;
         }
+    tex->MarkAllDirty();  // one mark for the whole card, not one a texel
     return engine::Sprite::Whole(tex);
 }
 
@@ -95,23 +103,24 @@ void OpenBag(Quillory::UI::ChoosePanel& panel) {
     panel.ShowBag();
 }
 
-Quillory::UI::ChoosePanel& BuildPanelsWithBag(engine::Context& ctx, engine::GameObject& canvas,
-                                              const Quillory::Mono::ItemCatalogue& items,
-                                              const std::filesystem::path& assetDir,
-                                              const std::vector<engine::Handle<Quillory::UI::UIPanel>>& morePanels,
-                                              ColorSymbolCollection* symbols) {
+Quillory::UI::ChoosePanel& BuildPanelsWithBag(
+    engine::Context& ctx, engine::GameObject& canvas, const Quillory::Mono::ItemCatalogue& items,
+    const std::filesystem::path& assetDir,
+    const std::vector<engine::Handle<Quillory::UI::UIPanel>>& morePanels, ColorSymbolCollection* symbols) {
     auto& bag = BuildBagPanel(canvas, items);
     const engine::Handle<Quillory::UI::ChoosePanel> handle(&bag);
-    BuildDeskPanels(ctx, canvas, assetDir,
-                    [handle] {
-                        if (handle) OpenBag(*handle.Get());
-                    },
-                    [&] {
-                        std::vector<engine::Handle<Quillory::UI::UIPanel>> panels{engine::Handle<Quillory::UI::UIPanel>(&bag)};
-                        panels.insert(panels.end(), morePanels.begin(), morePanels.end());
-                        return panels;
-                    }(),
-                    symbols);
+    BuildDeskPanels(
+        ctx, canvas, assetDir,
+        [handle] {
+            if (handle) OpenBag(*handle.Get());
+        },
+        [&] {
+            std::vector<engine::Handle<Quillory::UI::UIPanel>> panels{
+                engine::Handle<Quillory::UI::UIPanel>(&bag)};
+            panels.insert(panels.end(), morePanels.begin(), morePanels.end());
+            return panels;
+        }(),
+        symbols);
     // Woken with its cells active; closed until offered. Last under the canvas, so it draws on top.
     bag.gameObject().SetActive(false);
     bag.transform().SetParent(nullptr, false);

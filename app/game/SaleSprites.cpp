@@ -14,7 +14,9 @@ float RoundedBoxDistance(float x, float y, float hx, float hy, float r) {
     const float qx = std::abs(x) - (hx - r);
     const float qy = std::abs(y) - (hy - r);
     const float ox = std::max(qx, 0.0f), oy = std::max(qy, 0.0f);
-    return std::hypot(ox, oy) + std::min(std::max(qx, qy), 0.0f) - r;
+    // Away from the corners the outside distance is 0: skip the (slow) hypot for the many inner texels.
+    const float outside = (ox == 0.0f && oy == 0.0f) ? 0.0f : std::hypot(ox, oy);
+    return outside + std::min(std::max(qx, qy), 0.0f) - r;
 }
 
 void Put(engine::Texture& tex, int x, int y, engine::Color c) {

@@ -39,20 +39,33 @@ Color HsvToRgb(const Hsv& hsv, float alpha) {
     const float f = scaled - std::floor(scaled);
     const float p = v * (1 - s), q = v * (1 - s * f), t = v * (1 - s * (1 - f));
     switch (sector) {
-        case 0: return {v, t, p, alpha};
-        case 1: return {q, v, p, alpha};
-        case 2: return {p, v, t, alpha};
-        case 3: return {p, q, v, alpha};
-        case 4: return {t, p, v, alpha};
-        default: return {v, p, q, alpha};
+        case 0:
+            return {v, t, p, alpha};
+        case 1:
+            return {q, v, p, alpha};
+        case 2:
+            return {p, v, t, alpha};
+        case 3:
+            return {p, q, v, alpha};
+        case 4:
+            return {t, p, v, alpha};
+        default:
+            return {v, p, q, alpha};
     }
 }
 
 Color32 ToColor32(const Color& c) {
-    auto b = [](float x) { return static_cast<std::uint8_t>(std::lround(std::clamp(x, 0.0f, 1.0f) * 255.0f)); };
+    // Rounds half away from zero like std::lround, without the library call (sprites are drawn a texel at a
+    // time): the value is never negative, and its sum with 0.5 is exact in double. NaN becomes 0.
+    auto b = [](float x) {
+        const float v = x > 0.0f ? std::min(x, 1.0f) : 0.0f;
+        return static_cast<std::uint8_t>(static_cast<double>(v * 255.0f) + 0.5);
+    };
     return {b(c.r), b(c.g), b(c.b), b(c.a)};
 }
 
-Color FromColor32(const Color32& c) { return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f}; }
+Color FromColor32(const Color32& c) {
+    return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f};
+}
 
 }  // namespace engine
