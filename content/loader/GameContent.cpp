@@ -1,8 +1,12 @@
 #include "content/loader/GameContent.h"
 
 #include <algorithm>
+#include <atomic>
+#include <exception>
+#include <future>
 #include <limits>
 #include <optional>
+#include <thread>
 
 #include "content/loader/ColorTable.h"
 #include "content/loader/ContentError.h"
@@ -14,6 +18,8 @@
 #include "engine/core/GameObject.h"
 
 namespace {
+
+constexpr unsigned MaxReaderThreads = 6;
 
 struct Catalogue {
     std::vector<std::optional<std::string>> levels;  // file names; empty where the entry is not a string
@@ -67,11 +73,24 @@ public:
         holder.transform().SetPosition(paperAnchor.Position());
         holder.transform().SetRotation(paperAnchor.Rotation());
 
+        // The files are read and checked side by side; their trees are built, and their problems reported,
+        // in catalogue order, as if read one after another.
+        std::vector<std::filesystem::path> files;
+        for (const auto& name : catalogue.levels)
+            if (name) files.push_back(assetDir / "levels" / *name);
+        std::vector<ReadLevel> read = ReadLevels(files);
+
         // The catalogue level (0-based) that each catalogue entry became, if it loaded.
         std::vector<std::optional<int>> loadedAs;
-        for (const auto& name : catalogue.levels)
-            loadedAs.push_back(name ? LoadLevel(assetDir / "levels" / *name, holder.transform())
-                                    : std::nullopt);
+        std::size_t next = 0;
+        for (const auto& name : catalogue.levels) {
+            if (!name) {
+                loadedAs.emplace_back();
+                continue;
+            }
+            loadedAs.push_back(LoadLevel(files[next], read[next], holder.transform()));
+            ++next;
+        }
         content.levelOrder.order = Renumber(catalogue, loadedAs, catalogueFile.string());
         log.Info("Loaded " + std::to_string(content.levelNames.size()) + " of " +
                  std::to_string(catalogue.levels.size()) + " levels");
@@ -123,12 +142,46 @@ private:
         }
     }
 
-    std::optional<int> LoadLevel(const std::filesystem::path& file, engine::Transform& holder) {
+    // One level file read and checked, or why not.
+    struct ReadLevel {
+        LevelSource level;
+        LevelPictureFiles pictureFiles;
+        std::exception_ptr error;
+    };
+
+    // Reads and checks every file on a few threads (parsing the files is most of the catalogue's load);
+    // touches nothing shared but the colour table, which is only read.
+    std::vector<ReadLevel> ReadLevels(const std::vector<std::filesystem::path>& files) const {
+        std::vector<ReadLevel> read(files.size());
+        std::atomic<std::size_t> next{0};
+        const auto work = [&] {
+            for (std::size_t i; (i = next.fetch_add(1)) < files.size();) {
+                const std::string name = files[i].string();
+                try {
+                    read[i].level = ReadLevelFile(files[i]);
+                    CheckColorsListed(read[i].level, name);
+                    read[i].pictureFiles = CheckLevelPictures(read[i].level, name);
+                } catch (...) {
+                    read[i].error = std::current_exception();
+                }
+            }
+        };
+        const unsigned helpers = std::min({std::max(std::thread::hardware_concurrency(), 1u) - 1,
+                                           MaxReaderThreads - 1, static_cast<unsigned>(files.size() / 2)});
+        std::vector<std::future<void>> running;
+        for (unsigned k = 0; k < helpers; ++k) running.push_back(std::async(work));
+        work();
+        for (auto& helper : running) helper.get();
+        return read;
+    }
+
+    std::optional<int> LoadLevel(const std::filesystem::path& file, ReadLevel& read,
+                                 engine::Transform& holder) {
         const std::string name = file.string();
         try {
-            const LevelSource level = ReadLevelFile(file);
-            CheckColorsListed(level, name);
-            LevelPictureFiles pictureFiles = CheckLevelPictures(level, name);
+            if (read.error) std::rethrow_exception(read.error);
+            const LevelSource& level = read.level;
+            LevelPictureFiles pictureFiles = std::move(read.pictureFiles);
 
             // Only a level that loaded whole gets a tree.
             engine::Transform& root =
