@@ -301,3 +301,32 @@ TEST_F(LoaderTest, PathTreesLieOnTheSheetUnderItsAnchor) {
     ctx.scene.LoadFresh();
     EXPECT_TRUE(content->paths.PathDatas[0].LevelPath);
 }
+
+// A long catalogue, read on several threads: the levels, their trees and the problems still come in
+// catalogue order, every third level broken in its own way.
+TEST_F(LoaderTest, LongCatalogueKeepsItsOrderInLevelsTreesAndErrors) {
+    std::string entries;
+    std::vector<std::string> names, problems;
+    for (int i = 0; i < 24; ++i) {
+        const std::string file = "level" + std::to_string(i) + ".json";
+        if (i % 3 == 1) {
+            WriteLevel(file, Level("L" + std::to_string(i), "[]"));
+            problems.push_back((folder / "levels" / file).string() + ": paths: has no paths; level left out");
+        } else {
+            names.push_back("L" + std::to_string(i));
+            WriteLevel(file, Level(names.back(), goodPaths));
+        }
+        entries += (i ? ", \"" : "\"") + file + "\"";
+    }
+    WriteCatalogue(R"({"levels": [)" + entries + R"(], "order": [1]})");
+    const auto content = Load();
+    EXPECT_EQ(content->levelNames, names);
+    EXPECT_EQ(content->errors, problems);
+    ASSERT_EQ(content->paths.LevelCount(), static_cast<int>(names.size()));
+    for (std::size_t k = 0; k < names.size(); ++k)
+        EXPECT_EQ(content->paths.PathDatas[k].LevelPath->gameObject().name, names[k]);
+    const auto& lines = log.Lines();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const auto& line) {
+        return line.level == engine::LogLevel::Info && line.text == "Loaded 16 of 24 levels";
+    }));
+}
