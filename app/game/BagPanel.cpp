@@ -21,21 +21,28 @@ engine::SpritePtr CardSprite(glm::ivec2 size, int radius) {
     const float r = static_cast<float>(radius), w = static_cast<float>(size.x),
                 h = static_cast<float>(size.y);
     std::uint8_t* texel = tex->Data();
-    for (int y = 0; y < size.y; ++y)
+    for (int y = 0; y < size.y; ++y) {
+        const float py = static_cast<float>(y) + 0.5f;
+        const float cy = std::clamp(py, r, h - r);
+        const float shade = py < 12.0f ? 0.86f : 1.0f;  // a lip along the bottom
+        // Inside the corners' reach the card is solid, one colour a row: only its rim needs the distance,
+        // and only its outermost texels another colour.
+        const float solidAlpha = std::clamp(0.5f + r, 0.0f, 1.0f);
+        const engine::Color32 solid = engine::ToColor32({shade, shade, shade, solidAlpha});
         for (int x = 0; x < size.x; ++x, texel += 4) {
-            const float px = static_cast<float>(x) + 0.5f, py = static_cast<float>(y) + 0.5f;
-            const float cx = std::clamp(px, r, w - r), cy = std::clamp(py, r, h - r);
-            const float shade = py < 12.0f ? 0.86f : 1.0f;  // a lip along the bottom
-            // Inside the corners' reach the card is solid: only its rim needs the distance.
+            const float px = static_cast<float>(x) + 0.5f;
+            const float cx = std::clamp(px, r, w - r);
             const float alpha = (px == cx && py == cy)
-                                    ? std::clamp(0.5f + r, 0.0f, 1.0f)
+                                    ? solidAlpha
                                     : std::clamp(0.5f - (std::hypot(px - cx, py - cy) - r), 0.0f, 1.0f);
-            const engine::Color32 c = engine::ToColor32({shade, shade, shade, alpha});
+            const engine::Color32 c =
+                alpha == solidAlpha ? solid : engine::ToColor32({shade, shade, shade, alpha});
             texel[0] = c.r;
             texel[1] = c.g;
             texel[2] = c.b;
             texel[3] = c.a;
         }
+    }
     tex->MarkAllDirty();  // one mark for the whole card, not one a texel
     return engine::Sprite::Whole(tex);
 }

@@ -19,8 +19,7 @@ float RoundedBoxDistance(float x, float y, float hx, float hy, float r) {
     return outside + std::min(std::max(qx, qy), 0.0f) - r;
 }
 
-void Put(engine::Texture& tex, int x, int y, engine::Color c) {
-    const engine::Color32 rgba = engine::ToColor32(c);
+void PutRgba(engine::Texture& tex, int x, int y, engine::Color32 rgba) {
     std::uint8_t* p = tex.Data() + static_cast<std::size_t>(y * tex.Width() + x) * 4;
     p[0] = rgba.r;
     p[1] = rgba.g;
@@ -28,22 +27,32 @@ void Put(engine::Texture& tex, int x, int y, engine::Color c) {
     p[3] = rgba.a;
 }
 
+void Put(engine::Texture& tex, int x, int y, engine::Color c) {
+    PutRgba(tex, x, y, engine::ToColor32(c));
+}
+
 }  // namespace
 
 engine::SpritePtr RoundedRectSprite(int w, int h, int radius) {
     auto tex = std::make_shared<engine::Texture>(w, h);
     tex->name = "rounded-rect";
-    for (int y = 0; y < h; ++y)
+    for (int y = 0; y < h; ++y) {
+        // Lighter at the top, with a darker lip along the bottom edge so it reads as pressable.
+        float shade = 0.84f + 0.16f * static_cast<float>(y) / static_cast<float>(h);
+        if (static_cast<float>(y) < h * 0.12f) shade *= 0.82f;
+        // The many texels well inside the edge share one colour a row.
+        const engine::Color32 solid = engine::ToColor32({shade, shade, shade, 1.0f});
         for (int x = 0; x < w; ++x) {
             const float d = RoundedBoxDistance(static_cast<float>(x) + 0.5f - w * 0.5f,
                                                static_cast<float>(y) + 0.5f - h * 0.5f, w * 0.5f, h * 0.5f,
                                                static_cast<float>(radius));
             const float alpha = std::clamp(0.5f - d, 0.0f, 1.0f);
-            // Lighter at the top, with a darker lip along the bottom edge so it reads as pressable.
-            float shade = 0.84f + 0.16f * static_cast<float>(y) / static_cast<float>(h);
-            if (static_cast<float>(y) < h * 0.12f) shade *= 0.82f;
-            Put(*tex, x, y, {shade, shade, shade, alpha});
+            if (alpha == 1.0f)
+                PutRgba(*tex, x, y, solid);
+            else
+                Put(*tex, x, y, engine::Color{shade, shade, shade, alpha});
         }
+    }
     tex->MarkAllDirty();
     return engine::Sprite::Whole(tex);
 }

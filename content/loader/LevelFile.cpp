@@ -1,5 +1,8 @@
 #include "content/loader/LevelFile.h"
 
+#include <cmath>
+#include <limits>
+
 #include "content/loader/JsonFile.h"
 
 namespace {
@@ -28,6 +31,20 @@ void Limit(const JsonReader& r, const std::string& field, std::size_t count, std
                "has " + std::to_string(count) + " " + what + ", over the limit of " + std::to_string(limit));
 }
 
+// A level has thousands of points: a good one is read without spelling out its field's name, which only a
+// bad one needs (the reader then fails, naming it).
+glm::vec2 ReadPoint(const JsonReader& r, const nlohmann::json& value, const std::string& strokeField,
+                    std::size_t p) {
+    const auto fits = [](const nlohmann::json& v) {
+        if (!v.is_number()) return false;
+        const double d = v.get<double>();
+        return std::isfinite(d) && std::fabs(d) <= static_cast<double>(std::numeric_limits<float>::max());
+    };
+    if (value.is_array() && value.size() == 2 && fits(value[0]) && fits(value[1]))
+        return {static_cast<float>(value[0].get<double>()), static_cast<float>(value[1].get<double>())};
+    return r.Vec2(value, Index(strokeField, p));
+}
+
 PathSource ReadPath(const JsonReader& r, const nlohmann::json& value, const std::string& field,
                     std::size_t& levelPoints) {
     PathSource path;
@@ -54,7 +71,7 @@ PathSource ReadPath(const JsonReader& r, const nlohmann::json& value, const std:
         auto& stroke = path.strokes.emplace_back();
         stroke.reserve(points.size());
         for (std::size_t p = 0; p < points.size(); ++p)
-            stroke.push_back(r.Vec2(points[p], Index(strokeField, p)));
+            stroke.push_back(ReadPoint(r, points[p], strokeField, p));
     }
     return path;
 }
