@@ -25,27 +25,6 @@ namespace {
 // The key light: from above, a little from the left and from the viewer's side.
 const glm::vec3 KeyLightDirection = glm::normalize(glm::vec3(0.45f, -0.8f, 0.4f));
 
-// The main colour and texture as the unlit shaders read them: the renderer's block over its material,
-// "_Color" before "_BaseColor" and "_MainTex" before "_BaseMap", white when neither is set.
-Color MainColor(const MeshRenderer& renderer) {
-    static const int color = PropertyToID("_Color"), baseColor = PropertyToID("_BaseColor");
-    const PropertySheet& block = renderer.PropertyBlock();
-    for (int id : {color, baseColor})
-        if (block.Has(id)) return block.GetColor(id);
-    return renderer.SharedMaterial() ? renderer.SharedMaterial()->MainColor() : Color::White();
-}
-
-TexturePtr MainTexture(const MeshRenderer& renderer) {
-    static const int mainTex = PropertyToID("_MainTex"), baseMap = PropertyToID("_BaseMap");
-    const PropertySheet& block = renderer.PropertyBlock();
-    for (int id : {mainTex, baseMap})
-        if (block.Has(id)) return block.GetTexture(id);
-    if (const Material* material = renderer.SharedMaterial().get())
-        for (int id : {mainTex, baseMap})
-            if (material->Has(id)) return material->GetTexture(id);
-    return nullptr;
-}
-
 }  // namespace
 
 struct GlRenderer::Impl {
