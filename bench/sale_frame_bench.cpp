@@ -9,32 +9,25 @@
 #include <chrono>
 #include <cstdio>
 
-#include "support/CountingAllocator.h"
 #include "app/game/GameScene.h"
 #include "app/game/ui/DeskPanels.h"
 #include "engine/core/GameObject.h"
 #include "engine/haptics/Haptics.h"
 #include "framework/message/GameMessage.h"
 #include "framework/message/MessageManager.h"
+#include "support/CountingAllocator.h"
+#include "support/SilentHaptics.h"
 #include "ui/UIManager.h"
 
 namespace {
 
 constexpr float FrameTime = 1.0f / 60.0f;
 
-class SilentHaptics final : public engine::HapticBackend {
-public:
-    void Impact(engine::HapticType) override {}
-    [[nodiscard]] bool SupportsContinuous() const override { return true; }
-    void StartContinuous(float, float, float) override {}
-    void StopContinuous() override {}
-};
-
 // The shipped game with its sale under way and the desk hidden, as during a real auction.
 class SaleUnderWay {
 public:
     SaleUnderWay() {
-        engine::Haptics::Get().SetBackend(std::make_shared<SilentHaptics>());
+        engine::Haptics::Get().SetBackend(std::make_shared<benchsupport::SilentHaptics>());
         ctx.screen = {1080, 1920};
         game = quillory::BuildGameScene(ctx, QUILLORY_ASSET_DIR);
         if (!game || !game->sale) return;
