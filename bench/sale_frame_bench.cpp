@@ -131,14 +131,14 @@ int main(int argc, char** argv) {
             "sale with the auction running and at least %d coins in flight: %.3f ms a frame; quiet frames: "
             "%.3f "
             "heap allocations a frame (%ld of %ld allocated); event frames: %.2f allocations each (%ld "
-            "frames)\n",
+            "in %ld frames)\n",
             totals.coins, ms,
             quiet ? static_cast<double>(totals.quietAllocations) / static_cast<double>(quiet) : 0.0,
             totals.quietFramesWithAllocations, quiet,
             totals.eventFrames
                 ? static_cast<double>(totals.eventAllocations) / static_cast<double>(totals.eventFrames)
                 : 0.0,
-            totals.eventFrames);
+            totals.eventAllocations, totals.eventFrames);
     }
     return 0;
 }
