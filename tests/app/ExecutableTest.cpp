@@ -237,11 +237,30 @@ TEST_P(AutoplayRun, PlaysThreeLevelsThroughTheFinishPanel) {
 
 INSTANTIATE_TEST_SUITE_P(DrawModes, AutoplayRun, ::testing::Values("together", "onebyone"));
 
+class ShippedLevelsAutoplay : public Executable, public ::testing::WithParamInterface<const char*> {};
+
+// From a fresh data folder, autoplay goes through every shipped level in playing order, each to a full score.
+TEST_P(ShippedLevelsAutoplay, ScoresEveryLevelFullInOrder) {
+    std::ifstream catalogue(fs::path(QUILLORY_SOURCE_DIR) / "assets" / "levels" / "catalogue.json");
+    const std::string text((std::istreambuf_iterator<char>(catalogue)), std::istreambuf_iterator<char>());
+    const auto levels = static_cast<int>(std::count(text.begin(), text.end(), '.'));  // one ".json" each
+    ASSERT_GE(levels, 30);
+    const Outcome run = Launch("--headless --autoplay-levels " + std::to_string(levels) + " --draw-mode " +
+                               GetParam() + " --frames 400000");
+    ASSERT_EQ(run.status, 0) << run.err;
+    for (int level = 1; level <= levels; ++level)
+        EXPECT_NE(run.out.find("level " + std::to_string(level) + " score 1.00\n"), std::string::npos)
+            << "level " << level << "\n" << run.out;
+    EXPECT_EQ(run.out.find("level " + std::to_string(levels + 1) + " score"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(DrawModes, ShippedLevelsAutoplay, ::testing::Values("together", "onebyone"));
+
 TEST_F(Executable, AutoplayHeadlessPrintsAScorePerDrawingWithMistakes) {
     const Outcome run =
         Launch("--headless --autoplay-mistakes 1 --autoplay-levels 2 --level 2 --frames 20000");
     ASSERT_EQ(run.status, 0) << run.err;
-    // Level 2 has three paths: one pen goes wrong first and is displaced, so the drawing still ends right.
+    // One pen goes wrong first and is displaced, so the drawing still ends right.
     EXPECT_NE(run.out.find("level 2 score"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("level 3 score"), std::string::npos) << run.out;
 }
@@ -409,6 +428,16 @@ TEST_F(Executable, NoSoundDeviceRunsSilentAndSaysSoOnce) {
         ++lines;
     EXPECT_EQ(lines, 1u) << run.err;
     EXPECT_EQ(run.err.find("[error]"), std::string::npos) << run.err;
+
+    // Left to choose its own driver: a device, or one quiet line, never a page of driver errors.
+    const Outcome own = LaunchWindowedWith("--frames 5", "env -u SDL_AUDIODRIVER ");
+    ASSERT_EQ(own.status, 0) << own.err;
+    const bool opened = own.err.find("[info] sound: ") != std::string::npos;
+    const bool silent = Count(own.err, "no sound device, running silent") == 1;
+    EXPECT_TRUE(opened != silent) << own.err;
+    if (silent) {
+        EXPECT_EQ(own.err.find("ALSA lib"), std::string::npos) << own.err;
+    }
 }
 
 TEST_F(Executable, AutoplaySellsFiveItemsAndTheWalletAddsUp) {
