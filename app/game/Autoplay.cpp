@@ -1,9 +1,9 @@
 #include "app/game/Autoplay.h"
 
-#include "app/platform/StopSignal.h"
-
 #include <any>
 
+#include "app/game/PlayTargets.h"
+#include "app/platform/StopSignal.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
@@ -22,38 +22,6 @@ using Quillory::Mono::Pen;
 
 constexpr float DragSeconds = 0.7f;
 constexpr float SettleSeconds = 0.6f;
-
-Pen* PenAt(int index) {
-    const auto& pens = GameManager::Instance().CurPens();
-    return index >= 0 && index < static_cast<int>(pens.size()) ? pens[static_cast<std::size_t>(index)].Get() : nullptr;
-}
-
-// Where a press finds the pen: the middle of its collider.
-glm::vec3 GripOf(const Pen& pen) {
-    if (const auto* box = pen.GetComponent<engine::BoxCollider>()) return pen.transform().TransformPoint(box->center);
-    return pen.transform().Position();
-}
-
-// The point of path k farthest from every earlier path: the path search lets a lower index win, so a
-// pen held there is sure to find path k.
-glm::vec3 AimPointOf(int k) {
-    const auto& paths = *GameManager::Instance().CurLevelData().LevelPaths;
-    glm::vec3 best = paths[static_cast<std::size_t>(k)].pathPositions.front().front();
-    float bestClearance = -1;
-    for (const auto& stroke : paths[static_cast<std::size_t>(k)].pathPositions)
-        for (const glm::vec3& p : stroke) {
-            float clearance = 1e9f;
-            for (int j = 0; j < k; ++j)
-                for (const auto& other : paths[static_cast<std::size_t>(j)].pathPositions)
-                    for (const glm::vec3& q : other) clearance = std::min(clearance, glm::distance(p, q));
-            if (clearance > bestClearance + 1e-4f) {
-                bestClearance = clearance;
-                best = p;
-            }
-            if (k == 0) return best;
-        }
-    return best;
-}
 
 }  // namespace
 
@@ -111,43 +79,16 @@ bool Autoplay::ChooseNext(Drop& drop) const {
 }
 
 glm::vec2 Autoplay::FingerFor(const glm::vec3& target) const {
-    const engine::Camera* camera = engine::Camera::Main();
-    if (!camera) return {};
-    // Invert the dragger's aim (a tenth of the screen above the finger, slid onto its plane) by a few
-    // corrections: each moves the finger by how far the aim misses on screen.
-    const Pen* pen = PenAt(current.pen);
-    const float height = pen && pen->GetComponent<Quillory::Mono::PenDragger>()
-                             ? pen->GetComponent<Quillory::Mono::PenDragger>()->height
-                             : target.y;
-    // The pen flies on its plane: aim for the spot right above the target.
-    const glm::vec3 want = camera->WorldToScreenPoint({target.x, height, target.z}, ctx.screen);
-    glm::vec2 finger = glm::vec2(want) - glm::vec2(0, static_cast<float>(ctx.screen.height / 10));
-    const glm::vec3 f = camera->transform().Forward();
-    for (int i = 0; i < 6 && pen; ++i) {
-        const float depth = glm::distance(camera->transform().Position(), pen->transform().Position());
-        const glm::vec3 w = camera->ScreenToWorldPoint(
-            {finger.x, finger.y + static_cast<float>(ctx.screen.height / 10), depth}, ctx.screen);
-        const glm::vec3 aim = w + f * ((height - w.y) / f.y);
-        const glm::vec3 aimScreen = camera->WorldToScreenPoint(aim, ctx.screen);
-        finger += glm::vec2(want) - glm::vec2(aimScreen);
-    }
-    return finger;
+    return quillory::FingerFor(ctx, PenAt(current.pen), target);
 }
 
 bool Autoplay::PressPlayButton() {
-    for (engine::GameObject* go : ctx.scene.Objects()) {
-        if (go->name != "PlayButton" || !go->ActiveInHierarchy()) continue;
-        auto* rect = go->GetComponent<engine::RectTransform>();
-        if (!rect) continue;
-        glm::vec2 corners[4];
-        rect->GetWorldCorners(corners);
-        const glm::vec2 centre = (corners[0] + corners[2]) * 0.5f;
-        ctx.input.PointerDown(centre);
-        pendingRelease = true;
-        releaseAt = centre;
-        return true;
-    }
-    return false;
+    const std::optional<glm::vec2> centre = UiCentre(ctx, "PlayButton");
+    if (!centre) return false;
+    ctx.input.PointerDown(*centre);
+    pendingRelease = true;
+    releaseAt = *centre;
+    return true;
 }
 
 void Autoplay::Step(float dt) {
@@ -175,14 +116,17 @@ void Autoplay::Step(float dt) {
                 drop = plan[next];
             } else if (!ChooseNext(drop)) {
                 // Everything is placed: in the draw-together mode, play once it is offered.
-                if (game.drawMode == DrawMode::DrawTogether && playPresses == 0 && PressPlayButton()) ++playPresses;
+                if (game.drawMode == DrawMode::DrawTogether && playPresses == 0 && PressPlayButton())
+                    ++playPresses;
                 wait = 0.25f;
                 return;
             }
             Pen* pen = PenAt(drop.pen);
             const auto drawing = game.PenColorMap().find(drop.path);
-            const bool pathBusy = drawing != game.PenColorMap().end() && drawing->second == PenColor::Transparent;
-            if (!pen || pathBusy || (pen->penState != PenState::Perpare && pen->penState != PenState::Ready)) {
+            const bool pathBusy =
+                drawing != game.PenColorMap().end() && drawing->second == PenColor::Transparent;
+            if (!pen || pathBusy ||
+                (pen->penState != PenState::Perpare && pen->penState != PenState::Ready)) {
                 wait = 0.25f;  // wait for the pen to come home, or for the path to be free
                 return;
             }

@@ -1,8 +1,7 @@
 #pragma once
+#include <glm/glm.hpp>
 #include <memory>
 #include <string>
-
-#include <glm/glm.hpp>
 
 #include "engine/backend/plan/Letterbox.h"
 #include "engine/backend/plan/PointerRouter.h"
@@ -50,6 +49,7 @@ public:
     [[nodiscard]] Viewport View() const { return view; }
     [[nodiscard]] Screen ViewScreen() const { return {view.width, view.height}; }
     [[nodiscard]] glm::ivec2 DrawableSize() const { return drawable; }
+    [[nodiscard]] glm::ivec2 WindowSize() const { return windowSize; }  // window units (a page's CSS pixels)
     [[nodiscard]] bool Vsync() const { return vsync; }
     void Present();
 
