@@ -3,6 +3,7 @@
 #include <any>
 
 #include "app/game/PlayTargets.h"
+#include "app/game/ScoreLine.h"
 #include "app/platform/StopSignal.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
@@ -29,9 +30,7 @@ Autoplay::Autoplay(engine::Context& context, int mistakes_, int levels, std::FIL
     : ctx(context), mistakes(std::max(0, mistakes_)), levelsLeft(std::max(0, levels)), out(out_) {
     QUARN::Message::MessageManager::Instance().RegisterListener(
         static_cast<int>(GameMessage::FinishDraw), [this](const QUARN::Message::Msg& msg) {
-            std::fprintf(out, "level %d score %.2f\n", Quillory::Manager::LevelManager::Instance().Level(),
-                         static_cast<double>(msg.DataAs<float>()));
-            std::fflush(out);
+            WriteScoreLine(out, msg.DataAs<float>());
             if (levelsLeft > 0 && --levelsLeft == 0) stopIn = 1.0f;  // let the finished picture show
         });
 }

@@ -10,8 +10,10 @@ const types = {
   '.data': 'application/octet-stream', '.png': 'image/png',
 };
 
+// Compressed answers, made once per file and kept for every server of the run.
+const compressed = new Map();
+
 export async function startPageServer(root, { missing = [] } = {}) {
-  const compressed = new Map();  // path + encoding -> bytes, made once
   const sent = new Map();        // file -> bytes sent for its last full answer
   const server = createServer(async (req, res) => {
     const name = normalize(decodeURIComponent(new URL(req.url, 'http://x').pathname)).replace(/^\/+/, '');
@@ -31,7 +33,8 @@ export async function startPageServer(root, { missing = [] } = {}) {
     const headers = { 'content-type': types[extname(name)] || 'application/octet-stream', 'cache-control': 'no-store' };
     if (encoding) {
       const key = name + ':' + encoding;
-      if (!compressed.has(key)) compressed.set(key, compress(body, encoding));
+      // Quick settings, as a server compressing on the fly uses; the size test measures the best ones.
+      if (!compressed.has(key)) compressed.set(key, compress(body, encoding, 5));
       body = compressed.get(key);
       headers['content-encoding'] = encoding;
     }
@@ -52,8 +55,9 @@ export async function startPageServer(root, { missing = [] } = {}) {
   };
 }
 
-export function compress(bytes, encoding) {
+// Brotli quality 0..11 (gzip takes the matching level up to 9).
+export function compress(bytes, encoding, quality = 11) {
   return encoding === 'br'
-    ? brotliCompressSync(bytes, { params: { [constants.BROTLI_PARAM_QUALITY]: 11 } })
-    : gzipSync(bytes, { level: 9 });
+    ? brotliCompressSync(bytes, { params: { [constants.BROTLI_PARAM_QUALITY]: quality } })
+    : gzipSync(bytes, { level: Math.min(quality, 9) });
 }

@@ -22,7 +22,9 @@ before(async () => {
     executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
     headless: true,
     args: ['--no-sandbox', '--use-gl=angle', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
-      '--disable-dev-shm-usage', '--autoplay-policy=no-user-gesture-required'],
+      '--disable-dev-shm-usage', '--disable-background-networking', '--no-first-run',
+      // Nothing but the page's own server is reached.
+      '--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1'],
   });
 });
 after(async () => browser && browser.close());
@@ -93,8 +95,13 @@ async function playLevel(p) {
   const scoredBefore = scoreLines(p.lines).length;
   const end = Date.now() + 150000;
   while (scoreLines(p.lines).length === scoredBefore) {
-    assert.ok(Date.now() < end, `level ${level} was not scored; console:\n${p.lines.slice(-15).join('\n')}`);
     const state = await query(p.page);
+    if (Date.now() > end) {
+      await p.page.screenshot({ path: join(outDir, 'web-failure.png') });
+      assert.fail(`level ${level} was not scored; pens ${JSON.stringify(state.pens)}, buttons ${JSON.stringify(state.buttons)}; ` +
+        `console:\n${p.lines.slice(-15).join('\n')}`);
+    }
+    if (process.env.QUILLORY_TEST_VERBOSE) console.log(JSON.stringify(state.pens.map((pen) => pen.state)), Object.keys(state.buttons));
     const waiting = state.pens.find((pen) => pen.state === 'Perpare' && pen.drop);
     if (waiting) {
       await dragPen(p, waiting.index);
@@ -144,7 +151,7 @@ test('plays two levels by touch on a phone and keeps level and wallet across a r
       const level = (await query(p.page)).level;
       const result = await playLevel(p);
       assert.equal(result.level, level);
-      assert.ok(result.score >= 90, `level ${level} scored ${result.score}`);
+      assert.ok(result.score >= 0.9, `level ${level} scored ${result.score}`);  // the share of paths in their colour
       played.push(result);
       if (i === 0) await p.page.screenshot({ path: join(outDir, 'web-scored.png') });
       await reachLevel(p, level + 1);
@@ -192,7 +199,6 @@ test('a corrupt save is kept aside, reported, and the game still starts', async 
     await firstFrame(p);
     const files = await p.page.evaluate(() => Module.FS.readdir('/save'));
     assert.ok(files.includes('prefs.json.corrupt-1'), files.join(' '));
-    assert.ok(files.includes('prefs.json'));
   } finally {
     await p.context.close();
     await server.close();

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/game/Game.h"
+#include "app/game/ScoreLine.h"
 #include "app/platform/FrameClock.h"
 #include "app/platform/Options.h"
 #include "app/platform/StopSignal.h"
@@ -20,9 +21,12 @@
 #include "engine/core/Context.h"
 #include "engine/haptics/Haptics.h"
 
+// JavaScript inside: not for clang-format.
+// clang-format off
 EM_JS(void, quillory_page_first_frame, (), { Module.quilloryFirstFrame(); });
 EM_JS(void, quillory_page_failed, (const char* message), { Module.quilloryFailed(UTF8ToString(message)); });
 EM_JS(void, quillory_page_stopped, (), { Module.quilloryStopped(); });
+// clang-format on
 
 namespace quillory {
 namespace {
@@ -107,6 +111,7 @@ int Start(int argc, char** argv) {
         quillory_page_failed("the game could not be built (the console says why)");
         return 1;
     }
+    if (!options.autoplay) ReportScores(stdout);  // the autoplay prints its own
     context.log.Info("game built, " + std::to_string(static_cast<long long>(emscripten_get_now())) +
                      " ms after the page was opened");
     page->clock.Restart(NowSeconds());

@@ -5,7 +5,10 @@
 #include <utility>
 
 // The page's script owns the copying (one IDBFS sync at a time, the outcome counted for the page).
+// JavaScript inside: not for clang-format.
+// clang-format off
 EM_JS(void, quillory_persist_saves, (), { Module.quilloryPersist(); });
+// clang-format on
 
 namespace engine {
 

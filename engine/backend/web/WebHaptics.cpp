@@ -5,16 +5,19 @@
 #include <algorithm>
 #include <vector>
 
+// JavaScript inside: not for clang-format.
+// clang-format off
 // A pattern of on/off milliseconds; [0] stops a running vibration.
 EM_JS(int, quillory_vibrate, (const int* pattern, int count), {
-    if (typeof navigator == = "undefined" || !navigator.vibrate) return 0;
+    if (typeof navigator === "undefined" || !navigator.vibrate) return 0;
     const ms = [];
     for (let i = 0; i < count; ++i) ms.push(HEAP32[(pattern >> 2) + i]);
     Module.quilloryVibrations = (Module.quilloryVibrations || 0) + 1;
     return navigator.vibrate(ms) ? 1 : 0;
 });
 
-EM_JS(int, quillory_can_vibrate, (), { return typeof navigator != = "undefined" && !!navigator.vibrate; });
+EM_JS(int, quillory_can_vibrate, (), { return typeof navigator !== "undefined" && !!navigator.vibrate; });
+// clang-format on
 
 namespace engine {
 
