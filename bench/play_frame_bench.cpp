@@ -1,25 +1,23 @@
 // One frame of the game while every pen of the shipped level with the most paths (Rainbow, up to the eight
-// pens the rack holds) draws together: the engine's frame with the tweens, the path runs, the trail effects
-// and the painting, headless at 60 frames a second. Reports the time per frame as a share of a 16.7 ms frame
+// pens the rack holds) draws together: the engine's frame with the tweens, the path runs, the trail effects,
+// the painting and the panels on the desk, headless at 60 frames a second. Reports the time per frame as a share of a 16.7 ms frame
 // and the heap allocations per frame once the pools are warm.
 //
 //   play_frame_bench                      the benchmark, then a summary line
 //   play_frame_bench --trace-allocations  also the call stack of every allocation in the timed frames
 //                                         (resolve the "(+0x...)" offsets with addr2line -f -C -e)
 #include <benchmark/benchmark.h>
-#include <execinfo.h>
-#include <unistd.h>
 
 #include <any>
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <new>
 #include <string>
 
 #include "app/game/GameScene.h"
+#include "app/game/ui/DeskPanels.h"
+#include "support/CountingAllocator.h"
 #include "engine/core/GameObject.h"
 #include "engine/haptics/Haptics.h"
 #include "framework/manager/ObjectPool.h"
@@ -29,90 +27,6 @@
 #include "play/GameManager.h"
 #include "scene/Paper.h"
 #include "scene/SceneManager.h"
-
-namespace {
-std::atomic<long> allocations{0};
-bool tracing = false;  // print a call stack for each allocation while set
-bool inTrace = false;
-
-void Count() {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (tracing && !inTrace) {
-        inTrace = true;  // backtrace() may allocate the first time
-        void* frames[24];
-        const int n = backtrace(frames, 24);
-        const char rule[] = "---- allocation\n";
-        (void)!write(STDERR_FILENO, rule, sizeof rule - 1);
-        backtrace_symbols_fd(frames, n, STDERR_FILENO);
-        inTrace = false;
-    }
-}
-
-void* Allocate(std::size_t size) {
-    Count();
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-
-void* AllocateAligned(std::size_t size, std::align_val_t align) {
-    Count();
-    const auto a = static_cast<std::size_t>(align);
-    if (void* p = std::aligned_alloc(a, (size + a - 1) / a * a)) return p;
-    throw std::bad_alloc();
-}
-}  // namespace
-
-// Not inlined, so the compiler does not pair malloc and free across the replaced operators.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    return Allocate(size);
-}
-[[gnu::noinline]] void* operator new[](std::size_t size) {
-    return Allocate(size);
-}
-[[gnu::noinline]] void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    try {
-        return Allocate(size);
-    } catch (...) {
-        return nullptr;
-    }
-}
-[[gnu::noinline]] void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-    try {
-        return Allocate(size);
-    } catch (...) {
-        return nullptr;
-    }
-}
-[[gnu::noinline]] void* operator new(std::size_t size, std::align_val_t a) {
-    return AllocateAligned(size, a);
-}
-[[gnu::noinline]] void* operator new[](std::size_t size, std::align_val_t a) {
-    return AllocateAligned(size, a);
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept {
-    std::free(p);
-}
-[[gnu::noinline]] void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-[[gnu::noinline]] void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
-[[gnu::noinline]] void operator delete(void* p, std::align_val_t) noexcept {
-    std::free(p);
-}
-[[gnu::noinline]] void operator delete[](void* p, std::align_val_t) noexcept {
-    std::free(p);
-}
-[[gnu::noinline]] void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
-    std::free(p);
-}
-[[gnu::noinline]] void operator delete[](void* p, std::size_t, std::align_val_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -139,6 +53,9 @@ public:
         engine::Haptics::Get().SetBackend(std::make_shared<SilentHaptics>());
         game = quillory::BuildGameScene(ctx, QUILLORY_ASSET_DIR);
         if (!game) return;
+        // The panels stand on the desk as in the game: the canvas lays them out and their buttons look at
+        // the pointer every frame.
+        quillory::BuildDeskPanels(ctx, *game->canvas, QUILLORY_ASSET_DIR, [] {});
         level = BusiestLevel();
         if (level == 0) return;
         QUARN::Util::Tools::SaveExtend::Save<int>(level, "Level");
@@ -252,11 +169,11 @@ void BM_PensDrawingFrame(benchmark::State& state) {
             desk.FinishRound();
             state.ResumeTiming();
         }
-        const long before = allocations.load(std::memory_order_relaxed);
+        const long before = benchsupport::Allocations();
         const auto start = std::chrono::steady_clock::now();
         DrawFrame(desk);
         const auto end = std::chrono::steady_clock::now();
-        const long made = allocations.load(std::memory_order_relaxed) - before;
+        const long made = benchsupport::Allocations() - before;
         totals.seconds += std::chrono::duration<double>(end - start).count();
         totals.allocations += made;
         totals.framesWithAllocations += made > 0 ? 1 : 0;
@@ -282,9 +199,9 @@ int main(int argc, char** argv) {
         BusiestDesk desk;
         for (int i = 0; i < 600 && desk.game; ++i) {
             if (!desk.Drawing()) desk.FinishRound();
-            tracing = true;
+            benchsupport::TraceAllocations(true);
             DrawFrame(desk);
-            tracing = false;
+            benchsupport::TraceAllocations(false);
         }
         return 0;
     }

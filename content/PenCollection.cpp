@@ -7,9 +7,9 @@
 
 using QUARN::Util::Tools::Extend;
 
-Quillory::Mono::Pen* PenCollection::GetPen(int index) const {
+Quillory::Base::PenBase* PenCollection::GetPen(int index) const {
     if (index >= 0 && index < static_cast<int>(Pen.size()))
-        if (Quillory::Mono::Pen* pen = Pen[static_cast<std::size_t>(index)].Get()) return pen;
+        if (Quillory::Base::PenBase* pen = Pen[static_cast<std::size_t>(index)].Get()) return pen;
     Extend::Error("No pen found at " + Extend::Colorful(std::to_string(index), engine::Color::Yellow()) +
                   ": Replace return default(null)");
     return nullptr;

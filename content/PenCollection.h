@@ -1,14 +1,14 @@
 #pragma once
 #include <vector>
 
+#include "content/base/PenBase.h"
 #include "engine/core/Handle.h"
-#include "play/Pen.h"
 
 // The pen templates.
 class PenCollection {
 public:
-    std::vector<engine::Handle<Quillory::Mono::Pen>> Pen;
+    std::vector<engine::Handle<Quillory::Base::PenBase>> Pen;
 
     // The template at `index`; null (and an error line) when there is none.
-    [[nodiscard]] Quillory::Mono::Pen* GetPen(int index) const;
+    [[nodiscard]] Quillory::Base::PenBase* GetPen(int index) const;
 };

@@ -3,7 +3,7 @@
 #include "framework/manager/ObjectPool.h"
 
 using QUARN::Manager::ObjectPool;
-using Quillory::Mono::Pen;
+using Pen = Quillory::Base::PenBase;
 
 Pen* PenFactory::Get(PenColor penColor, float radius) {
     // Every colour comes from the same template, so every pen shares one pool.

@@ -4,7 +4,7 @@
 #include "content/ColorCollection.h"
 #include "content/PenCollection.h"
 #include "content/PenColor.h"
-#include "play/Pen.h"
+#include "content/base/PenBase.h"
 
 // Makes coloured pens from the first pen template through the object pool, and gives them back.
 class PenFactory {
@@ -15,6 +15,6 @@ public:
 
     // A pen, new or reused, initialised with the colour's data and the brush radius; null when the pen
     // catalogue has no template or the pool cannot make one (both logged).
-    [[nodiscard]] Quillory::Mono::Pen* Get(PenColor penColor, float radius);
-    void Recycle(Quillory::Mono::Pen* pen);
+    [[nodiscard]] Quillory::Base::PenBase* Get(PenColor penColor, float radius);
+    void Recycle(Quillory::Base::PenBase* pen);
 };

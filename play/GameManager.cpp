@@ -36,8 +36,8 @@ void GameManager::InitData(int level) {
     if (index < 0) index += n;
     curLevelData = order->GetLevelData(index);
     if (!curLevelData.LevelPaths || curLevelData.LevelPaths->empty()) {
-        Extend::Error("Cannot start level " + std::to_string(level) + ": order entry " + std::to_string(index) +
-                      " has no paths");
+        Extend::Error("Cannot start level " + std::to_string(level) + ": order entry " +
+                      std::to_string(index) + " has no paths");
         return;
     }
     curPens.assign(static_cast<std::size_t>(PathCount()), {});
@@ -53,7 +53,8 @@ void GameManager::ClearMap() {
     const auto& paths = *curLevelData.LevelPaths;
     for (int k = 0; k < static_cast<int>(paths.size()); ++k) {
         const auto& path = paths[static_cast<std::size_t>(k)];
-        curPens[static_cast<std::size_t>(k)] = penFactory ? penFactory->Get(path.penColor, path.radius) : nullptr;
+        curPens[static_cast<std::size_t>(k)] =
+            penFactory ? static_cast<Pen*>(penFactory->Get(path.penColor, path.radius)) : nullptr;
         penMap[k] = nullptr;
     }
     SceneManager::Instance().Soft();
@@ -69,7 +70,8 @@ void GameManager::CheckPens(Pen* movePen, int pathIndex) {
         SceneManager::Instance().Soft();
         return;
     }
-    if (Pen* previous = penMap[pathIndex].Get(); previous && previous != movePen) previous->penState = PenState::Perpare;
+    if (Pen* previous = penMap[pathIndex].Get(); previous && previous != movePen)
+        previous->penState = PenState::Perpare;
     for (auto& [key, pen] : penMap) {
         if (key != pathIndex && pen.Get() == movePen) {
             pen = nullptr;
@@ -191,7 +193,8 @@ float GameManager::RightPercent() const {
     for (int k = 0; k < n; ++k) {
         // A path without a recorded colour counts as not drawn in its colour.
         const auto it = penColorMap.find(k);
-        if (it != penColorMap.end() && it->second == (*curLevelData.LevelPaths)[static_cast<std::size_t>(k)].penColor)
+        if (it != penColorMap.end() &&
+            it->second == (*curLevelData.LevelPaths)[static_cast<std::size_t>(k)].penColor)
             ++right;
     }
     return static_cast<float>(right) / static_cast<float>(n);

@@ -5,6 +5,7 @@
 #include "content/PenColor.h"
 #include "content/base/ColorData.h"
 #include "content/base/Path.h"
+#include "content/base/PenBase.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
@@ -20,20 +21,21 @@
 namespace Quillory::Mono {
 
 // A pen: carried from the rack onto a path, then runs along it painting the sheet in its colour.
-class Pen : public engine::ComponentOf<Pen> {
+class Pen : public engine::ComponentOf<Pen, Quillory::Base::PenBase> {
 public:
     PenState penState = PenState::Perpare;
     Quillory::Base::ColorData data;
     engine::Handle<engine::PaintSphere> p3DPaintSphere;  // found among the children on creation
     engine::Handle<engine::HitEmitter> p3DHitNearby;     // found among the children on creation
-    // Authored: the first shows the paint colour, the second (only when there are exactly two) the body colour.
+    // Authored: the first shows the paint colour, the second (only when there are exactly two) the body
+    // colour.
     std::vector<engine::Handle<engine::MeshRenderer>> meshRenderers;
-    engine::Handle<engine::Transform> center;  // authored: the part that turns between strokes
-    FXFactory* factory = nullptr;              // authored: trail effects; none made while empty
+    engine::Handle<engine::Transform> center;    // authored: the part that turns between strokes
+    FXFactory* factory = nullptr;                // authored: trail effects; none made while empty
     std::vector<engine::Handle<PenFX>> penFXes;  // live trail effects, oldest first
 
     // Resets the pen for a new hand-out: waiting, coloured from `data`, brush of `radius`, not painting.
-    void Initialize(const Quillory::Base::ColorData& data, float radius);
+    void Initialize(const Quillory::Base::ColorData& data, float radius) override;
 
     // Runs the path stroke by stroke with the brush on, lifting and turning between strokes; when done,
     // calls endAction(PathIndex, data.penColor) once. Started on whoever owns the run (the game manager).
@@ -48,6 +50,8 @@ protected:
     void OnUpdate(float dt) override;
 
 private:
+    // Hands each corner of a stroke to the brush as the pen passes it, so a fast pen paints its route.
+    static void PassCorner(void* pen, const glm::vec3& point);
     static int BaseColorPropertyId();
     static engine::MaterialPropertyBlock& SharedPropertyBlock();
 };

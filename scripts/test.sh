@@ -15,6 +15,11 @@ cmake --build build-san -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-san --output-on-failure
 
+# The loaders of outside files under libFuzzer: each target's corpus replayed, then 20 s of new inputs.
+for target in level_file picture prefs; do
+  scripts/fuzz.sh "$target" 20
+done
+
 # The same game built for the browser and played by touch in headless Chromium.
 scripts/web.sh
 scripts/test-web.sh

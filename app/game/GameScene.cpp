@@ -3,18 +3,24 @@
 #include <cmath>
 #include <string>
 
+#include "app/game/ItemScenery.h"
+#include "app/game/SaleAssembly.h"
+#include "ui/UIManager.h"
 #include "content/loader/JsonFile.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Canvas.h"
 #include "engine/physics/PlaneCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/CanvasCamera.h"
+#include "engine/render/Canvas.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
-#include "play/LightManager.h"
-#include "play/drag/PenDragTemplate.h"
 #include "play/GameManager.h"
 #include "play/LevelManager.h"
+#include "play/LightManager.h"
 #include "play/PenSoft.h"
+#include "play/PenSymbol.h"
+#include "play/drag/PenDragTemplate.h"
 #include "play/fx/FXTemplateLoader.h"
+#include "play/loader/PenTemplateLoader.h"
 #include "scene/PaperTemplate.h"
 #include "scene/SceneManager.h"
 
@@ -31,7 +37,8 @@ engine::Color Rgba(const nlohmann::json& j, const char* key, engine::Color fallb
     return {j[key][0].get<float>(), j[key][1].get<float>(), j[key][2].get<float>(), j[key][3].get<float>()};
 }
 
-// A soft, warm desk surface: a gentle vignette with faint grain, so the flat colour does not look like a debug view.
+// A soft, warm desk surface: a gentle vignette with faint grain, so the flat colour does not look like a
+// debug view.
 engine::TexturePtr DeskTexture(engine::Color base, engine::Color grain) {
     constexpr int size = 256;
     auto tex = std::make_shared<engine::Texture>(size, size);
@@ -41,7 +48,8 @@ engine::TexturePtr DeskTexture(engine::Color base, engine::Color grain) {
         for (int x = 0; x < size; ++x) {
             seed = seed * 1664525u + 1013904223u;
             const float noise = static_cast<float>(seed >> 24) / 255.0f;
-            const float stripe = 0.5f + 0.5f * std::sin(static_cast<float>(y) * 0.21f + std::sin(static_cast<float>(x) * 0.03f) * 2.0f);
+            const float stripe = 0.5f + 0.5f * std::sin(static_cast<float>(y) * 0.21f +
+                                                        std::sin(static_cast<float>(x) * 0.03f) * 2.0f);
             const float dx = (static_cast<float>(x) - size / 2.0f) / (size / 2.0f);
             const float dy = (static_cast<float>(y) - size / 2.0f) / (size / 2.0f);
             const float vignette = 1.0f - 0.10f * (dx * dx + dy * dy);
@@ -60,8 +68,8 @@ engine::TexturePtr DeskTexture(engine::Color base, engine::Color grain) {
     return tex;
 }
 
-engine::GameObject& MakeQuad(engine::Scene& scene, const std::string& name, glm::vec2 size, engine::MaterialPtr material,
-                             engine::Transform* parent = nullptr) {
+engine::GameObject& MakeQuad(engine::Scene& scene, const std::string& name, glm::vec2 size,
+                             engine::MaterialPtr material, engine::Transform* parent = nullptr) {
     engine::GameObject& go = scene.CreateObject(name, parent);
     go.AddComponent<engine::MeshFilter>().mesh = engine::Mesh::Plane(size.x, size.y);
     go.AddComponent<engine::MeshRenderer>().SetSharedMaterial(std::move(material));
@@ -99,6 +107,7 @@ std::unique_ptr<GameScene> BuildGameScene(engine::Context& ctx, const std::files
     uiCamera.depth = 1;
     uiCamera.clearColorBuffer = false;
     uiCamera.cullingMask = 1 << UiLayer;
+    uiCameraObject.AddComponent<engine::CanvasCamera>();  // bag items stand in the canvas's pixel space
     camera.cullingMask = ~(1 << UiLayer);
     engine::GameObject& canvas = scene.CreateObject("Canvas");
     canvas.layer = UiLayer;
@@ -139,13 +148,14 @@ std::unique_ptr<GameScene> BuildGameScene(engine::Context& ctx, const std::files
     const glm::vec3 traySize = Vec3(rackData, "tray", {8.6f, 0.3f, 1.3f});
     tray.AddComponent<engine::MeshFilter>().mesh = engine::Mesh::Box(traySize);
     tray.AddComponent<engine::MeshRenderer>().SetSharedMaterial(trayMaterial);
-    tray.transform().SetPosition(glm::vec3(rack.transform().Position().x, traySize.y * 0.5f, rack.transform().Position().z) +
-                                 Vec3(rackData, "trayOffset", {0, 0, 0}));
+    tray.transform().SetPosition(
+        glm::vec3(rack.transform().Position().x, traySize.y * 0.5f, rack.transform().Position().z) +
+        Vec3(rackData, "trayOffset", {0, 0, 0}));
 
     // Content: catalogues, level path trees under the anchor's placement, the pen template.
-    out->content = LoadGameContent(assetDir, paperTrans.transform(), ctx.log);
-    if (!out->content || out->content->levelOrder.OrderCount() == 0) {
-        ctx.log.Error("No playable level in " + (assetDir / "levels").string());
+    out->content = LoadGameContent(assetDir, paperTrans.transform(), ctx.log, LoadPenTemplate);
+    if (const std::string why = WhyUnplayable(out->content.get(), assetDir); !why.empty()) {
+        ctx.log.Error(why);
         return nullptr;
     }
     GameContent& content = *out->content;
@@ -162,12 +172,15 @@ std::unique_ptr<GameScene> BuildGameScene(engine::Context& ctx, const std::files
 
     for (const auto& pen : content.pens.Pen)
         if (pen) Quillory::Mono::AddDragging(pen->gameObject());
+    // Colour-blind symbols: every pen carries its badge, shown while the player's switch is on.
+    for (const auto& pen : content.pens.Pen)
+        if (pen) Quillory::Mono::AddPenSymbol(*static_cast<Quillory::Mono::Pen*>(pen.Get()), content.symbols, 0.42f);
 
     // Trail effects are decoration: without them the game still plays.
     try {
         out->effects = LoadFXFactory(assetDir / "effects.json", ctx.templates);
         for (const auto& pen : content.pens.Pen)
-            if (pen) pen->factory = out->effects.get();
+            if (pen) static_cast<Quillory::Mono::Pen*>(pen.Get())->factory = out->effects.get();
     } catch (const std::exception& e) {
         ctx.log.Error(std::string(e.what()) + " (pens leave no trail effects)");
     }
@@ -192,6 +205,17 @@ std::unique_ptr<GameScene> BuildGameScene(engine::Context& ctx, const std::files
     line.endWidth = lightData.value("endWidth", 0.18f);
     line.sortingOrder = 1;  // over the sheet's film
     Quillory::Manager::LightManager::Instance().linePrefab = &line;
+    if (!BuildItemScenery(ctx, *out, layout, assetDir)) return nullptr;
+    try {
+        out->sale = std::make_unique<SaleParts>(BuildSale(ctx, canvas, assetDir));
+    } catch (const std::exception& e) {
+        ctx.log.Error(e.what());
+        return nullptr;
+    }
+    sceneManager.sellScene = out->sale->scenery.root;
+    sceneManager.desk = out->sale->scenery.desk;
+    out->sellScene = out->sale->scenery.root;
+    sceneManager.buyerReset = [] { Quillory::Manager::UIManager::Instance().BuyerReset(); };
     (void)Quillory::Manager::LevelManager::Instance();
     return out;
 }

@@ -48,6 +48,7 @@ std::function<bool(Options&, std::string_view)> Flag(bool Options::*field) {
 const std::vector<Spec>& Specs() {
     static const std::vector<Spec> specs = {
         {"--help", "", "print this help and exit", nullptr},
+        {"--version", "", "print the game's version and exit", nullptr},
         {"--data-dir", "DIR", "keep saves in DIR (default: the user's data folder)",
          TextInto(&Options::dataDir)},
         {"--seed", "N", "seed the random source with N (0 or more)",
@@ -61,6 +62,7 @@ const std::vector<Spec>& Specs() {
         {"--frames", "N", "quit after N frames (1 or more; default: run until closed)",
          IntInto(&Options::frames, 1)},
         {"--screenshot", "FILE", "write the last frame to FILE as PNG", TextInto(&Options::screenshot)},
+        {"--report", "FILE", "write a JSON report of the game's state to FILE on exit", TextInto(&Options::report)},
         {"--fullscreen", "", "fill the screen (the view stays portrait)", Flag(&Options::fullscreen)},
         {"--level", "N", "start at level N (1 or more) instead of the saved one",
          IntInto(&Options::level, 1)},
@@ -71,11 +73,16 @@ const std::vector<Spec>& Specs() {
              if (v) o.autoplayMistakes = *v, o.autoplay = true;
              return v.has_value();
          }},
-        {"--autoplay-levels", "N", "autoplay N levels (1 or more), then quit showing the last drawing",
+        {"--autoplay-levels", "N", "autoplay N levels (1 or more) through the item and the tear, then quit",
          [](Options& o, std::string_view t) {
              const auto v = Whole<int>(t, 1, std::numeric_limits<int>::max());
              if (v) o.autoplayLevels = *v, o.autoplay = true;
              return v.has_value();
+         }},
+        {"--autoplay-quit-on-result", "", "with --autoplay-levels, quit on the last level's result instead",
+         [](Options& o, std::string_view) {
+             o.autoplayQuitOnResult = o.autoplay = true;
+             return true;
          }},
         {"--draw-mode", "MODE", "together (play after placing every pen) or onebyone (each pen starts when placed)",
          [](Options& o, std::string_view t) {
@@ -88,6 +95,12 @@ const std::vector<Spec>& Specs() {
         {"--height", "N", "window height in window units (default: the last size, else 960)",
          IntInto(&Options::height, 1)},
         {"--font", "PATH", "the UI font file (default: DejaVu Sans Bold)", TextInto(&Options::font)},
+        {"--sound", "on|off", "turn the sound on or off (kept, as the settings button would)",
+         [](Options& o, std::string_view t) {
+             if (t != "on" && t != "off") return false;
+             o.sound = std::string(t);
+             return true;
+         }},
     };
     return specs;
 }
@@ -100,6 +113,10 @@ ParsedOptions Fail(std::string message) {
 }
 
 }  // namespace
+
+const char* GameVersion() {
+    return QUILLORY_VERSION;
+}
 
 ParsedOptions ParseOptions(const std::vector<std::string_view>& args) {
     ParsedOptions out;
@@ -115,8 +132,10 @@ ParsedOptions ParseOptions(const std::vector<std::string_view>& args) {
         for (const Spec& s : Specs())
             if (s.name == arg) spec = &s;
         if (!spec) return Fail("unknown option '" + std::string(args[i]) + "'");
-        if (spec->name == "--help") {
-            out.action = ParsedOptions::Action::Help;
+        if (spec->name == "--help" || spec->name == "--version") {
+            if (inlineValue) return Fail(std::string(spec->name) + " takes no value");
+            out.action =
+                spec->name == "--help" ? ParsedOptions::Action::Help : ParsedOptions::Action::Version;
             return out;
         }
         if (spec->value.empty()) {

@@ -10,7 +10,6 @@
 #include "content/loader/LevelFile.h"
 #include "content/loader/LevelPictures.h"
 #include "content/loader/PathTree.h"
-#include "content/loader/PenTemplateLoader.h"
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
 
@@ -48,10 +47,11 @@ public:
         }
     }
 
-    void LoadPen() {
+    void LoadPen(const Quillory::Base::PenTemplateLoader& loadPen) {
+        if (!loadPen) return;  // a reader of levels only
         try {
             content.pens.Pen.emplace_back(
-                &LoadPenTemplate(assetDir / "pen.json", engine::Context::Current().templates));
+                &loadPen(assetDir / "pen.json", engine::Context::Current().templates));
         } catch (const ContentError& e) {
             Report(e.what());
         }
@@ -189,18 +189,28 @@ private:
 }  // namespace
 
 std::unique_ptr<GameContent> LoadGameContent(const std::filesystem::path& assetDir,
-                                             const engine::Transform& paperAnchor, engine::Log& log) {
+                                             const engine::Transform& paperAnchor, engine::Log& log,
+                                             const Quillory::Base::PenTemplateLoader& loadPen) {
     auto content = std::make_unique<GameContent>();
     content->levelFactory.levelPictureCollection = &content->pictures;
     content->levelFactory.levelPathCollection = &content->paths;
     content->levelOrder.factory = &content->levelFactory;
     content->penFactory.colorCollection = &content->colors;
     content->penFactory.penCollection = &content->pens;
+    content->symbols.SetFolder(assetDir / "symbols", &log);
 
     ContentLoader loader(*content, assetDir, log);
     loader.LoadColors();
     loader.LoadSettings();
-    loader.LoadPen();
+    loader.LoadPen(loadPen);
     loader.LoadLevels(paperAnchor);
     return content;
+}
+
+std::string WhyUnplayable(const GameContent* content, const std::filesystem::path& assetDir) {
+    if (!content || content->levelOrder.OrderCount() == 0)
+        return "No playable level in " + (assetDir / "levels").string();
+    if (content->pens.Pen.empty())
+        return "No pen to play with: " + (assetDir / "pen.json").string() + " did not load";
+    return {};
 }

@@ -19,6 +19,9 @@ namespace engine {
 
 namespace {
 
+// The key light: from above, a little from the left and from the viewer's side.
+const glm::vec3 KeyLightDirection = glm::normalize(glm::vec3(0.45f, -0.8f, 0.4f));
+
 // The main colour and texture as the unlit shaders read them: the renderer's block over its material,
 // "_Color" before "_BaseColor" and "_MainTex" before "_BaseMap", white when neither is set.
 Color MainColor(const MeshRenderer& renderer) {
@@ -44,6 +47,7 @@ TexturePtr MainTexture(const MeshRenderer& renderer) {
 
 struct GlRenderer::Impl {
     GlResources gl;
+    FramePlan plan;  // kept: planning reuses its room
     std::vector<glm::vec3> linePoints;
     std::vector<glm::vec2> lineUvs;
     std::vector<StreamVertex> vertices;
@@ -63,6 +67,7 @@ struct GlRenderer::Impl {
         const glm::mat4 cameraToWorld = glm::inverse(camera.ViewMatrix());
         const LineStripView eye{camera.transform().Position(), camera.transform().Forward(),
                                 camera.orthographic};
+        gl.UseLitView(eye.eye, eye.viewForward, camera.orthographic, KeyLightDirection);
 
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
@@ -81,8 +86,13 @@ struct GlRenderer::Impl {
                      const LineStripView& eye) {
         switch (item.kind) {
             case DrawItem::Kind::Mesh:
-                gl.UseUnlit(viewProjection * item.model, MainColor(*item.renderer),
-                            MainTexture(*item.renderer));
+                if (const Material* material = item.renderer->SharedMaterial().get();
+                    material && material->kind == ShaderKind::Lit)
+                    gl.UseLit(viewProjection * item.model, item.model, MainColor(*item.renderer),
+                              MainTexture(*item.renderer));
+                else
+                    gl.UseUnlit(viewProjection * item.model, MainColor(*item.renderer),
+                                MainTexture(*item.renderer));
                 gl.meshes.Draw(item.mesh, gl.stats);
                 break;
             case DrawItem::Kind::Line:
@@ -156,7 +166,8 @@ const RenderStats& GlRenderer::LastFrame() const {
 void GlRenderer::Render(Context& context, const Viewport& view, int drawableWidth, int drawableHeight) {
     GlResources& gl = impl->gl;
     gl.stats = {};
-    const FramePlan plan = PlanFrame(context.scene);
+    FramePlan& plan = impl->plan;
+    PlanFrame(context.scene, plan);
 
     // Clears obey the masks: open them all, whatever the last pass left.
     glDepthMask(GL_TRUE);
@@ -172,11 +183,13 @@ void GlRenderer::Render(Context& context, const Viewport& view, int drawableWidt
     glEnable(GL_SCISSOR_TEST);
     // Double-sided: a peeled film and a bent sheet show their backs.
     glDisable(GL_CULL_FACE);
-    for (const CameraPass& pass : plan.passes) impl->DrawCamera(pass, view);
+    for (const CameraPass& pass : plan)
+        if (!pass.camera->drawsOverCanvas) impl->DrawCamera(pass, view);
     DrawCanvases(plan.canvases, Screen{view.width, view.height}, gl);
+    for (const CameraPass& pass : plan)
+        if (pass.camera->drawsOverCanvas) impl->DrawCamera(pass, view);
     glDisable(GL_SCISSOR_TEST);
 
-    gl.text.EndFrame();
     gl.textures.DropDead();
     gl.meshes.DropDead();
 }

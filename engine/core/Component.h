@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 
 #include "engine/core/Handle.h"
@@ -9,6 +10,17 @@ class GameObject;
 class Transform;
 class Routine;
 class RoutineHandle;
+
+// A key per C++ type, compared as a pointer: the scene's indexes and GetComponent match exact types
+// with it instead of walking the class tree.
+template <class T>
+struct TypeKeyHolder {
+    static constexpr char key = 0;
+};
+template <class T>
+[[nodiscard]] constexpr const void* TypeKeyOf() {
+    return &TypeKeyHolder<T>::key;
+}
 
 // Lets the copy pass reach every handle field of a component, so references into a copied tree can be
 // pointed at the copy's own parts.
@@ -45,6 +57,9 @@ public:
     // Visit every handle field that may point inside the object's own tree.
     virtual void VisitReferences(ReferenceVisitor&) {}
 
+    // The key of this component's own class (TypeKeyOf<Class>()), or null for a class that does not say.
+    [[nodiscard]] virtual const void* ExactType() const { return nullptr; }
+
     // Runs a routine owned by this component: it stops when this object is deactivated or destroyed.
     RoutineHandle StartRoutine(Routine routine);
 
@@ -54,7 +69,8 @@ public:
 protected:
     virtual void OnCreate() {}
     virtual void OnStart() {}
-    virtual void OnUpdate(float /*dt*/) {}
+    // Reached only by a class that has no per-frame step: the scene then stops offering it one.
+    virtual void OnUpdate(float /*dt*/) { noUpdate = true; }
     virtual void OnDestroy() {}
 
 private:
@@ -65,7 +81,9 @@ private:
     bool started = false;
     bool created = false;
     bool destroyed = false;
-    bool doomed = false;  // removal requested, applied at the end of the frame
+    bool doomed = false;             // removal requested, applied at the end of the frame
+    bool noUpdate = false;           // its class keeps the empty per-frame step
+    std::uint64_t attachSerial = 0;  // attach order across the scene: the order of the per-frame lists
 };
 
 // Supplies Clone() by copy-construction.
@@ -76,6 +94,7 @@ public:
     [[nodiscard]] std::unique_ptr<Component> Clone() const override {
         return std::make_unique<Derived>(static_cast<const Derived&>(*this));
     }
+    [[nodiscard]] const void* ExactType() const override { return TypeKeyOf<Derived>(); }
 };
 
 }  // namespace engine

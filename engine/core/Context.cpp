@@ -1,5 +1,6 @@
 #include "engine/core/Context.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/prefs/MemoryPreferenceStore.h"
@@ -9,14 +10,19 @@ namespace {
 Context* current = nullptr;
 }
 
-Context::Context() : prefs(std::make_unique<MemoryPreferenceStore>()), previous(current) { current = this; }
+Context::Context() : prefs(std::make_unique<MemoryPreferenceStore>()), previous(current) {
+    current = this;
+    detail::Registry::MakeCurrent(&handles);
+}
 
 Context::~Context() {
     // Objects go before the services they may call in their destruction hooks.
     scene.Clear();
     templates.Clear();
+    systems.clear();
     services.clear();
     current = previous;
+    detail::Registry::MakeCurrent(previous ? &previous->handles : nullptr);
 }
 
 Context& Context::Current() {
@@ -24,32 +30,68 @@ Context& Context::Current() {
     return *current;
 }
 
-bool Context::HasCurrent() { return current != nullptr; }
+bool Context::HasCurrent() {
+    return current != nullptr;
+}
 
-void Context::SetPrefs(std::unique_ptr<PreferenceStore> store) { prefs = std::move(store); }
+void Context::SetPrefs(std::unique_ptr<PreferenceStore> store) {
+    prefs = std::move(store);
+}
 
-void Context::AddSystem(FramePhase phase, FrameSystem& system) {
-    systems.emplace(static_cast<int>(phase), &system);
+void Context::Register(FramePhase phase, FrameSystem& system, std::unique_ptr<FrameSystem> owned) {
+    systems.push_back(SystemEntry{phase, &system, std::move(owned)});
+}
+
+void Context::AddSystem(FramePhase phase, std::unique_ptr<FrameSystem> system) {
+    if (!system) return;
+    FrameSystem& ref = *system;
+    Register(phase, ref, std::move(system));
+}
+
+void Context::RemoveSystem(FrameSystem& system) {
+    for (SystemEntry& e : systems)
+        if (e.system == &system) e.system = nullptr;
+    if (!ticking) DropRemovedSystems();
+}
+
+void Context::DropRemovedSystems() {
+    // Moved out first: a system's destructor may add or remove systems.
+    std::vector<std::unique_ptr<FrameSystem>> gone;
+    for (SystemEntry& e : systems)
+        if (!e.system && e.owned) gone.push_back(std::move(e.owned));
+    systems.erase(
+        std::remove_if(systems.begin(), systems.end(), [](const SystemEntry& e) { return !e.system; }),
+        systems.end());
+}
+
+std::size_t Context::SystemCount() const {
+    return static_cast<std::size_t>(std::count_if(systems.begin(), systems.end(),
+                                                  [](const SystemEntry& e) { return e.system != nullptr; }));
 }
 
 void Context::Tick(float realDt) {
     time.Advance(realDt);
     const float dt = time.deltaTime;
-    // Looked up afresh per group: a system made during the frame (a service on first use) still runs in
+    ticking = true;
+    // By index and phase by phase: a system made during the frame (a service on first use) still runs in
     // its phase this frame if that phase is yet to come.
-    int done = -1;
-    auto runUntil = [&](FramePhase limit) {
-        const auto end = systems.upper_bound(static_cast<int>(limit));
-        for (auto it = systems.upper_bound(done); it != end; ++it) it->second->Step(dt);
-        done = static_cast<int>(limit);
+    auto run = [&](FramePhase first, FramePhase last) {
+        for (int phase = static_cast<int>(first); phase <= static_cast<int>(last); ++phase)
+            for (std::size_t i = 0; i < systems.size(); ++i) {
+                if (static_cast<int>(systems[i].phase) != phase) continue;
+                if (FrameSystem* system = systems[i].system) system->Step(dt);
+            }
     };
-    runUntil(FramePhase::Pointer);
+    run(FramePhase::Pointer, FramePhase::Pointer);
     scene.RunStartHooks();
     scene.RunUpdates(dt);
     routines.Step(dt);
-    runUntil(FramePhase::Late);
+    run(FramePhase::Tweens, FramePhase::Late);
     scene.Flush(dt);
     input.EndFrame();
+    ticking = false;
+    if (std::any_of(systems.begin(), systems.end(), [](const SystemEntry& e) { return !e.system; }))
+        DropRemovedSystems();
 }
 
 void Context::RunFrames(int frames, float dt) {

@@ -1,6 +1,6 @@
 #pragma once
-#include <map>
 #include <memory>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -19,7 +19,8 @@ class PreferenceStore;
 // Where a frame system runs within a frame (see docs/ENGINE.md for the whole order).
 enum class FramePhase { Pointer = 0, Tweens = 1, Painting = 2, Effects = 3, Late = 4 };
 
-// A service that takes part in every frame.
+// A service that takes part in every frame. A class made through Context::Service<T>() that is a frame
+// system names its phase as `static constexpr FramePhase Phase`, and is stepped from its first use on.
 class FrameSystem {
 public:
     virtual ~FrameSystem() = default;
@@ -39,25 +40,28 @@ public:
     [[nodiscard]] static Context& Current();
     [[nodiscard]] static bool HasCurrent();
 
+    // First, so it outlasts everything that holds a slot in it.
+    detail::Registry handles;
     Log log;
     Time time;
     Random random;
     Input input;
     Screen screen;
     RoutineScheduler routines{log};
-    Scene scene{true};     // the live scene
+    Scene scene{true};       // the live scene
     Scene templates{false};  // authored templates: copied from, never stepped
 
     [[nodiscard]] PreferenceStore& Prefs() { return *prefs; }
     void SetPrefs(std::unique_ptr<PreferenceStore> store);
 
-    // One instance of T per context, made on first use.
+    // One instance of T per context, made on first use. A frame system is stepped in T::Phase from then on.
     template <class T>
     T& Service() {
         auto it = services.find(typeid(T));
         if (it == services.end()) {
             auto holder = std::make_shared<T>();
             it = services.emplace(typeid(T), holder).first;
+            if constexpr (std::is_base_of_v<FrameSystem, T>) Register(T::Phase, *holder, nullptr);
         }
         return *static_cast<T*>(it->second.get());
     }
@@ -66,8 +70,19 @@ public:
         return services.count(typeid(T)) != 0;
     }
 
-    // Systems are stepped in phase order, then in the order they were added.
-    void AddSystem(FramePhase phase, FrameSystem& system);
+    // Systems are stepped in phase order, then in the order they were added. The context owns what it is
+    // given; a system removed during a frame is no longer stepped and goes at the end of that frame.
+    template <class T, class... Args>
+    T& AddSystem(FramePhase phase, Args&&... args) {
+        auto system = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *system;
+        Register(phase, ref, std::move(system));
+        return ref;
+    }
+    void AddSystem(FramePhase phase, std::unique_ptr<FrameSystem> system);
+    // Stops stepping `system`; one the context owns is destroyed (at once between frames).
+    void RemoveSystem(FrameSystem& system);
+    [[nodiscard]] std::size_t SystemCount() const;
 
     // One frame of `realDt` seconds: time, start hooks, per-frame steps, routines, systems, flush.
     void Tick(float realDt);
@@ -77,7 +92,15 @@ public:
 private:
     std::unique_ptr<PreferenceStore> prefs;
     std::unordered_map<std::type_index, std::shared_ptr<void>> services;
-    std::multimap<int, FrameSystem*> systems;
+    struct SystemEntry {
+        FramePhase phase;
+        FrameSystem* system;                 // null once removed
+        std::unique_ptr<FrameSystem> owned;  // what AddSystem was given; services own theirs
+    };
+    void Register(FramePhase phase, FrameSystem& system, std::unique_ptr<FrameSystem> owned);
+    void DropRemovedSystems();
+    std::vector<SystemEntry> systems;
+    bool ticking = false;
     Context* previous;
 };
 

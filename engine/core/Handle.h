@@ -13,7 +13,10 @@ public:
     explicit HandleBase(const Object* object)
         : index(object ? object->SlotIndex() : 0), generation(object ? object->SlotGeneration() : 0) {}
 
-    [[nodiscard]] Object* Resolve() const { return detail::Registry::Get().Resolve(index, generation); }
+    [[nodiscard]] Object* Resolve() const {
+        const detail::Registry* registry = detail::Registry::Current();
+        return registry ? registry->Resolve(index, generation) : nullptr;
+    }
     [[nodiscard]] bool Alive() const { return Resolve() != nullptr; }
     void Reset() { index = generation = 0; }
     void Retarget(const Object* object) { *this = HandleBase(object); }

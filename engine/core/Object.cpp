@@ -1,62 +1,44 @@
 #include "engine/core/Object.h"
 
-#include <vector>
+#include "engine/core/Context.h"
 
 namespace engine {
 namespace detail {
 namespace {
-struct Slot {
-    Object* object = nullptr;
-    std::uint32_t generation = 1;
-};
-struct RegistryData {
-    std::vector<Slot> slots{Slot{}};  // slot 0 is the null handle
-    std::vector<std::uint32_t> freeList;
-};
-RegistryData& Data() {
-    static RegistryData data;
-    return data;
+std::uint32_t registriesMade = 0;
 }
-}  // namespace
+
+// 4096 ranges of a million generations each: a slot would have to die a million times to reach the next.
+Registry::Registry() : firstGeneration(((registriesMade++ & 0xfffu) << 20) | 1u), slots{Slot{}} {}
 
 Registry& Registry::Get() {
-    static Registry registry;
-    return registry;
+    if (!current) return Context::Current().handles;  // throws: objects belong to a context
+    return *current;
 }
 
 std::uint32_t Registry::Add(Object* object) {
-    auto& d = Data();
-    if (!d.freeList.empty()) {
-        const std::uint32_t index = d.freeList.back();
-        d.freeList.pop_back();
-        d.slots[index].object = object;
+    if (!freeList.empty()) {
+        const std::uint32_t index = freeList.back();
+        freeList.pop_back();
+        slots[index].object = object;
         return index;
     }
-    d.slots.push_back(Slot{object, 1});
-    return static_cast<std::uint32_t>(d.slots.size() - 1);
+    slots.push_back(Slot{object, firstGeneration});
+    return static_cast<std::uint32_t>(slots.size() - 1);
 }
 
 void Registry::Remove(std::uint32_t index) {
-    auto& d = Data();
-    d.slots[index].object = nullptr;
-    ++d.slots[index].generation;
-    d.freeList.push_back(index);
+    slots[index].object = nullptr;
+    ++slots[index].generation;
+    freeList.push_back(index);
 }
-
-Object* Registry::Resolve(std::uint32_t index, std::uint32_t generation) const {
-    const auto& d = Data();
-    if (index == 0 || index >= d.slots.size()) return nullptr;
-    const Slot& s = d.slots[index];
-    return s.generation == generation ? s.object : nullptr;
-}
-
-std::uint32_t Registry::Generation(std::uint32_t index) const { return Data().slots[index].generation; }
 }  // namespace detail
 
-Object::Object() : slot(detail::Registry::Get().Add(this)) {}
-Object::Object(const Object&) : slot(detail::Registry::Get().Add(this)) {}
-Object::~Object() { detail::Registry::Get().Remove(slot); }
-
-std::uint32_t Object::SlotGeneration() const { return detail::Registry::Get().Generation(slot); }
+// Made outside any context (a bare value in a test, say), an object has no slot: handles to it read empty.
+Object::Object() : registry(detail::Registry::Current()), slot(registry ? registry->Add(this) : 0) {}
+Object::Object(const Object&) : Object() {}
+Object::~Object() {
+    if (registry) registry->Remove(slot);
+}
 
 }  // namespace engine

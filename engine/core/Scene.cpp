@@ -27,6 +27,93 @@ GameObject& Scene::CreateObject(std::string name, Transform* parent) {
     return go;
 }
 
+void Scene::OrderedList::Add(Component* c) {
+    if (!items.empty()) {
+        const Component* last = items.back();
+        if (last->gameObject().Serial() > c->gameObject().Serial() ||
+            (last->owner == c->owner && last->attachSerial > c->attachSerial))
+            sorted = false;
+    }
+    items.push_back(c);
+}
+
+void Scene::OrderedList::Sort() {
+    if (sorted) return;
+    std::sort(items.begin(), items.end(), [](const Component* a, const Component* b) {
+        const auto sa = a->gameObject().Serial(), sb = b->gameObject().Serial();
+        return sa != sb ? sa < sb : a->attachSerial < b->attachSerial;
+    });
+    sorted = true;
+}
+
+void Scene::Indexed(Component& component) {
+    component.attachSerial = nextAttach++;
+    if (&component == &component.gameObject().transform()) return;
+    if (const void* type = component.ExactType())
+        byType[type].Add(&component);
+    else
+        ++unkeyedCount;
+    if (component.owner->admitted && runsHooks) {
+        unstarted.Add(&component);
+        updating.Add(&component);
+    }
+}
+
+void Scene::Admit() {
+    if (pending.empty()) return;
+    for (auto& p : pending) {
+        GameObject& o = *p;
+        o.admitted = true;
+        if (runsHooks)
+            for (std::size_t k = 1; k < o.components.size(); ++k) {
+                Component* c = o.components[k].get();
+                if (c->destroyed) continue;
+                if (!c->started) unstarted.Add(c);
+                if (!c->noUpdate) updating.Add(c);
+            }
+        objects.push_back(std::move(p));
+    }
+    pending.clear();
+    HierarchyChanged();
+}
+
+const std::vector<Component*>& Scene::ComponentsOfType(const void* typeKey) const {
+    static const std::vector<Component*> none;
+    auto it = byType.find(typeKey);
+    if (it == byType.end()) return none;
+    it->second.Sort();
+    return it->second.items;
+}
+
+Scene::TagBucket* Scene::Bucket(std::string_view tag) const {
+    for (TagBucket& b : tags)
+        if (b.tag == tag) return &b;
+    return nullptr;
+}
+
+void Scene::Retagged(GameObject& object, const std::string& oldTag) {
+    if (object.destroyed) return;
+    if (TagBucket* old = Bucket(oldTag)) {
+        auto& list = old->objects;
+        list.erase(std::remove(list.begin(), list.end(), &object), list.end());
+    }
+    const std::string& tag = object.tag;
+    if (tag == "Untagged") return;
+    TagBucket* bucket = Bucket(tag);
+    if (!bucket) bucket = &tags.emplace_back(TagBucket{tag, {}});
+    auto& list = bucket->objects;
+    const auto at =
+        std::upper_bound(list.begin(), list.end(), object.Serial(),
+                         [](std::uint64_t serial, const GameObject* o) { return serial < o->Serial(); });
+    list.insert(at, &object);
+}
+
+const std::vector<GameObject*>& Scene::ObjectsWithTag(std::string_view tag) const {
+    static const std::vector<GameObject*> none;
+    const TagBucket* bucket = Bucket(tag);
+    return bucket ? bucket->objects : none;
+}
+
 void Scene::Created(Component& component) {
     if (!runsHooks || component.created) return;
     component.created = true;
@@ -101,7 +188,8 @@ void Scene::DestroyNow(GameObject& object) {
     if (object.destroyed) return;
     object.destroyed = true;
     hasDead = true;
-    for (Transform* child : std::vector<Transform*>(object.transform().Children())) DestroyNow(child->gameObject());
+    for (Transform* child : std::vector<Transform*>(object.transform().Children()))
+        DestroyNow(child->gameObject());
     for (auto& c : object.components) {
         if (c->destroyed) continue;
         c->destroyed = true;
@@ -150,8 +238,7 @@ void Scene::Flush(float dt) {
         const bool destroyedAny = ApplyDestroys(first ? dt : 0.0f);
         first = false;
         const bool admitted = !pending.empty();
-        for (auto& p : pending) objects.push_back(std::move(p));
-        pending.clear();
+        Admit();
         if (hasDead) {
             hasDead = false;
             RemoveDead();
@@ -161,11 +248,26 @@ void Scene::Flush(float dt) {
 }
 
 void Scene::RemoveDead() {
+    // The indexes first: they still point at what is about to go.
+    const auto dead = [](const Component* c) { return c->destroyed; };
+    for (auto& [type, list] : byType) list.RemoveIf(dead);
+    unstarted.RemoveIf(dead);
+    updating.RemoveIf(dead);
+    for (TagBucket& b : tags)
+        b.objects.erase(std::remove_if(b.objects.begin(), b.objects.end(),
+                                       [](const GameObject* o) { return o->destroyed; }),
+                        b.objects.end());
+    if (unkeyedCount > 0)
+        for (const auto& o : objects)
+            for (const auto& c : o->components)
+                if (c->destroyed && !c->ExactType() && c.get() != o->transformPtr) --unkeyedCount;
+    HierarchyChanged();
     // Unlink and delete what is dead, children with their parents.
     for (auto& o : objects) {
         if (!o->destroyed) {
             auto& cs = o->components;
-            cs.erase(std::remove_if(cs.begin() + 1, cs.end(), [](const auto& c) { return c->destroyed; }), cs.end());
+            cs.erase(std::remove_if(cs.begin() + 1, cs.end(), [](const auto& c) { return c->destroyed; }),
+                     cs.end());
             continue;
         }
         Transform& t = o->transform();
@@ -201,6 +303,11 @@ GameObject* Scene::Find(std::string_view name) const {
 }
 
 GameObject* Scene::FindWithTag(std::string_view tag) const {
+    if (tag != "Untagged") {
+        for (GameObject* o : ObjectsWithTag(tag))
+            if (!o->destroyed && o->ActiveInHierarchy()) return o;
+        return nullptr;
+    }
     for (const auto* list : {&objects, &pending})
         for (const auto& o : *list)
             if (!o->destroyed && o->tag == tag && o->ActiveInHierarchy()) return o.get();
@@ -209,6 +316,11 @@ GameObject* Scene::FindWithTag(std::string_view tag) const {
 
 std::vector<GameObject*> Scene::FindAllWithTag(std::string_view tag) const {
     std::vector<GameObject*> out;
+    if (tag != "Untagged") {
+        for (GameObject* o : ObjectsWithTag(tag))
+            if (!o->destroyed && o->ActiveInHierarchy()) out.push_back(o);
+        return out;
+    }
     for (const auto* list : {&objects, &pending})
         for (const auto& o : *list)
             if (!o->destroyed && o->tag == tag && o->ActiveInHierarchy()) out.push_back(o.get());
@@ -226,34 +338,37 @@ std::vector<GameObject*> Scene::Objects() const {
 void Scene::RunStartHooks() {
     if (!runsHooks) return;
     // Objects made between frames join this frame.
-    for (auto& p : pending) objects.push_back(std::move(p));
-    pending.clear();
-    for (std::size_t i = 0; i < objects.size(); ++i) {
-        GameObject& o = *objects[i];
-        // Most objects are bare transforms (path points, holders): skip them before the hierarchy walk.
-        if (o.components.size() == 1 || o.destroyed || !o.ActiveInHierarchy()) continue;
-        for (std::size_t k = 0; k < o.components.size(); ++k) {
-            Component& c = *o.components[k];
-            if (c.started || !c.enabled || c.destroyed || c.doomed) continue;
-            c.started = true;
-            c.OnStart();
+    Admit();
+    unstarted.Sort();
+    // Those that cannot start yet (disabled, inactive) stay for a later frame. By index: a start hook may
+    // add components, which start in this same pass.
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < unstarted.items.size(); ++i) {
+        Component& c = *unstarted.items[i];
+        if (c.started || c.destroyed) continue;
+        if (!c.enabled || c.doomed || c.owner->destroyed || !c.owner->ActiveInHierarchy()) {
+            unstarted.items[kept++] = &c;
+            continue;
         }
+        c.started = true;
+        c.OnStart();
     }
+    unstarted.items.resize(kept);
 }
 
 void Scene::RunUpdates(float dt) {
     if (!runsHooks) return;
-    for (std::size_t i = 0; i < objects.size(); ++i) {
-        GameObject& o = *objects[i];
-        if (o.components.size() == 1 || o.destroyed || !o.ActiveInHierarchy()) continue;
-        for (std::size_t k = 0; k < o.components.size(); ++k) {
-            Component& c = *o.components[k];
-            if (!c.started || !c.enabled || c.destroyed) continue;
-            c.OnUpdate(dt);
-            if (o.destroyed) break;
-            if (!o.ActiveInHierarchy()) break;
-        }
+    updating.Sort();
+    bool learned = false;
+    for (std::size_t i = 0; i < updating.items.size(); ++i) {
+        Component& c = *updating.items[i];
+        if (!c.started || !c.enabled || c.destroyed || c.noUpdate) continue;
+        if (c.owner->destroyed || !c.owner->ActiveInHierarchy()) continue;
+        c.OnUpdate(dt);
+        learned = learned || c.noUpdate;
     }
+    // Classes without a step are not offered one again.
+    if (learned) updating.RemoveIf([](const Component* c) { return c->noUpdate; });
 }
 
 }  // namespace engine

@@ -7,12 +7,7 @@
 namespace engine {
 
 EffectsSystem& EffectsSystem::For(Context& context) {
-    auto& system = context.Service<EffectsSystem>();
-    if (!system.registered) {
-        context.AddSystem(FramePhase::Effects, system);
-        system.registered = true;
-    }
-    return system;
+    return context.Service<EffectsSystem>();
 }
 
 void EffectsSystem::Add(ParticleEffect& effect) {
@@ -26,7 +21,8 @@ void EffectsSystem::Remove(ParticleEffect& effect) {
 
 void EffectsSystem::Step(float dt) {
     for (const auto& handle : effects)
-        if (ParticleEffect* effect = handle.Get(); effect && effect->IsActiveAndEnabled()) effect->Simulate(dt);
+        if (ParticleEffect* effect = handle.Get(); effect && effect->IsActiveAndEnabled())
+            effect->Simulate(dt);
 }
 
 }  // namespace engine

@@ -12,7 +12,8 @@ class ParticleEffect;
 class EffectsSystem final : public FrameSystem {
 public:
     EffectsSystem() { effects.reserve(16); }
-    // This context's system, registered for its frames on first use.
+    static constexpr FramePhase Phase = FramePhase::Effects;
+    // This context's system (its Service), stepped from its first use on.
     static EffectsSystem& For(Context& context);
 
     void Add(ParticleEffect& effect);
@@ -21,7 +22,6 @@ public:
 
 private:
     std::vector<Handle<ParticleEffect>> effects;
-    bool registered = false;
 };
 
 }  // namespace engine

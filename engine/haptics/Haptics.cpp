@@ -7,22 +7,27 @@
 namespace engine {
 
 int RecordingHapticBackend::Count(const std::string& what) const {
-    return static_cast<int>(std::count_if(events.begin(), events.end(), [&](const Event& e) { return e.what == what; }));
+    return static_cast<int>(
+        std::count_if(events.begin(), events.end(), [&](const Event& e) { return e.what == what; }));
 }
 
-Haptics::Haptics() : backend(std::make_shared<RecordingHapticBackend>()) {
-    Context::Current().AddSystem(FramePhase::Late, *this);
-}
+Haptics::Haptics() : backend(std::make_shared<RecordingHapticBackend>()) {}
 
-Haptics& Haptics::Get() { return Context::Current().Service<Haptics>(); }
+Haptics& Haptics::Get() {
+    return Context::Current().Service<Haptics>();
+}
 
 void Haptics::SetBackend(std::shared_ptr<HapticBackend> b) {
     if (b) backend = std::move(b);
 }
 
-bool Haptics::VibrationEnabled() const { return Context::Current().Prefs().GetInt(SwitchKey, 1) == 1; }
+bool Haptics::VibrationEnabled() const {
+    return Context::Current().Prefs().GetInt(SwitchKey, 1) == 1;
+}
 
-void Haptics::SetVibrationEnabled(bool on) { Context::Current().Prefs().SetInt(SwitchKey, on ? 1 : 0); }
+void Haptics::SetVibrationEnabled(bool on) {
+    Context::Current().Prefs().SetInt(SwitchKey, on ? 1 : 0);
+}
 
 void Haptics::Play(HapticType type) {
     if (VibrationEnabled()) backend->Impact(type);

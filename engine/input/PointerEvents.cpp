@@ -41,11 +41,15 @@ void Send(GameObject& target, void (Handler::*call)(const PointerEventData&), co
 
 }  // namespace
 
-PointerEvents::PointerEvents() { Context::Current().AddSystem(FramePhase::Pointer, *this); }
+PointerEvents::PointerEvents() = default;
 
-PointerEvents& PointerEvents::Get() { return Context::Current().Service<PointerEvents>(); }
+PointerEvents& PointerEvents::Get() {
+    return Context::Current().Service<PointerEvents>();
+}
 
-GameObject* PointerEvents::PressedObject() const { return pressed.Get(); }
+GameObject* PointerEvents::PressedObject() const {
+    return pressed.Get();
+}
 
 void PointerEvents::Step(float) {
     const Input& input = Context::Current().input;

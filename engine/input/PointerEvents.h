@@ -22,6 +22,7 @@ class GameObject;
 // Stepped in FramePhase::Pointer, before start hooks and updates. A game opts in once with Get().
 class PointerEvents final : public FrameSystem {
 public:
+    static constexpr FramePhase Phase = FramePhase::Pointer;
     PointerEvents();
     // The current context's pointer events, registered for its frames on first use.
     static PointerEvents& Get();

@@ -1,8 +1,7 @@
 #pragma once
 #include <cstdint>
-#include <vector>
-
 #include <glm/glm.hpp>
+#include <vector>
 
 #include "engine/core/Context.h"
 #include "engine/core/Handle.h"
@@ -18,7 +17,8 @@ class PaintableMesh;
 class PaintingSystem final : public FrameSystem {
 public:
     PaintingSystem();
-    // This context's system, registered for its frames on first use.
+    static constexpr FramePhase Phase = FramePhase::Painting;
+    // This context's system (its Service), stepped from its first use on.
     static PaintingSystem& For(Context& context);
 
     void Add(HitEmitter& emitter);
@@ -43,7 +43,6 @@ private:
     std::vector<Handle<PaintableMesh>> surfaces;
     std::vector<Contact> contacts;
     std::uint64_t frame = 0;
-    bool registered = false;
 };
 
 }  // namespace engine

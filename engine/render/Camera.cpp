@@ -16,8 +16,8 @@ glm::mat4 Camera::ViewMatrix() const {
 
 glm::mat4 Camera::ProjectionMatrix(float aspect) const {
     if (orthographic)
-        return glm::ortho(-orthographicSize * aspect, orthographicSize * aspect, -orthographicSize, orthographicSize,
-                          nearClip, farClip);
+        return glm::ortho(-orthographicSize * aspect, orthographicSize * aspect, -orthographicSize,
+                          orthographicSize, nearClip, farClip);
     return glm::perspective(glm::radians(fieldOfView), aspect, nearClip, farClip);
 }
 
@@ -59,11 +59,14 @@ glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
 glm::vec3 Camera::ScreenToWorldPoint(const glm::vec3& p) const {
     return ScreenToWorldPoint(p, Context::Current().screen);
 }
-Ray Camera::ScreenPointToRay(const glm::vec2& p) const { return ScreenPointToRay(p, Context::Current().screen); }
+Ray Camera::ScreenPointToRay(const glm::vec2& p) const {
+    return ScreenPointToRay(p, Context::Current().screen);
+}
 
 Camera* Camera::Main() {
-    for (GameObject* go : Context::Current().scene.FindAllWithTag("MainCamera"))
-        if (auto* cam = go->GetComponent<Camera>(); cam && cam->Enabled()) return cam;
+    for (GameObject* go : Context::Current().scene.ObjectsWithTag("MainCamera"))
+        if (!go->IsDestroyed() && go->ActiveInHierarchy())
+            if (auto* cam = go->GetComponent<Camera>(); cam && cam->Enabled()) return cam;
     return nullptr;
 }
 

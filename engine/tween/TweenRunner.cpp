@@ -9,7 +9,6 @@ namespace engine::tween {
 TweenRunner::TweenRunner() {
     tweens.reserve(128);
     added.reserve(32);
-    Context::Current().AddSystem(FramePhase::Tweens, *this);
 }
 
 std::size_t TweenRunner::NextKind() {

@@ -18,7 +18,8 @@ namespace engine::tween {
 // concrete type and set up afresh.
 class TweenRunner final : public FrameSystem {
 public:
-    TweenRunner();  // joins the current context's frame
+    static constexpr FramePhase Phase = FramePhase::Tweens;
+    TweenRunner();  // made by Context::Service, which steps it
     [[nodiscard]] static TweenRunner& Current() { return Context::Current().Service<TweenRunner>(); }
 
     // Starts a tween of type T (default-constructible, with Setup(args...) that calls Tween::Restart).
@@ -44,7 +45,7 @@ private:
     TweenHandle Add(std::shared_ptr<Tween> tween);
 
     std::vector<std::shared_ptr<Tween>> tweens;
-    std::vector<std::shared_ptr<Tween>> added;  // added while stepping; joins after the step
+    std::vector<std::shared_ptr<Tween>> added;              // added while stepping; joins after the step
     std::vector<std::vector<std::shared_ptr<Tween>>> idle;  // finished tweens, by kind
     bool stepping = false;
 };

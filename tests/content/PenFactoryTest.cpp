@@ -3,9 +3,9 @@
 #include <string>
 
 #include "content/PenFactory.h"
-#include "content/loader/PenTemplateLoader.h"
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
+#include "play/loader/PenTemplateLoader.h"
 
 using Quillory::Base::ColorData;
 using Quillory::Mono::Pen;
@@ -41,7 +41,7 @@ protected:
 }  // namespace
 
 TEST_F(PenFactoryTest, HandsOutAPenColouredFromTheTable) {
-    Pen* pen = factory.Get(PenColor::Red, 0.2f);
+    Pen* pen = static_cast<Pen*>(factory.Get(PenColor::Red, 0.2f));
     ASSERT_NE(pen, nullptr);
     EXPECT_EQ(&pen->gameObject().scene(), &ctx.scene);
     EXPECT_EQ(pen->gameObject().name, "Pen");
@@ -70,14 +70,14 @@ TEST_F(PenFactoryTest, HandsOutAPenColouredFromTheTable) {
 
 // A pen given back and taken again is the same object, reset and re-coloured for its new path.
 TEST_F(PenFactoryTest, RecycledPenIsReusedAndRecoloured) {
-    Pen* red = factory.Get(PenColor::Red, 0.2f);
+    Pen* red = static_cast<Pen*>(factory.Get(PenColor::Red, 0.2f));
     ASSERT_NE(red, nullptr);
     red->penState = PenState::End;
     red->p3DHitNearby->SetEnabled(true);
     factory.Recycle(red);
     EXPECT_FALSE(red->gameObject().ActiveSelf());
 
-    Pen* blue = factory.Get(PenColor::Blue, 0.35f);
+    Pen* blue = static_cast<Pen*>(factory.Get(PenColor::Blue, 0.35f));
     EXPECT_EQ(blue, red);
     EXPECT_TRUE(blue->gameObject().ActiveInHierarchy());
     EXPECT_EQ(blue->penState, PenState::Perpare);
@@ -89,12 +89,12 @@ TEST_F(PenFactoryTest, RecycledPenIsReusedAndRecoloured) {
     EXPECT_FALSE(blue->p3DHitNearby->Enabled());
 
     // While the first is out, a second Get makes another pen.
-    Pen* other = factory.Get(PenColor::Red, 0.2f);
+    Pen* other = static_cast<Pen*>(factory.Get(PenColor::Red, 0.2f));
     EXPECT_NE(other, blue);
 }
 
 TEST_F(PenFactoryTest, MissingColourOrTemplateIsReported) {
-    Pen* pen = factory.Get(PenColor::Green, 0.2f);
+    Pen* pen = static_cast<Pen*>(factory.Get(PenColor::Green, 0.2f));
     ASSERT_NE(pen, nullptr);
     EXPECT_EQ(pen->data.penColor, PenColor::Transparent);
     EXPECT_TRUE(

@@ -14,6 +14,7 @@
 #include "content/loader/LevelFile.h"
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
+#include "play/loader/PenTemplateLoader.h"
 #include "support/PngWriter.h"
 
 namespace fs = std::filesystem;
@@ -30,7 +31,7 @@ protected:
         anchor = &ctx.scene.CreateObject("paperTrans").transform();
         anchor->SetPosition({0.5f, 1.0f, -2.0f});
         anchor->SetEulerAngles({0, 30, 0});
-        content = LoadGameContent(assets, *anchor, ctx.log);
+        content = LoadGameContent(assets, *anchor, ctx.log, LoadPenTemplate);
     }
 
     // Sheet coordinates of a world point on the sheet: x right, y up the picture; z is the height above it.
@@ -158,13 +159,21 @@ TEST_F(ShippedContent, ContactSheetRoundTripsThroughPng) {
     ASSERT_TRUE(content->errors.empty());
     const int levels = content->paths.LevelCount();
     ASSERT_GT(levels, 0);
-    engine::Texture sheet(4 * cell + 5 * margin, levels * (cell + margin) + margin, {255, 255, 255, 255});
+    // Rows of levels in blocks side by side, so the sheet stays within what a picture may measure.
+    constexpr int rowsPerBlock = 12;
+    constexpr int blockWidth = 4 * (cell + margin) + margin;
+    const int blocks = (levels + rowsPerBlock - 1) / rowsPerBlock;
+    engine::Texture sheet(blocks * blockWidth, std::min(levels, rowsPerBlock) * (cell + margin) + margin,
+                          {255, 255, 255, 255});
     const engine::Color32 midGrey{128, 128, 128, 255};
 
     for (int level = 0; level < levels; ++level) {
         const auto data = content->levelFactory.GetLevelData(level);
-        const int y0 = sheet.Height() - (level + 1) * (cell + margin);  // row 0 of the texture is the bottom
-        const auto x0 = [](int column) { return margin + column * (cell + margin); };
+        const int row = level % rowsPerBlock, block = level / rowsPerBlock;
+        const int y0 = sheet.Height() - (row + 1) * (cell + margin);  // row 0 of the texture is the bottom
+        const auto x0 = [block](int column) {
+            return block * blockWidth + margin + column * (cell + margin);
+        };
         Blit(*data.LevelPicture.ColorfulPicture->texture, sheet, x0(0), y0);
         Blit(*data.LevelPicture.GreyPicture->texture, sheet, x0(1), y0);
         Blit(*data.LevelPicture.TransparentPicture->texture, sheet, x0(2), y0, &midGrey);
@@ -232,7 +241,8 @@ TEST_F(ShippedContent, EveryPathHasADropSpotNoEarlierPathClaims) {
                     float clearance = 1e9f;
                     for (std::size_t j = 0; j < k; ++j)
                         for (const auto& other : (*paths)[j].pathPositions)
-                            for (const glm::vec3& q : other) clearance = std::min(clearance, glm::distance(p, q));
+                            for (const glm::vec3& q : other)
+                                clearance = std::min(clearance, glm::distance(p, q));
                     best = std::max(best, clearance);
                 }
             EXPECT_GE(best, 0.6f) << content->levelNames[static_cast<std::size_t>(level)] << " path " << k;

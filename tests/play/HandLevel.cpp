@@ -3,13 +3,13 @@
 #include <any>
 #include <string>
 
-#include "content/loader/PenTemplateLoader.h"
 #include "engine/core/GameObject.h"
 #include "framework/message/GameMessage.h"
 #include "framework/message/MessageManager.h"
 #include "framework/tools/SaveExtend.h"
 #include "play/LevelManager.h"
 #include "play/fx/FXTemplateLoader.h"
+#include "play/loader/PenTemplateLoader.h"
 #include "scene/PaperTemplate.h"
 #include "scene/SceneManager.h"
 

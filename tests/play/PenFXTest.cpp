@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "content/loader/PenTemplateLoader.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/MeshRenderer.h"
 #include "framework/manager/ObjectPool.h"
@@ -10,6 +9,7 @@
 #include "play/fx/FXFactory.h"
 #include "play/fx/FXRamdomPos.h"
 #include "play/fx/FXStayFly.h"
+#include "play/loader/PenTemplateLoader.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include <optional>
 
-#include "content/loader/PenTemplateLoader.h"
 #include "engine/core/GameObject.h"
 #include "engine/haptics/Haptics.h"
 #include "play/Pen.h"
+#include "play/loader/PenTemplateLoader.h"
 
 namespace {
 

@@ -63,47 +63,53 @@ void AddParticles(const ParticleEffect& effect, std::vector<DrawItem>& items) {
 
 FramePlan PlanFrame(const Scene& scene) {
     FramePlan plan;
-    std::vector<DrawItem> items;
-    std::vector<const Camera*> cameras;
-    const std::vector<GameObject*> objects = scene.Objects();
-    for (GameObject* object : objects) {
-        if (!object->ActiveInHierarchy()) continue;
-        for (const auto& component : object->Components()) {
-            if (!component->Enabled() || component->IsDestroyed()) continue;
-            const Component* c = component.get();
-            if (const auto* camera = dynamic_cast<const Camera*>(c))
-                cameras.push_back(camera);
-            else if (const auto* renderer = dynamic_cast<const MeshRenderer*>(c))
-                AddMesh(*renderer, items);
-            else if (const auto* line = dynamic_cast<const LineRenderer*>(c))
-                AddLine(*line, items);
-            else if (const auto* effect = dynamic_cast<const ParticleEffect*>(c))
-                AddParticles(*effect, items);
-        }
-    }
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        items[i].order = i;
-        items[i].layer = [&] {
-            if (items[i].renderer) return items[i].renderer->gameObject().layer;
-            if (items[i].line) return items[i].line->gameObject().layer;
-            return items[i].particles->gameObject().layer;
-        }();
+    PlanFrame(scene, plan);
+    plan.passes.resize(plan.passCount);
+    return plan;
+}
+
+void PlanFrame(const Scene& scene, FramePlan& plan) {
+    std::vector<DrawItem>& items = plan.gathered;
+    std::vector<const Camera*>& cameras = plan.cameras;
+    items.clear();
+    cameras.clear();
+    scene.ForEachActive<Camera>([&](const Camera& camera) { cameras.push_back(&camera); });
+    scene.ForEachActive<MeshRenderer>([&](const MeshRenderer& renderer) { AddMesh(renderer, items); });
+    scene.ForEachActive<LineRenderer>([&](const LineRenderer& line) { AddLine(line, items); });
+    scene.ForEachActive<ParticleEffect>([&](const ParticleEffect& effect) { AddParticles(effect, items); });
+    // Scene order (object, then component) is the last tie-break, as a walk of the scene would give.
+    for (DrawItem& item : items) {
+        const Component& c = item.renderer ? static_cast<const Component&>(*item.renderer)
+                             : item.line   ? static_cast<const Component&>(*item.line)
+                                           : static_cast<const Component&>(*item.particles);
+        const GameObject& object = c.gameObject();
+        std::uint64_t slot = 0;
+        while (slot + 1 < object.Components().size() && object.Components()[slot].get() != &c) ++slot;
+        item.layer = object.layer;
+        item.order = (object.Serial() << 8) | std::min<std::uint64_t>(slot, 255);
     }
 
-    std::stable_sort(cameras.begin(), cameras.end(),
-                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
-    for (const Camera* camera : cameras) {
-        CameraPass pass;
+    std::sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) {
+        if (a->depth != b->depth) return a->depth < b->depth;
+        return a->gameObject().Serial() < b->gameObject().Serial();
+    });
+    if (plan.passes.size() < cameras.size()) plan.passes.resize(cameras.size());
+    plan.passCount = cameras.size();
+    for (std::size_t p = 0; p < cameras.size(); ++p) {
+        const Camera* camera = cameras[p];
+        CameraPass& pass = plan.passes[p];
         pass.camera = camera;
+        pass.opaque.clear();
+        pass.transparent.clear();
         const glm::vec3 eye = camera->transform().Position();
         const glm::vec3 forward = camera->transform().Forward();
         for (const DrawItem& item : items) {
             if (!LayerVisible(camera->cullingMask, item.layer)) continue;
-            DrawItem placed = item;
+            auto& into = item.transparent ? pass.transparent : pass.opaque;
+            into.push_back(item);
             // An orthographic view has no eye point to be near to: depth along the view is what orders it.
-            placed.distance =
+            into.back().distance =
                 camera->orthographic ? glm::dot(item.center - eye, forward) : glm::length(item.center - eye);
-            (placed.transparent ? pass.transparent : pass.opaque).push_back(std::move(placed));
         }
         std::sort(pass.opaque.begin(), pass.opaque.end(), [](const DrawItem& a, const DrawItem& b) {
             if (a.renderQueue != b.renderQueue) return a.renderQueue < b.renderQueue;
@@ -116,10 +122,8 @@ FramePlan PlanFrame(const Scene& scene) {
             if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
             return a.order < b.order;
         });
-        plan.passes.push_back(std::move(pass));
     }
-    plan.canvases = RootCanvases(objects);
-    return plan;
+    RootCanvases(scene, plan.canvases);
 }
 
 }  // namespace engine

@@ -133,8 +133,7 @@ struct LateProbe final : FrameSystem {
 
 TEST_F(TweenTest, TweenMadeBeforeTheTweenPhaseStepsInThatFrame) {
     // The runner does not exist yet: it is made on first use in the middle of the frame.
-    LateProbe late;
-    ctx.AddSystem(FramePhase::Late, late);
+    ctx.AddSystem<LateProbe>(FramePhase::Late);
     object.AddComponent<Starter>().dial = dial;
     ctx.RunFrames(1);
     EXPECT_NEAR(dial.value, Frame, 1e-6f);
