@@ -117,16 +117,36 @@ async function playLevel(p) {
   return { level: Number(n), score: Number(score) };
 }
 
-// Presses whatever the game offers after a drawing until the next level's pens are in the rack.
+// After a drawing, does what a player does until the next level's pens are in the rack: presses what the
+// game offers (the next button, an item of the bag, paste, sell, an offer), and holds a press on the
+// sheet while the film tears. Settings and declining are never pressed.
 async function reachLevel(p, level) {
-  const flow = ['NextButton', 'ContinueButton', 'PasteButton', 'SellButton', 'AcceptButton', 'ClaimButton'];
+  const never = /setting|vibrat|sound|music|decline|close|back/i;
+  let holding = null;
   await waitFor(`level ${level}`, async () => {
     const state = await query(p.page);
     if (state.level === level && state.pens.some((pen) => pen.state === 'Perpare' && pen.drop)) return true;
-    const offered = flow.find((name) => state.buttons[name]);
-    if (offered) await tap(p, state.buttons[offered]);
+    const tearing = state.paper === 3;
+    if (tearing && !holding) {
+      holding = [state.view[0] + state.view[2] / 2, state.view[1] + state.view[3] * 0.4];
+      await touch(p.client, 'touchStart', holding);
+      return false;
+    }
+    if (!tearing && holding) {
+      await touch(p.client, 'touchEnd', holding);
+      holding = null;
+    }
+    if (holding) return false;
+    const offered = Object.keys(state.buttons).filter((name) => !never.test(name));
+    if (process.env.QUILLORY_TEST_VERBOSE) console.log('paper', state.paper, 'buttons', Object.keys(state.buttons));
+    if (offered.length) {
+      await sleep(400);  // let it finish growing in
+      const again = await query(p.page);
+      if (again.buttons[offered[0]]) await tap(p, again.buttons[offered[0]]);
+      await sleep(300);
+    }
     return false;
-  }, 90, p.lines);
+  }, 120, p.lines);
 }
 
 const savesLanded = (p) =>

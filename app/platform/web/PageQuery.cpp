@@ -12,6 +12,8 @@
 #include "play/GameManager.h"
 #include "play/LevelManager.h"
 #include "play/Pen.h"
+#include "scene/Paper.h"
+#include "scene/SceneManager.h"
 
 namespace quillory {
 
@@ -90,6 +92,9 @@ std::string PageQuery(engine::Context& context, const engine::SdlPlatform& platf
         }
     }
     out["pens"] = std::move(pens);
+    // After the drawing: where the sheet is (3: on its item, a held press tears the film).
+    const Quillory::Mono::Paper* paper = Quillory::Manager::SceneManager::Instance().CurPaper();
+    out["paper"] = paper ? nlohmann::json(static_cast<int>(paper->paperState)) : nlohmann::json();
 
     nlohmann::json buttons = nlohmann::json::object();
     for (engine::GameObject* go : context.scene.Objects()) {

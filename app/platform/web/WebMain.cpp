@@ -13,7 +13,9 @@
 #include "app/platform/Options.h"
 #include "app/platform/StopSignal.h"
 #include "app/platform/web/PageQuery.h"
+#include "engine/audio/Audio.h"
 #include "engine/backend/GlRenderer.h"
+#include "engine/backend/SdlMixerAudio.h"
 #include "engine/backend/SdlPlatform.h"
 #include "engine/backend/TtfText.h"
 #include "engine/backend/web/IdbPreferenceStore.h"
@@ -66,6 +68,7 @@ void Frame(void*) {
     }
     // A hidden page (another tab, the phone locked) stands still, as a minimised window does.
     if (p.platform->Paused()) {
+        if (!p.wasPaused) engine::Audio::Get().StopLoops();
         p.wasPaused = true;
         return;
     }
@@ -105,6 +108,8 @@ int Start(int argc, char** argv) {
     page->renderer->SetFont(options.font.empty() ? engine::TtfText::DefaultFontPath() : options.font,
                             context.log);
     engine::Haptics::Get().SetBackend(std::make_shared<engine::WebHaptics>());
+    if (auto audio = engine::SdlMixerAudio::Open(context.log))
+        engine::Audio::Get().SetBackend(std::move(audio));
 
     context.screen = page->platform->ViewScreen();
     if (!BuildGame(context, options)) {

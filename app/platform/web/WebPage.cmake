@@ -20,6 +20,9 @@ target_link_options(quillory PRIVATE
   -sEXPORTED_FUNCTIONS=_main,_quillory_query
   -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString,addRunDependency,removeRunDependency,FS
   -lidbfs.js
+  # SDL's audio resumes the page's audio context on the first touch and calls back through these.
+  # (listed in a file: a "$" would not survive make)
+  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_CURRENT_SOURCE_DIR}/platform/web/LibraryFunctions.json
   --pre-js ${CMAKE_CURRENT_SOURCE_DIR}/platform/web/QuilloryPage.js
   # The generator's sources and the contact sheet are not played.
   "--preload-file=${assets}@/assets"

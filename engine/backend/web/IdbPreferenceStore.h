@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/prefs/FilePreferenceStore.h"
 
@@ -22,6 +23,7 @@ public:
     using PreferenceStore::GetString;
 
     [[nodiscard]] bool HasKey(const std::string& key) const override { return file.HasKey(key); }
+    [[nodiscard]] std::vector<std::string> Keys() const override { return file.Keys(); }
     [[nodiscard]] std::optional<int> GetInt(const std::string& key) const override {
         return file.GetInt(key);
     }
