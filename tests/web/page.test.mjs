@@ -93,7 +93,7 @@ const scoreLines = (lines) => lines.map((l) => /^level (\d+) score ([\d.]+)$/.ex
 async function playLevel(p) {
   const level = (await query(p.page)).level;
   const scoredBefore = scoreLines(p.lines).length;
-  const end = Date.now() + 150000;
+  const end = Date.now() + 240000;  // software WebGL on two cores is slow
   while (scoreLines(p.lines).length === scoredBefore) {
     const state = await query(p.page);
     if (Date.now() > end) {
@@ -118,11 +118,12 @@ async function playLevel(p) {
 }
 
 // After a drawing, does what a player does until the next level's pens are in the rack: presses what the
-// game offers (the next button, an item of the bag, paste, sell, an offer), and holds a press on the
+// game offers (the next button, an item of the bag, paste, sell, the offers), and holds a press on the
 // sheet while the film tears. Settings and declining are never pressed.
 async function reachLevel(p, level) {
   const never = /setting|vibrat|sound|music|decline|close|back/i;
   let holding = null;
+  let sold = false;
   await waitFor(`level ${level}`, async () => {
     const state = await query(p.page);
     if (state.level === level && state.pens.some((pen) => pen.state === 'Perpare' && pen.drop)) return true;
@@ -137,16 +138,21 @@ async function reachLevel(p, level) {
       holding = null;
     }
     if (holding) return false;
-    const offered = Object.keys(state.buttons).filter((name) => !never.test(name));
+    // The sale's button first, once; then its offers are accepted.
+    const offered = Object.keys(state.buttons).filter((name) => !never.test(name) && !(name === 'SellInAuction' && sold))
+      .sort((a, b) => (b === 'SellInAuction') - (a === 'SellInAuction'));
     if (process.env.QUILLORY_TEST_VERBOSE) console.log('paper', state.paper, 'buttons', Object.keys(state.buttons));
     if (offered.length) {
       await sleep(400);  // let it finish growing in
       const again = await query(p.page);
-      if (again.buttons[offered[0]]) await tap(p, again.buttons[offered[0]]);
+      if (again.buttons[offered[0]]) {
+        await tap(p, again.buttons[offered[0]]);
+        if (offered[0] === 'SellInAuction') sold = true;
+      }
       await sleep(300);
     }
     return false;
-  }, 120, p.lines);
+  }, 240, p.lines);
 }
 
 const savesLanded = (p) =>
@@ -173,7 +179,12 @@ test('plays two levels by touch on a phone and keeps level and wallet across a r
       assert.equal(result.level, level);
       assert.ok(result.score >= 0.9, `level ${level} scored ${result.score}`);  // the share of paths in their colour
       played.push(result);
-      if (i === 0) await p.page.screenshot({ path: join(outDir, 'web-scored.png') });
+      if (i === 0) {
+        // The finish panel once it has counted up.
+        await waitFor('the finish panel', async () => (await query(p.page)).buttons.NextButton, 90, p.lines);
+        await sleep(1000);
+        await p.page.screenshot({ path: join(outDir, 'web-scored.png') });
+      }
       await reachLevel(p, level + 1);
     }
     console.log(played.map((r) => `level ${r.level} score ${r.score}`).join('\n'));
