@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
 
@@ -131,6 +132,7 @@ void CoinTweenPanel::OnTweenCompleted(int index, int finalCoin, int timeCoin, Co
 }
 
 void CoinTweenPanel::IncreaseCoin(int coin) {
+    engine::Audio::Get().Play(engine::Sound::CoinLand);
     if (onReceivedCoin) onReceivedCoin(coin);
 }
 

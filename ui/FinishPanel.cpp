@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Context.h"
 #include "engine/haptics/Haptics.h"
 #include "engine/tween/TransformTweens.h"
@@ -104,9 +105,14 @@ void FinishPanel::ShowStar(int index) {
     if (static_cast<std::size_t>(index) < starsFXs.size())
         if (auto* fx = starsFXs[static_cast<std::size_t>(index)].Get()) fx->SetActive(true);
     engine::Haptics::Get().Play(engine::HapticType::HeavyImpact);
+    if (index > dingedStar) {
+        dingedStar = index;
+        engine::Audio::Get().Play(static_cast<engine::Sound>(static_cast<int>(engine::Sound::StarDing1) + std::min(index, 2)));
+    }
 }
 
 void FinishPanel::HideStars() {
+    dingedStar = -1;
     for (auto& s : stars)
         if (s) s->transform().SetLocalScale(glm::vec3(0.0f));
     for (auto& fx : starsFXs)

@@ -47,6 +47,7 @@ public:
 
 private:
     void OnFinishDraw(const QUARN::Message::Msg& msg);
+    int dingedStar = -1;  // the star whose ding has played: ShowStar repeats every counted frame
     engine::Routine ShowPercent(float Percent);
 };
 

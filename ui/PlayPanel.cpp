@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/base/LevelData.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Context.h"
 #include "framework/message/GameMessage.h"
 #include "framework/tools/Extend.h"
@@ -64,6 +65,7 @@ void PlayPanel::OnUpdate(float /*dt*/) {
     Mono::Paper* paper = Manager::SceneManager::Instance().CurPaper();
     if (!paper || paper->paperState != PaperState::EndMoving) return;
     if (tip && tip->ActiveSelf()) tip->SetActive(false);
+    engine::Audio::Get().Hold(engine::Sound::Tear);
     paper->TearPaper();
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
@@ -215,6 +216,7 @@ engine::Routine SellPanel::StartAuction(bool InorOut, int Money) {
             SellPanel* p = self.Get();
             if (!p) return;
             if (engine::ParticleEffect* fx = p->hammerFX.Get()) fx->Play();
+            engine::Audio::Get().Play(engine::Sound::Hammer);
             auto& ui = Manager::UIManager::Instance();
             if (engine::ParticleEffect* fx = ui.uiFX.Get()) fx->Play();
             ui.Buyerbuy();
@@ -252,6 +254,7 @@ void SellPanel::FlyPriceIn(bool isLast) {
     if (!bubble) return;
     World2UI(figure.Position() + glm::vec3(0, 2, 0), *bubble);
     answered = false;
+    engine::Audio::Get().Play(engine::Sound::OfferPop);
 
     bubble->transform().SetLocalScale(glm::vec3(0.5f));
     if (engine::Text* t = priceTxt.Get()) t->color.a = 0;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Paint.h"
+#include "SettingIcons.h"
 
 namespace uiart {
 namespace {
@@ -189,6 +190,11 @@ const SpriteArt Sprites[] = {
     {"icon_play", 120, 120, {0, 0, 0, 0}, IconPlay},
     {"icon_next", 120, 120, {0, 0, 0, 0}, IconNext},
     {"icon_tap", 160, 160, {0, 0, 0, 0}, IconTap},
+    {"button_gear", 150, 150, {0, 0, 0, 0}, ButtonGear},
+    {"button_vibrate", 150, 150, {0, 0, 0, 0}, ButtonVibrate},
+    {"button_sound", 150, 150, {0, 0, 0, 0}, ButtonSound},
+    {"button_symbols", 150, 150, {0, 0, 0, 0}, ButtonSymbols},
+    {"off_marker", 150, 150, {0, 0, 0, 0}, OffMarker},
 };
 
 }  // namespace

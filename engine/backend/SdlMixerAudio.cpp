@@ -1,6 +1,11 @@
 #include "engine/backend/SdlMixerAudio.h"
 
 #include <SDL.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <SDL_mixer.h>
 
 #include "engine/audio/SoundSynth.h"
@@ -14,9 +19,36 @@ constexpr int MixRate = 44100;
 constexpr int Channels = 16;
 constexpr int LoopFadeMs = 80;
 
+// Linux without a sound server and without a sound card (a container, a CI runner): opening would only make
+// ALSA print a page of errors before failing, so we say it once ourselves. Elsewhere, and whenever
+// SDL_AUDIODRIVER names a driver, SDL decides.
+bool NothingToPlayOn() {
+#ifdef __linux__
+    if (std::getenv("SDL_AUDIODRIVER")) return false;
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime) {
+        const fs::path dir(runtime);
+        if (fs::exists(dir / "pulse" / "native", ec) || fs::exists(dir / "pipewire-0", ec)) return false;
+    }
+    if (fs::exists("/run/pulse/native", ec)) return false;
+    std::ifstream cards("/proc/asound/cards");
+    if (!cards) return true;
+    std::stringstream text;
+    text << cards.rdbuf();
+    return text.str().find("no soundcards") != std::string::npos;
+#else
+    return false;
+#endif
+}
+
 }  // namespace
 
 std::shared_ptr<SdlMixerAudio> SdlMixerAudio::Open(Log& log) {
+    if (NothingToPlayOn()) {
+        log.Info("no sound device, running silent (no sound server and no sound card)");
+        return nullptr;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         log.Info(std::string("no sound device, running silent (SDL: ") + SDL_GetError() + ")");
         return nullptr;
