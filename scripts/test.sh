@@ -19,3 +19,7 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:ha
 for target in level_file picture prefs; do
   scripts/fuzz.sh "$target" 20
 done
+
+# The same game built for the browser and played by touch in headless Chromium.
+scripts/web.sh
+scripts/test-web.sh

@@ -13,7 +13,10 @@ UiSprites UiSprites::Load(const std::filesystem::path& uiDir, engine::Log& log) 
         table = ReadJsonFile(tableFile);
         JsonReader reader(tableFile.string());
         reader.Object(table, "(top level)");
-        for (const auto& [name, entry] : table.items()) {
+        for (const auto& item : table.items()) {
+            // Named, not bound: clang 14 (the web build's) cannot capture structured bindings in lambdas.
+            const std::string& name = item.key();
+            const nlohmann::json& entry = item.value();
             const glm::vec4 border = [&] {
                 const auto& b = reader.Array(reader.Member(entry, "border", name), name + ".border");
                 if (b.size() != 4)
