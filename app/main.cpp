@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/game/Game.h"
+#include "app/platform/AssetFolder.h"
 #include "app/platform/DataFolder.h"
 #include "app/platform/HeadlessLoop.h"
 #include "app/platform/Options.h"
@@ -43,7 +44,13 @@ int main(int argc, char** argv) {
         case quillory::ParsedOptions::Action::Run:
             break;
     }
-    const quillory::Options& options = parsed.options;
+    quillory::Options options = parsed.options;
+    std::string assetError;
+    options.assets = quillory::FindAssetFolder(options.assets, assetError).string();
+    if (options.assets.empty()) {
+        std::cerr << "quillory: " << assetError << "\n";
+        return 1;
+    }
 
     engine::Context context;
     context.SetPrefs(std::make_unique<engine::FilePreferenceStore>(DataFolder(options), context.log));

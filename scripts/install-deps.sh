@@ -8,6 +8,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libepoxy-dev fonts-dejavu-core
   libgl1-mesa-dri libegl-mesa0 libegl1
   libcairo2-dev
+  clang-format
 )
 missing=()
 for p in "${packages[@]}"; do

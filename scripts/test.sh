@@ -14,3 +14,6 @@ cmake -S . -B build-san -DCMAKE_BUILD_TYPE=Debug -DQUILLORY_SANITIZE=ON -DQUILLO
 cmake --build build-san -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-san --output-on-failure
+
+# Last, so a formatting slip does not hide the test results.
+scripts/check-format.sh

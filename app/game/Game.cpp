@@ -33,7 +33,7 @@ bool BuildGame(engine::Context& context, const Options& options) {
     }
     (void)engine::PointerEvents::Get();
 
-    running.scene = BuildGameScene(context, QUILLORY_ASSET_DIR);
+    running.scene = BuildGameScene(context, options.assets);
     if (!running.scene) return false;
     if (!options.drawMode.empty())
         Quillory::Manager::GameManager::Instance().drawMode =

@@ -21,8 +21,9 @@ struct Options {
     int autoplayLevels = 0;    // ... then quitting after this many drawings; 0: go on
     int width = 0;             // window size; 0: the last size, else 540 x 960
     int height = 0;
-    std::string drawMode;               // "together" or "onebyone"; empty: the game's own setting
-    std::string font;  // UI font file; empty: the system's DejaVu Sans Bold
+    std::string drawMode;  // "together" or "onebyone"; empty: the game's own setting
+    std::string font;      // UI font file; empty: the system's DejaVu Sans Bold
+    std::string assets;    // the asset folder; empty: found next to the program (see AssetFolder.h)
 };
 
 // The parse's outcome: run with the options, print the usage and stop (--help), or stop with an error.

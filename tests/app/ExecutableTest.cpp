@@ -1,6 +1,8 @@
 // The executable end to end: run as a player would, under SDL's offscreen video driver.
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -9,7 +11,7 @@
 #include <sstream>
 #include <string>
 
-#include <gtest/gtest.h>
+#include "support/CiSkip.h"
 
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION
@@ -36,7 +38,7 @@ class Executable : public ::testing::Test {
 protected:
     void SetUp() override {
 #ifndef QUILLORY_EXECUTABLE
-        GTEST_SKIP() << "this build has no quillory executable to run";
+        QUILLORY_SKIP_UNLESS_CI("this build has no quillory executable to run");
 #else
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         folder =
@@ -105,7 +107,7 @@ Picture ReadPng(const fs::path& file) {
 TEST_F(Executable, DrawsFramesAndWritesTheLastAsPng) {
     const fs::path shot = folder / "shots" / "last.png";
     const Outcome run = LaunchWindowed("--frames 20 --screenshot '" + shot.string() + "'");
-    if (!skipWhy.empty()) GTEST_SKIP() << skipWhy;
+    if (!skipWhy.empty()) QUILLORY_SKIP_UNLESS_CI(skipWhy);
     ASSERT_EQ(run.status, 0) << run.err;
     const Picture picture = ReadPng(shot);
     EXPECT_EQ(picture.width, 540);
@@ -119,7 +121,7 @@ TEST_F(Executable, KeepsThePortraitViewInAnyWindowAndRemembersTheSize) {
     const fs::path first = folder / "wide.png", second = folder / "again.png";
     const Outcome wide =
         LaunchWindowed("--frames 3 --width 900 --height 600 --screenshot '" + first.string() + "'");
-    if (!skipWhy.empty()) GTEST_SKIP() << skipWhy;
+    if (!skipWhy.empty()) QUILLORY_SKIP_UNLESS_CI(skipWhy);
     ASSERT_EQ(wide.status, 0) << wide.err;
     const Picture a = ReadPng(first);
     // The view is the 9:16 part of the window; the bars are not the game's screen.
@@ -140,7 +142,7 @@ TEST_F(Executable, HighResolutionView) {
     const fs::path shot = folder / "big.png";
     const Outcome run =
         LaunchWindowed("--frames 2 --width 1080 --height 1920 --screenshot '" + shot.string() + "'");
-    if (!skipWhy.empty()) GTEST_SKIP() << skipWhy;
+    if (!skipWhy.empty()) QUILLORY_SKIP_UNLESS_CI(skipWhy);
     ASSERT_EQ(run.status, 0) << run.err;
     const Picture picture = ReadPng(shot);
     EXPECT_EQ(picture.width, 1080);
@@ -168,7 +170,7 @@ TEST_F(Executable, CommandLineErrorsPrintTheUsageWithStatusTwo) {
 
 TEST_F(Executable, MissingOpenGlIsOneClearLineNotACrash) {
     if (const Outcome usual = LaunchWindowed("--frames 1"); !skipWhy.empty() || usual.status != 0)
-        GTEST_SKIP() << "OpenGL 3.3 is missing here in the first place: " << usual.err;
+        QUILLORY_SKIP_UNLESS_CI("OpenGL 3.3 is missing here in the first place: " << usual.err);
     // Mesa can be told to offer no more than 3.0; no 3.3 core context can then be made.
     const Outcome limited = Launch("--frames 2", true, "MESA_GL_VERSION_OVERRIDE=3.0 ");
     EXPECT_EQ(limited.status, 1) << limited.err;
@@ -200,9 +202,9 @@ class AutoplayRun : public Executable, public ::testing::WithParamInterface<cons
 // last frame shows the drawn balloons.
 TEST_P(AutoplayRun, CompletesLevelOneAndShowsTheDrawnPicture) {
     const fs::path shot = folder / "level1.png";
-    const Outcome run = LaunchWindowed(std::string("--autoplay-levels 1 --level 1 --draw-mode ") + GetParam() +
-                                       " --frames 7200 --screenshot '" + shot.string() + "'");
-    if (!skipWhy.empty()) GTEST_SKIP() << skipWhy;
+    const Outcome run = LaunchWindowed(std::string("--autoplay-levels 1 --level 1 --draw-mode ") +
+                                       GetParam() + " --frames 7200 --screenshot '" + shot.string() + "'");
+    if (!skipWhy.empty()) QUILLORY_SKIP_UNLESS_CI(skipWhy);
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out.find("level 1 score 1.00"), std::string::npos) << run.out;
     ASSERT_TRUE(fs::exists(shot));
@@ -214,7 +216,8 @@ TEST_P(AutoplayRun, CompletesLevelOneAndShowsTheDrawnPicture) {
 INSTANTIATE_TEST_SUITE_P(DrawModes, AutoplayRun, ::testing::Values("together", "onebyone"));
 
 TEST_F(Executable, AutoplayHeadlessPrintsAScorePerDrawingWithMistakes) {
-    const Outcome run = Launch("--headless --autoplay-mistakes 1 --autoplay-levels 2 --level 2 --frames 20000");
+    const Outcome run =
+        Launch("--headless --autoplay-mistakes 1 --autoplay-levels 2 --level 2 --frames 20000");
     ASSERT_EQ(run.status, 0) << run.err;
     // Level 2 has three paths: one pen goes wrong first and is displaced, so the drawing still ends right.
     EXPECT_NE(run.out.find("level 2 score"), std::string::npos) << run.out;
