@@ -7,220 +7,20 @@
 //   play_frame_bench --trace-allocations  also the call stack of every allocation in the timed frames
 //                                         (resolve the "(+0x...)" offsets with addr2line -f -C -e)
 #include <benchmark/benchmark.h>
-#include <execinfo.h>
-#include <unistd.h>
 
-#include <any>
-#include <atomic>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <new>
 #include <string>
 
-#include "app/game/GameScene.h"
-#include "engine/core/GameObject.h"
-#include "engine/haptics/Haptics.h"
-#include "framework/manager/ObjectPool.h"
-#include "framework/message/GameMessage.h"
-#include "framework/message/MessageManager.h"
-#include "framework/tools/SaveExtend.h"
-#include "play/GameManager.h"
-#include "scene/Paper.h"
-#include "scene/SceneManager.h"
-
-namespace {
-std::atomic<long> allocations{0};
-bool tracing = false;  // print a call stack for each allocation while set
-bool inTrace = false;
-
-void Count() {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (tracing && !inTrace) {
-        inTrace = true;  // backtrace() may allocate the first time
-        void* frames[24];
-        const int n = backtrace(frames, 24);
-        const char rule[] = "---- allocation\n";
-        (void)!write(STDERR_FILENO, rule, sizeof rule - 1);
-        backtrace_symbols_fd(frames, n, STDERR_FILENO);
-        inTrace = false;
-    }
-}
-
-void* Allocate(std::size_t size) {
-    Count();
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-
-void* AllocateAligned(std::size_t size, std::align_val_t align) {
-    Count();
-    const auto a = static_cast<std::size_t>(align);
-    if (void* p = std::aligned_alloc(a, (size + a - 1) / a * a)) return p;
-    throw std::bad_alloc();
-}
-}  // namespace
-
-// Not inlined, so the compiler does not pair malloc and free across the replaced operators.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    return Allocate(size);
-}
-[[gnu::noinline]] void* operator new[](std::size_t size) {
-    return Allocate(size);
-}
-[[gnu::noinline]] void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    try {
-        return Allocate(size);
-    } catch (...) {
-        return nullptr;
-    }
-}
-[[gnu::noinline]] void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-    try {
-        return Allocate(size);
-    } catch (...) {
-        return nullptr;
-    }
-}
-[[gnu::noinline]] void* operator new(std::size_t size, std::align_val_t a) {
-    return AllocateAligned(size, a);
-}
-[[gnu::noinline]] void* operator new[](std::size_t size, std::align_val_t a) {
-    return AllocateAligned(size, a);
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept {
-    std::free(p);
-}
-[[gnu::noinline]] void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-[[gnu::noinline]] void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
-[[gnu::noinline]] void operator delete(void* p, std::align_val_t) noexcept {
-    std::free(p);
-}
-[[gnu::noinline]] void operator delete[](void* p, std::align_val_t) noexcept {
-    std::free(p);
-}
-[[gnu::noinline]] void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
-    std::free(p);
-}
-[[gnu::noinline]] void operator delete[](void* p, std::size_t, std::align_val_t) noexcept {
-    std::free(p);
-}
+#include "bench/support/AllocationCounter.h"
+#include "bench/support/BusiestDesk.h"
 
 namespace {
 
-using Quillory::Manager::GameManager;
-using Quillory::Manager::SceneManager;
-
-constexpr float FrameTime = 1.0f / 60.0f;
+using bench::BusiestDesk;
+constexpr float FrameTime = BusiestDesk::FrameTime;
 constexpr double FrameBudgetMs = 1000.0 / 60.0;
-
-// A device without a vibrator: the recording backend of headless runs would count its own list's growth.
-class SilentHaptics final : public engine::HapticBackend {
-public:
-    void Impact(engine::HapticType) override {}
-    [[nodiscard]] bool SupportsContinuous() const override { return true; }
-    void StartContinuous(float, float, float) override {}
-    void StopContinuous() override {}
-};
-
-// The shipped desk with its busiest level in play, replayed round after round: every pen on its own path,
-// play pressed, and the level started afresh once the drawing has been scored.
-class BusiestDesk {
-public:
-    BusiestDesk() {
-        engine::Haptics::Get().SetBackend(std::make_shared<SilentHaptics>());
-        game = quillory::BuildGameScene(ctx, QUILLORY_ASSET_DIR);
-        if (!game) return;
-        level = BusiestLevel();
-        if (level == 0) return;
-        QUARN::Util::Tools::SaveExtend::Save<int>(level, "Level");
-        QUARN::Message::MessageManager::Instance().RegisterListener(
-            static_cast<int>(GameMessage::FinishDraw), [this](const QUARN::Message::Msg&) { ++finished; });
-        ctx.RunFrames(1);  // the level manager starts the saved level
-        // One whole untimed round fills the pools (pens, effects, sheets) the later rounds reuse.
-        StartDrawing();
-        FinishRound();
-    }
-
-    // The level's pens run their paths.
-    [[nodiscard]] bool Ready() const { return game && level != 0 && PenCount() > 0 && Drawing(); }
-    [[nodiscard]] int PenCount() const { return static_cast<int>(GameManager::Instance().CurPens().size()); }
-
-    // Places every pen on its path, lets the rack settle and presses play.
-    void StartDrawing() {
-        ctx.RunFrames(90);
-        GameManager& gm = GameManager::Instance();
-        const auto& paths = *gm.CurLevelData().LevelPaths;
-        for (int k = 0; k < PenCount(); ++k) {
-            Quillory::Mono::Pen* pen = gm.CurPens()[static_cast<std::size_t>(k)].Get();
-            pen->penState = PenState::Ready;
-            pen->transform().SetPosition(paths[static_cast<std::size_t>(k)].pathPositions.front().front() +
-                                         glm::vec3(0.0f, 0.2f, 0.0f));
-            gm.CheckPens(pen, k);
-        }
-        ctx.RunFrames(90);
-        gm.DrawTogether();
-        // The runs take their first step (vibration on, first stroke's tween made) before timing starts.
-        ctx.RunFrames(2);
-    }
-
-    // Every pen is running its path (drawing a stroke or pausing between two).
-    [[nodiscard]] bool Drawing() const {
-        for (const auto& pen : GameManager::Instance().CurPens())
-            if (!pen || (pen->penState != PenState::Drawing && pen->penState != PenState::MidPausing))
-                return false;
-        return true;
-    }
-
-    // Lets the drawing end and be scored, clears the sheet and gives it back as the scene flow does after a
-    // sale, and starts the level again the frame after.
-    void FinishRound() {
-        const int before = finished;
-        for (int i = 0; i < 60 * 20 && finished == before; ++i) ctx.Tick(FrameTime);
-        if (Quillory::Mono::Paper* sheet = SceneManager::Instance().CurPaper()) {
-            sheet->ClearPaper();
-            QUARN::Manager::ObjectPool::Instance().Destory<Quillory::Mono::Paper>(sheet);
-        }
-        ctx.Tick(FrameTime);
-        GameManager::Instance().InitData(level);
-        StartDrawing();
-    }
-
-    engine::Context ctx;
-    std::unique_ptr<quillory::GameScene> game;
-    std::string name;  // of the level in play
-
-private:
-    // The player's level number that plays the catalogue level with the most paths, "Rainbow" among equals.
-    [[nodiscard]] int BusiestLevel() {
-        const GameContent& content = *game->content;
-        int best = -1;
-        std::size_t most = 0;
-        for (std::size_t c = 0; c < content.paths.PathDatas.size(); ++c) {
-            const std::size_t n = content.paths.PathDatas[c].LevelColors.size();
-            if (n > most || (n == most && content.levelNames[c] == "Rainbow")) {
-                best = static_cast<int>(c);
-                most = n;
-            }
-        }
-        if (best < 0) return 0;
-        name = content.levelNames[static_cast<std::size_t>(best)];
-        for (std::size_t entry = 0; entry < content.levelOrder.order.size(); ++entry)
-            if (content.levelOrder.order[entry] == best + 1) return static_cast<int>(entry) + 1;
-        return 0;
-    }
-
-    int level = 0;
-    int finished = 0;
-};
 
 // One timed frame; kept out of line so a profiler can be told to look inside it alone
 // (valgrind --tool=callgrind --toggle-collect='*DrawFrame*').
@@ -252,11 +52,11 @@ void BM_PensDrawingFrame(benchmark::State& state) {
             desk.FinishRound();
             state.ResumeTiming();
         }
-        const long before = allocations.load(std::memory_order_relaxed);
+        const long before = bench::Allocations();
         const auto start = std::chrono::steady_clock::now();
         DrawFrame(desk);
         const auto end = std::chrono::steady_clock::now();
-        const long made = allocations.load(std::memory_order_relaxed) - before;
+        const long made = bench::Allocations() - before;
         totals.seconds += std::chrono::duration<double>(end - start).count();
         totals.allocations += made;
         totals.framesWithAllocations += made > 0 ? 1 : 0;
@@ -282,9 +82,9 @@ int main(int argc, char** argv) {
         BusiestDesk desk;
         for (int i = 0; i < 600 && desk.game; ++i) {
             if (!desk.Drawing()) desk.FinishRound();
-            tracing = true;
+            bench::allocationTracing = true;
             DrawFrame(desk);
-            tracing = false;
+            bench::allocationTracing = false;
         }
         return 0;
     }
