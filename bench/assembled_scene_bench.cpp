@@ -68,6 +68,12 @@ Totals totals;
     return engine::PictureKey(plan, desk.ctx.screen);
 }
 
+// One whole drawing planned untimed: the plan's room grows to what a round needs at most.
+void WarmUp(BusiestDesk& desk, engine::FramePlan& plan) {
+    for (int i = 0; i < 60 * 30 && desk.Drawing(); ++i) benchmark::DoNotOptimize(EngineFrame(desk, plan));
+    desk.FinishRound();
+}
+
 void BM_AssembledSceneFrame(benchmark::State& state) {
     BusiestDesk desk(Pens);
     if (!desk.Ready()) {
@@ -77,12 +83,11 @@ void BM_AssembledSceneFrame(benchmark::State& state) {
     totals.pens = desk.PenCount();
     totals.elements = AddPanels(desk.ctx);
     engine::FramePlan plan;
-    for (int i = 0; i < 3; ++i) benchmark::DoNotOptimize(EngineFrame(desk, plan));  // the plan's room grows
+    WarmUp(desk, plan);
     for (auto _ : state) {
         if (!desk.Drawing()) {
             state.PauseTiming();
             desk.FinishRound();
-            for (int i = 0; i < 3; ++i) benchmark::DoNotOptimize(EngineFrame(desk, plan));
             state.ResumeTiming();
         }
         const long before = bench::Allocations();
@@ -103,6 +108,21 @@ BENCHMARK(BM_AssembledSceneFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 }  // namespace
 
 int main(int argc, char** argv) {
+    // --trace-allocations: a short run printing the call stack of every allocation in its frames.
+    for (int i = 1; i < argc; ++i)
+        if (std::string(argv[i]) == "--trace-allocations") {
+            BusiestDesk desk(Pens);
+            AddPanels(desk.ctx);
+            engine::FramePlan plan;
+            WarmUp(desk, plan);
+            for (int f = 0; f < 2000 && desk.game; ++f) {
+                if (!desk.Drawing()) desk.FinishRound();
+                bench::allocationTracing = true;
+                EngineFrame(desk, plan);
+                bench::allocationTracing = false;
+            }
+            return 0;
+        }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
