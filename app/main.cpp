@@ -9,6 +9,7 @@
 #include "app/platform/AssetFolder.h"
 #include "app/platform/DataFolder.h"
 #include "app/platform/HeadlessLoop.h"
+#include "app/platform/MemoryTuning.h"
 #include "app/platform/Options.h"
 #include "app/platform/StopSignal.h"
 #include "engine/core/Context.h"
@@ -33,6 +34,7 @@ std::filesystem::path DataFolder(const quillory::Options& options) {
 
 int main(int argc, char** argv) {
     const auto launched = std::chrono::steady_clock::now();
+    quillory::KeepLargeBuffersMapped();
     const quillory::ParsedOptions parsed = quillory::ParseOptions(argc, argv);
     switch (parsed.action) {
         case quillory::ParsedOptions::Action::Help:
