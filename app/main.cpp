@@ -4,14 +4,18 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <system_error>
 
 #include "app/game/Game.h"
+#include "app/game/report/StateReport.h"
 #include "app/platform/AssetFolder.h"
 #include "app/platform/DataFolder.h"
 #include "app/platform/HeadlessLoop.h"
+#include "app/platform/LogFile.h"
 #include "app/platform/MemoryTuning.h"
 #include "app/platform/Options.h"
 #include "app/platform/StopSignal.h"
+#include "engine/analytics/JsonLinesAnalytics.h"
 #include "engine/core/Context.h"
 #include "engine/prefs/FilePreferenceStore.h"
 
@@ -40,12 +44,16 @@ int main(int argc, char** argv) {
         case quillory::ParsedOptions::Action::Help:
             std::cout << quillory::Usage();
             return parsed.ExitStatus();
+        case quillory::ParsedOptions::Action::Version:
+            std::cout << "quillory " << quillory::GameVersion() << "\n";
+            return parsed.ExitStatus();
         case quillory::ParsedOptions::Action::Error:
             std::cerr << "quillory: " << parsed.error << "\n\n" << quillory::Usage();
             return parsed.ExitStatus();
         case quillory::ParsedOptions::Action::Run:
             break;
     }
+    // From here on the data folder is known: the game places its screenshots beside it.
     quillory::Options options = parsed.options;
     std::string assetError;
     options.assets = quillory::FindAssetFolder(options.assets, assetError).string();
@@ -53,21 +61,43 @@ int main(int argc, char** argv) {
         std::cerr << "quillory: " << assetError << "\n";
         return 1;
     }
+    const std::filesystem::path data = DataFolder(options);
+    options.dataDir = data.string();
+    // Said before the run, not after it: the capture is written only into a folder that is there.
+    if (const std::filesystem::path shot = options.screenshot; shot.has_parent_path()) {
+        std::error_code ec;
+        if (!std::filesystem::is_directory(shot.parent_path(), ec)) {
+            std::cerr << "quillory: --screenshot " << shot.string() << ": no such folder "
+                      << shot.parent_path().string() << "\n";
+            return 2;
+        }
+    }
 
     engine::Context context;
-    context.SetPrefs(std::make_unique<engine::FilePreferenceStore>(DataFolder(options), context.log));
+    const std::string header =
+        std::string("quillory ") + quillory::GameVersion() + ", data folder " + data.string();
+    if (std::string error; !quillory::AttachLogFile(context.log, data, header, error))
+        context.log.Warn(error);
+    context.SetPrefs(std::make_unique<engine::FilePreferenceStore>(data, context.log));
+    engine::Analytics::Get().SetClient(
+        std::make_shared<engine::JsonLinesAnalytics>(data / "analytics.jsonl", context.log));
     if (options.seed) context.random.Seed(*options.seed);
     quillory::InstallStopSignal();
 
+    // The report is written however the run ends, with whatever sections the game got to add.
+    const auto report = [&](int status) {
+        if (!options.report.empty()) quillory::StateReport::Of(context).Write(options.report, context.log);
+        return status;
+    };
     if (options.headless) {
         if (!quillory::BuildGame(context, options)) {
             std::cerr << "quillory: the game could not be built (see the log above)\n";
-            return 1;
+            return report(1);
         }
-        return quillory::RunHeadless(context, options, std::cout);
+        return report(quillory::RunHeadless(context, options, std::cout));
     }
 #ifdef QUILLORY_HAS_WINDOW
-    return quillory::RunWindowed(context, options, launched, std::cout);
+    return report(quillory::RunWindowed(context, options, launched, std::cout, [&] { report(0); }));
 #else
     (void)launched;
     std::cerr << "quillory: this build has no window (configured with QUILLORY_WINDOW=OFF); run it with "

@@ -11,11 +11,11 @@
 #include <cstdio>
 #include <string>
 
-#include "bench/support/AllocationCounter.h"
-#include "bench/support/BusiestDesk.h"
 #include "engine/backend/plan/FramePlan.h"
 #include "engine/backend/plan/PictureKey.h"
 #include "engine/render/Canvas.h"
+#include "support/BusiestDesk.h"
+#include "support/CountingAllocator.h"
 
 namespace {
 
@@ -90,11 +90,11 @@ void BM_AssembledSceneFrame(benchmark::State& state) {
             desk.FinishRound();
             state.ResumeTiming();
         }
-        const long before = bench::Allocations();
+        const long before = benchsupport::Allocations();
         const auto start = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(EngineFrame(desk, plan));
         const auto end = std::chrono::steady_clock::now();
-        totals.allocations += bench::Allocations() - before;
+        totals.allocations += benchsupport::Allocations() - before;
         totals.seconds += std::chrono::duration<double>(end - start).count();
         ++totals.frames;
     }
@@ -117,9 +117,9 @@ int main(int argc, char** argv) {
             WarmUp(desk, plan);
             for (int f = 0; f < 2000 && desk.game; ++f) {
                 if (!desk.Drawing()) desk.FinishRound();
-                bench::allocationTracing = true;
+                benchsupport::TraceAllocations(true);
                 EngineFrame(desk, plan);
-                bench::allocationTracing = false;
+                benchsupport::TraceAllocations(false);
             }
             return 0;
         }

@@ -1,24 +1,29 @@
 // One frame of the game while every pen of the shipped level with the most paths (Rainbow, up to the eight
-// pens the rack holds) draws together: the engine's frame with the tweens, the path runs, the trail effects
-// and the painting, headless at 60 frames a second. Reports the time per frame as a share of a 16.7 ms frame
-// and the heap allocations per frame once the pools are warm.
+// pens the rack holds) draws together: the engine's frame with the tweens, the path runs, the trail effects,
+// the painting and the panels on the desk, headless at 60 frames a second. Reports the time per frame as a
+// share of a 16.7 ms frame and the heap allocations per frame once the pools are warm.
 //
 //   play_frame_bench                      the benchmark, then a summary line
 //   play_frame_bench --trace-allocations  also the call stack of every allocation in the timed frames
 //                                         (resolve the "(+0x...)" offsets with addr2line -f -C -e)
 #include <benchmark/benchmark.h>
 
+#include <any>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
-#include "bench/support/AllocationCounter.h"
-#include "bench/support/BusiestDesk.h"
+#include "play/GameManager.h"
+#include "support/BusiestDesk.h"
+#include "support/CountingAllocator.h"
 
 namespace {
 
 using bench::BusiestDesk;
+using Quillory::Manager::GameManager;
+
 constexpr float FrameTime = BusiestDesk::FrameTime;
 constexpr double FrameBudgetMs = 1000.0 / 60.0;
 
@@ -52,11 +57,11 @@ void BM_PensDrawingFrame(benchmark::State& state) {
             desk.FinishRound();
             state.ResumeTiming();
         }
-        const long before = bench::Allocations();
+        const long before = benchsupport::Allocations();
         const auto start = std::chrono::steady_clock::now();
         DrawFrame(desk);
         const auto end = std::chrono::steady_clock::now();
-        const long made = bench::Allocations() - before;
+        const long made = benchsupport::Allocations() - before;
         totals.seconds += std::chrono::duration<double>(end - start).count();
         totals.allocations += made;
         totals.framesWithAllocations += made > 0 ? 1 : 0;
@@ -82,9 +87,9 @@ int main(int argc, char** argv) {
         BusiestDesk desk;
         for (int i = 0; i < 600 && desk.game; ++i) {
             if (!desk.Drawing()) desk.FinishRound();
-            bench::allocationTracing = true;
+            benchsupport::TraceAllocations(true);
             DrawFrame(desk);
-            bench::allocationTracing = false;
+            benchsupport::TraceAllocations(false);
         }
         return 0;
     }

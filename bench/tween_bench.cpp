@@ -5,7 +5,6 @@
 //   tween_bench                       runner step alone, then whole frames
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdlib>
 #include <new>
 #include <vector>
@@ -14,23 +13,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/tween/Tweens.h"
-
-namespace {
-std::atomic<long> allocations{0};
-}
-
-// Not inlined, so the compiler does not pair malloc and free across the replaced operators.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept {
-    std::free(p);
-}
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
+#include "support/CountingAllocator.h"
 
 namespace {
 
@@ -66,11 +49,11 @@ void Populate(Context& ctx, int tweens) {
 
 template <bool WholeFrame>
 void BM_Tweens(benchmark::State& state) {
-    const long start = allocations.load();
+    const long start = benchsupport::Allocations();
     Context ctx;
     Populate(ctx, static_cast<int>(state.range(0)));
     TweenRunner& runner = TweenRunner::Current();
-    const long before = allocations.load();
+    const long before = benchsupport::Allocations();
     if (before == start) state.SkipWithError("allocations are not being counted");
     for (auto _ : state) {
         if constexpr (WholeFrame)
@@ -78,7 +61,7 @@ void BM_Tweens(benchmark::State& state) {
         else
             runner.Step(1.0f / 60.0f);
     }
-    const long made = allocations.load() - before;
+    const long made = benchsupport::Allocations() - before;
     state.counters["tweens"] = static_cast<double>(runner.ActiveCount());
     state.counters["allocs_per_frame"] = static_cast<double>(made) / static_cast<double>(state.iterations());
     if (made != 0) state.SkipWithError("the tween step allocated");

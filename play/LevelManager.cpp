@@ -1,15 +1,25 @@
 #include "play/LevelManager.h"
 
 #include <limits>
+#include <string>
 
+#include "framework/tools/Extend.h"
 #include "framework/tools/SaveExtend.h"
 #include "play/GameManager.h"
 
 namespace Quillory::Manager {
 
+using QUARN::Util::Tools::Extend;
 using QUARN::Util::Tools::SaveExtend;
 
-void LevelManager::OnStart() { SetLevel(SaveExtend::Get<int>(LevelSaveName, 1)); }
+void LevelManager::OnStart() {
+    const int saved = SaveExtend::Get<int>(LevelSaveName, 1);
+    // Levels count from 1: anything lower is a damaged save, played where it wraps to in the order.
+    if (saved < 1)
+        Extend::Warn("LevelManager: saved \"" + std::string(LevelSaveName) + "\" is " +
+                     std::to_string(saved) + ", not a level number (1 or more)");
+    SetLevel(saved);
+}
 
 void LevelManager::SetLevel(int value) {
     level = value;

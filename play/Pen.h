@@ -50,6 +50,8 @@ protected:
     void OnUpdate(float dt) override;
 
 private:
+    // Hands each corner of a stroke to the brush as the pen passes it, so a fast pen paints its route.
+    static void PassCorner(void* pen, const glm::vec3& point);
     static int BaseColorPropertyId();
     static engine::MaterialPropertyBlock& SharedPropertyBlock();
 };

@@ -1,5 +1,6 @@
 #include <vector>
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/haptics/Haptics.h"
@@ -14,6 +15,7 @@ constexpr glm::vec3 Lift{0.0f, 1.0f, 0.0f};
 void Pen::OnUpdate(float /*dt*/) {
     if (!factory) return;
     if (penState == PenState::Drawing) {
+        engine::Audio::Get().Hold(engine::Sound::Scribble);
         if (PenFX* fx = factory->GetPenFX(1)) {
             fx->Initialize(transform().Position(), data.inSideColor);
             penFXes.emplace_back(fx);
@@ -26,8 +28,18 @@ void Pen::OnUpdate(float /*dt*/) {
             continue;
         }
         if (fx) factory->Recycle(fx);
-        penFXes.erase(penFXes.begin() + static_cast<std::ptrdiff_t>(i));  // the next one is stepped this frame
+        penFXes.erase(penFXes.begin() +
+                      static_cast<std::ptrdiff_t>(i));  // the next one is stepped this frame
     }
+}
+
+void Pen::PassCorner(void* pen, const glm::vec3& point) {
+    auto& self = *static_cast<Pen*>(pen);
+    engine::HitEmitter* emitter = self.p3DHitNearby.Get();
+    const engine::PaintSphere* brush = emitter ? emitter->Brush() : nullptr;
+    if (!brush) return;
+    // The tween has just put the pen here, so the brush stands where it will at this corner.
+    emitter->PassThrough(point + (brush->transform().Position() - self.transform().Position()));
 }
 
 engine::Routine Pen::DoPath(Quillory::Base::Path Path, int PathIndex, EndAction endAction) {
@@ -50,7 +62,8 @@ engine::Routine Pen::DoPath(Quillory::Base::Path Path, int PathIndex, EndAction 
     for (int i = 0; i < n; ++i) {
         const Quillory::Base::Stroke& stroke = *strokes[static_cast<std::size_t>(i)];
         const float d = 2.0f / static_cast<float>(n);
-        engine::tween::PathTo(self->transform(), stroke, d).SetEase(engine::tween::Ease::Linear);
+        engine::tween::PathTo(self->transform(), stroke, d, {&Pen::PassCorner, self.Get()})
+            .SetEase(engine::tween::Ease::Linear);
         co_await engine::WaitSeconds{d};
         if (!self) co_return;
         if (i == n - 1) break;  // no pause after the last stroke
@@ -65,7 +78,8 @@ engine::Routine Pen::DoPath(Quillory::Base::Path Path, int PathIndex, EndAction 
         if (self->center) engine::tween::LocalRotateTo(*self->center, {-360.0f, 0.0f, 0.0f}, 0.1f);
         co_await engine::WaitSeconds{0.1f};
         if (!self) co_return;
-        engine::tween::MoveTo(self->transform(), strokes[static_cast<std::size_t>(i) + 1]->front() + Lift, 0.2f);
+        engine::tween::MoveTo(self->transform(), strokes[static_cast<std::size_t>(i) + 1]->front() + Lift,
+                              0.2f);
         co_await engine::WaitSeconds{0.2f};
         if (!self) co_return;
         self->penState = PenState::Drawing;

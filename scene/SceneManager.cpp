@@ -5,6 +5,7 @@
 #include "content/base/LevelData.h"
 #include "framework/manager/ObjectPool.h"
 #include "framework/message/GameMessage.h"
+#include "scene/Item.h"
 #include "scene/Paper.h"
 
 namespace Quillory::Manager {
@@ -15,6 +16,7 @@ using QUARN::Message::MessageManager;
 }  // namespace
 
 Mono::Paper* SceneManager::CurPaper() const { return curPaper.Get(); }
+Mono::Item* SceneManager::CurItem() const { return curItem.Get(); }
 
 void SceneManager::VisitReferences(engine::ReferenceVisitor& v) {
     v.Visit(penSoft);

@@ -28,6 +28,9 @@ public:
     engine::Handle<engine::Transform> itemPutTrans;
     engine::Handle<engine::ParticleEffect> itemFX;
     engine::Handle<engine::Transform> desk;  // the item's parent in the sell scene
+    // Steps the buyer figure back on the way home from the sale; set by the scene assembly, where the
+    // panel manager that owns the buyers is in reach.
+    std::function<void()> buyerReset;
 
     // The sheet in play; null before the first level and after a clear.
     [[nodiscard]] Mono::Paper* CurPaper() const;
@@ -36,10 +39,15 @@ public:
 
     void VisitReferences(engine::ReferenceVisitor& v) override;
 
+    // Places a desk copy of the chosen bag item and starts carrying the sheet onto it (7 s, then PasteUIBtn).
     void UIItemToDefault(Mono::Item* UIItem);
     engine::Routine SceneAniamtion();
+    // Sets the sheet down on the item's paste point (EndMoving once there) and turns the camera to it.
     void PaperStayToPaste();
+    // To the sell scene with the item (tosell), or back to the desk: clears, completes the level. Run it on
+    // the component that asks for it; it ends with that component.
     engine::Routine SceneTransition(bool tosell, std::function<void()> callback);
+    // Sheet and item back to the pool; CurPaper and CurItem none.
     void ClearScene();
 
     // Rack forwards: lay the waiting pens out; the second form waits 2 s for the glide, then acts.

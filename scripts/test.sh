@@ -15,5 +15,9 @@ cmake --build build-san -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-san --output-on-failure
 
+# The loaders of outside files under libFuzzer: each target's corpus replayed, then 20 s of new inputs.
+for target in level_file picture prefs; do
+  scripts/fuzz.sh "$target" 20
+done
 # Last, so a formatting slip does not hide the test results.
 scripts/check-format.sh

@@ -13,6 +13,9 @@
 #include "play/GameManager.h"
 #include "play/LevelManager.h"
 #include "play/drag/PenDragger.h"
+#include "ui/FinishPanel.h"
+#include "ui/PlayPanel.h"
+#include "ui/UIManager.h"
 
 namespace quillory {
 namespace {
@@ -22,6 +25,7 @@ using Quillory::Mono::Pen;
 
 constexpr float DragSeconds = 0.7f;
 constexpr float SettleSeconds = 0.6f;
+constexpr int StillFrames = 6;  // a button this long in one place, at its full size, has stopped moving
 
 Pen* PenAt(int index) {
     const auto& pens = GameManager::Instance().CurPens();
@@ -57,15 +61,20 @@ glm::vec3 AimPointOf(int k) {
 
 }  // namespace
 
-Autoplay::Autoplay(engine::Context& context, int mistakes_, int levels, std::FILE* out_)
-    : ctx(context), mistakes(std::max(0, mistakes_)), levelsLeft(std::max(0, levels)), out(out_) {
+Autoplay::Autoplay(engine::Context& context, int mistakes_, int levels, bool quitOnResult_, std::FILE* out_)
+    : ctx(context), mistakes(std::max(0, mistakes_)), levelsLeft(std::max(0, levels)), quitOnResult(quitOnResult_),
+      out(out_) {
     QUARN::Message::MessageManager::Instance().RegisterListener(
         static_cast<int>(GameMessage::FinishDraw), [this](const QUARN::Message::Msg& msg) {
             std::fprintf(out, "level %d score %.2f\n", Quillory::Manager::LevelManager::Instance().Level(),
                          static_cast<double>(msg.DataAs<float>()));
             std::fflush(out);
-            if (levelsLeft > 0 && --levelsLeft == 0) stopIn = 1.0f;  // let the finished picture show
+            awaitingNext = true;
+            if (quitOnResult && levelsLeft > 0 && ++scored == levelsLeft) lastLevel = true;
         });
+    // Every level start is planned afresh, also when the next level is the same level again.
+    QUARN::Message::MessageManager::Instance().RegisterListener(
+        static_cast<int>(GameMessage::EnterLevel), [this](const QUARN::Message::Msg&) { plannedFor = nullptr; });
 }
 
 void Autoplay::PlanLevel() {
@@ -134,37 +143,84 @@ glm::vec2 Autoplay::FingerFor(const glm::vec3& target) const {
     return finger;
 }
 
-bool Autoplay::PressPlayButton() {
-    for (engine::GameObject* go : ctx.scene.Objects()) {
-        if (go->name != "PlayButton" || !go->ActiveInHierarchy()) continue;
-        auto* rect = go->GetComponent<engine::RectTransform>();
-        if (!rect) continue;
-        glm::vec2 corners[4];
-        rect->GetWorldCorners(corners);
-        const glm::vec2 centre = (corners[0] + corners[2]) * 0.5f;
-        ctx.input.PointerDown(centre);
-        pendingRelease = true;
-        releaseAt = centre;
-        return true;
+bool Autoplay::PressWhenSettled(const engine::Button* button, const char* name) {
+    if (!button || !button->IsActiveAndEnabled() || !button->interactable) {
+        watched = nullptr;
+        return false;
     }
-    return false;
+    auto* rect = button->GetComponent<engine::RectTransform>();
+    if (!rect) return false;
+    glm::vec2 corners[4];
+    rect->GetWorldCorners(corners);
+    const glm::vec2 centre = (corners[0] + corners[2]) * 0.5f;
+    // Breathing buttons swing about their full size: grown is enough; growing in is not.
+    const bool grown = button->transform().LocalScale().x >= 0.99f;
+    if (button != watched || centre != watchedCentre || !grown) {
+        watched = button;
+        watchedCentre = centre;
+        stillFrames = 0;
+        return false;
+    }
+    if (++stillFrames < StillFrames) return false;
+    ctx.input.PointerDown(centre);
+    pendingRelease = true;
+    releaseAt = centre;
+    watched = nullptr;
+    std::fprintf(out, "press %s\n", name);
+    std::fflush(out);
+    return true;
+}
+
+void Autoplay::AwaitNext(float) {
+    const auto* finish = Quillory::Manager::UIManager::Instance().GetPanel<Quillory::UI::FinishPanel>();
+    const engine::Transform* next = finish ? finish->nextBtn.Get() : nullptr;
+    const engine::Button* button = next ? next->gameObject().GetComponent<engine::Button>() : nullptr;
+    if (lastLevel) {
+        // Quit with the result on screen, once its next button has grown in.
+        if (stopIn < 0 && button && button->IsActiveAndEnabled() && next->LocalScale().x >= 0.99f) stopIn = 0.5f;
+        return;
+    }
+    if (PressWhenSettled(button, "next")) {
+        awaitingNext = false;
+        after = AfterPhase::Bag;  // the bag opens on that press
+        afterWait = 0.25f;
+    }
 }
 
 void Autoplay::Step(float dt) {
     if (stopIn >= 0 && (stopIn -= dt) < 0) RequestStop();
+    if (pendingRelease) {  // a tap: down one frame, up the next
+        ctx.input.PointerUp(releaseAt);
+        pendingRelease = false;
+        return;
+    }
+    if (!sale && AutoplaySale::SaleInScene()) sale = std::make_unique<AutoplaySale>(ctx, out, nullptr);
+    if (sale)
+        if (const auto tap = sale->Step(dt)) {
+            ctx.input.PointerDown(*tap);
+            pendingRelease = true;
+            releaseAt = *tap;
+            return;
+        }
+    if (awaitingNext) {
+        AwaitNext(dt);
+        return;
+    }
+    if (StepAfterDraw(dt)) return;
     auto& game = GameManager::Instance();
     const auto& level = game.CurLevelData();
     if (!level.LevelPaths) return;
     if (plannedFor != level.LevelPaths.get()) {
         plannedFor = level.LevelPaths.get();
+        // A new level after a tear: the last one is complete.
+        if (tornOff) {
+            tornOff = false;
+            if (levelsLeft > 0 && !quitOnResult && ++levelsCompleted >= levelsLeft) stopIn = 0.5f;
+        }
+        after = AfterPhase::None;
         PlanLevel();
         phase = Phase::Idle;
         wait = 1.5f;  // the rack lines up first
-    }
-    if (pendingRelease) {  // a tap: down one frame, up the next
-        ctx.input.PointerUp(releaseAt);
-        pendingRelease = false;
-        return;
     }
     clock += dt;
     switch (phase) {
@@ -175,14 +231,21 @@ void Autoplay::Step(float dt) {
                 drop = plan[next];
             } else if (!ChooseNext(drop)) {
                 // Everything is placed: in the draw-together mode, play once it is offered.
-                if (game.drawMode == DrawMode::DrawTogether && playPresses == 0 && PressPlayButton()) ++playPresses;
+                if (game.drawMode == DrawMode::DrawTogether && playPresses == 0) {
+                    const auto* play =
+                        Quillory::Manager::UIManager::Instance().GetPanel<Quillory::UI::PlayPanel>();
+                    if (PressWhenSettled(play ? play->playBtn.Get() : nullptr, "play")) ++playPresses;
+                    return;  // watched every frame until it has held still
+                }
                 wait = 0.25f;
                 return;
             }
             Pen* pen = PenAt(drop.pen);
             const auto drawing = game.PenColorMap().find(drop.path);
-            const bool pathBusy = drawing != game.PenColorMap().end() && drawing->second == PenColor::Transparent;
-            if (!pen || pathBusy || (pen->penState != PenState::Perpare && pen->penState != PenState::Ready)) {
+            const bool pathBusy =
+                drawing != game.PenColorMap().end() && drawing->second == PenColor::Transparent;
+            if (!pen || pathBusy ||
+                (pen->penState != PenState::Perpare && pen->penState != PenState::Ready)) {
                 wait = 0.25f;  // wait for the pen to come home, or for the path to be free
                 return;
             }
@@ -190,6 +253,13 @@ void Autoplay::Step(float dt) {
             return;
         }
         case Phase::Pressing:
+            // A pen gliding home may pass over the one aimed at and take the press: let go and try again.
+            if (const Pen* pen = PenAt(current.pen); !pen || pen->penState != PenState::Moving) {
+                ctx.input.PointerUp(from);
+                phase = Phase::Idle;
+                wait = 0.5f;
+                return;
+            }
             phase = Phase::Dragging;
             clock = 0;
             return;

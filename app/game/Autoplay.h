@@ -1,21 +1,29 @@
 #pragma once
+#include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 #include <glm/glm.hpp>
 
+#include "app/game/AutoplaySale.h"
 #include "engine/core/Context.h"
+#include "engine/ui/Button.h"
 
 namespace quillory {
 
 // Plays the game as a player would, through the same pointer input as the mouse: presses a pen in the
-// rack, drags it over its path's first point, releases, and presses play. With mistakes, the first pens go
-// onto a wrong path first: the first is displaced by the right pen later, the others are left there.
-// Prints "level N score S" for every finished drawing.
+// rack, drags it over its path's first point, releases, and presses play; once the finish panel shows its
+// next button, presses that. Buttons are pressed at their screen positions once they show and have stopped
+// moving. With mistakes, the first pens go onto a wrong path first: the first is displaced by the right pen
+// later, the others are left there. After the next button: presses a random cell of the item bag (its own
+// seeded choice), then paste, then holds a press until the film is torn off. Prints "level N score S" for
+// every finished drawing, "level N item NAME" for every choice and "press NAME" for every button it presses.
 class Autoplay final : public engine::FrameSystem {
 public:
-    // With `levels` above 0, asks the loop to stop a moment after that many drawings were scored.
-    Autoplay(engine::Context& context, int mistakes, int levels, std::FILE* out);
+    // With `levels` above 0, asks the loop to stop once that many levels are complete (the film torn off and
+    // the next level laid), or with `quitOnResult` once the last of them shows its result and next button.
+    Autoplay(engine::Context& context, int mistakes, int levels, bool quitOnResult, std::FILE* out);
     void Step(float dt) override;
 
 private:
@@ -29,12 +37,27 @@ private:
     [[nodiscard]] bool ChooseNext(Drop& drop) const;
     void Begin(const Drop& drop);
     [[nodiscard]] glm::vec2 FingerFor(const glm::vec3& target) const;  // where to hold so the pen heads there
-    [[nodiscard]] bool PressPlayButton();
+    // Taps `button` at its centre once it shows and has held still for a few frames; true when tapped.
+    bool PressWhenSettled(const engine::Button* button, const char* name);
+    void AwaitNext(float dt);
+
+    // After the next button: the bag, the paste button, the held press. True while it has the pointer.
+    enum class AfterPhase { None, Bag, Paste, Tear };
+    [[nodiscard]] bool StepAfterDraw(float dt);
+    [[nodiscard]] bool PressBagCell();
 
     engine::Context& ctx;
     int mistakes;
     int levelsLeft;
-    float stopIn = -1;  // seconds until the stop request, counting once the last drawing is scored
+    bool awaitingNext = false;  // a drawing was scored: the finish panel's next button comes next
+    bool quitOnResult = false;
+    bool lastLevel = false;     // the drawing just scored is the last to play
+    int scored = 0;             // drawings scored so far
+    float stopIn = -1;          // seconds until the stop request, once the last level is done
+    // What the button being watched looked like last frame, and for how many frames it has held still.
+    const engine::Button* watched = nullptr;
+    glm::vec2 watchedCentre{0.0f};
+    int stillFrames = 0;
     std::FILE* out;
     std::vector<Drop> plan;
     std::size_t next = 0;
@@ -48,6 +71,13 @@ private:
     int playPresses = 0;
     bool pendingRelease = false;
     glm::vec2 releaseAt{0.0f};
+    AfterPhase after = AfterPhase::None;
+    float afterWait = 0;
+    std::uint64_t cellSeed = 0x5eed;  // the bag's choices, apart from the game's own random source
+    int levelsCompleted = 0;
+    bool bagSeen = false;  // the open bag has been looked at
+    bool tornOff = false;  // the film of this level is off; the next level completes it
+    std::unique_ptr<AutoplaySale> sale;  // the sale after each drawing; made once the scene is there
 };
 
 }  // namespace quillory

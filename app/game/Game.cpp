@@ -4,12 +4,21 @@
 #include <memory>
 
 #include "app/game/Autoplay.h"
+#include "app/game/BagPanel.h"
 #include "app/game/GameScene.h"
-#include "app/game/NextLevelStandIn.h"
-#include "app/game/PlayButtonStandIn.h"
+#include "app/game/report/ItemSection.h"
+#include "app/game/report/SaleSection.h"
+#include "app/game/report/SettingsSection.h"
+#include "app/game/report/StateReport.h"
+#include "app/game/ui/DeskPanels.h"
+#include "app/platform/AssetFolder.h"
+#include "engine/audio/Audio.h"
 #include "engine/input/PointerEvents.h"
 #include "framework/tools/SaveExtend.h"
 #include "play/GameManager.h"
+#include "tools/GAInitializer.h"
+#include "tools/ScreenShot.h"
+#include "ui/UIManager.h"
 
 namespace quillory {
 namespace {
@@ -24,22 +33,45 @@ bool BuildGame(engine::Context& context, const Options& options) {
     if (options.seed) context.random.Seed(*options.seed);
     // Testing aid: start at a given level; it becomes the saved level, as playing there would make it.
     if (options.level > 0) QUARN::Util::Tools::SaveExtend::Save<int>(options.level, "Level");
+    if (!options.sound.empty()) engine::Audio::Get().SetSoundEnabled(options.sound == "on");
 
     auto& running = context.Service<RunningGame>();
     // Autoplay writes the pointer before the pointer events read it, so it goes first in that phase.
     if (options.autoplay) {
-        running.autoplay = &context.AddSystem<Autoplay>(
-            engine::FramePhase::Pointer, context, options.autoplayMistakes, options.autoplayLevels, stdout);
+        running.autoplay =
+            &context.AddSystem<Autoplay>(engine::FramePhase::Pointer, context, options.autoplayMistakes,
+                                         options.autoplayLevels, options.autoplayQuitOnResult, stdout);
     }
     (void)engine::PointerEvents::Get();
 
-    running.scene = BuildGameScene(context, options.assets);
+    // Without a folder given (a test building the game in its own process), found as the program finds it.
+    std::string assetError;
+    const std::string assets =
+        options.assets.empty() ? FindAssetFolder("", assetError).string() : options.assets;
+    if (assets.empty()) {
+        context.log.Error(assetError);
+        return false;
+    }
+    running.scene = BuildGameScene(context, assets);
     if (!running.scene) return false;
     if (!options.drawMode.empty())
         Quillory::Manager::GameManager::Instance().drawMode =
             options.drawMode == "onebyone" ? DrawMode::DrawOneByOne : DrawMode::DrawTogether;
-    PlayButtonStandIn::Create(*running.scene->canvas);
-    context.scene.CreateObject("[LevelFlow]").AddComponent<NextLevelStandIn>();
+    std::vector<engine::Handle<Quillory::UI::UIPanel>> salePanels;
+    if (running.scene->sale) salePanels.emplace_back(running.scene->sale->sellPanel);
+    (void)BuildPanelsWithBag(context, *running.scene->canvas, *running.scene->items, assets, salePanels,
+                             &running.scene->content->symbols);
+    if (running.scene->sale)
+        if (auto* play = Quillory::Manager::UIManager::Instance().GetPanel<Quillory::UI::PlayPanel>())
+            ConnectSale(context, *running.scene->sale, *play);
+    AddGameSections(StateReport::Of(context), context);
+    AddItemSection(StateReport::Of(context), context);
+    if (running.scene->sale) AddSaleSection(StateReport::Of(context), context);
+    engine::GameObject& tools = context.scene.CreateObject("[Tools]");
+    tools.AddComponent<GAInitializer>();
+    // Our data folder stands where the project folder would, so the captures land beside the saves.
+    if (!options.dataDir.empty()) tools.AddComponent<ScreenShot>().dataPath = options.dataDir + "/Assets";
+    AddSettingsSection(StateReport::Of(context), context);
     return true;
 }
 

@@ -3,9 +3,13 @@
 #include <cmath>
 #include <string>
 
+#include "app/game/ItemScenery.h"
+#include "app/game/SaleAssembly.h"
+#include "ui/UIManager.h"
 #include "content/loader/JsonFile.h"
 #include "engine/physics/PlaneCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CanvasCamera.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
@@ -13,6 +17,7 @@
 #include "play/LevelManager.h"
 #include "play/LightManager.h"
 #include "play/PenSoft.h"
+#include "play/PenSymbol.h"
 #include "play/drag/PenDragTemplate.h"
 #include "play/fx/FXTemplateLoader.h"
 #include "play/loader/PenTemplateLoader.h"
@@ -102,6 +107,7 @@ std::unique_ptr<GameScene> BuildGameScene(engine::Context& ctx, const std::files
     uiCamera.depth = 1;
     uiCamera.clearColorBuffer = false;
     uiCamera.cullingMask = 1 << UiLayer;
+    uiCameraObject.AddComponent<engine::CanvasCamera>();  // bag items stand in the canvas's pixel space
     camera.cullingMask = ~(1 << UiLayer);
     engine::GameObject& canvas = scene.CreateObject("Canvas");
     canvas.layer = UiLayer;
@@ -148,8 +154,8 @@ std::unique_ptr<GameScene> BuildGameScene(engine::Context& ctx, const std::files
 
     // Content: catalogues, level path trees under the anchor's placement, the pen template.
     out->content = LoadGameContent(assetDir, paperTrans.transform(), ctx.log, LoadPenTemplate);
-    if (!out->content || out->content->levelOrder.OrderCount() == 0) {
-        ctx.log.Error("No playable level in " + (assetDir / "levels").string());
+    if (const std::string why = WhyUnplayable(out->content.get(), assetDir); !why.empty()) {
+        ctx.log.Error(why);
         return nullptr;
     }
     GameContent& content = *out->content;
@@ -166,6 +172,9 @@ std::unique_ptr<GameScene> BuildGameScene(engine::Context& ctx, const std::files
 
     for (const auto& pen : content.pens.Pen)
         if (pen) Quillory::Mono::AddDragging(pen->gameObject());
+    // Colour-blind symbols: every pen carries its badge, shown while the player's switch is on.
+    for (const auto& pen : content.pens.Pen)
+        if (pen) Quillory::Mono::AddPenSymbol(*static_cast<Quillory::Mono::Pen*>(pen.Get()), content.symbols, 0.42f);
 
     // Trail effects are decoration: without them the game still plays.
     try {
@@ -196,6 +205,17 @@ std::unique_ptr<GameScene> BuildGameScene(engine::Context& ctx, const std::files
     line.endWidth = lightData.value("endWidth", 0.18f);
     line.sortingOrder = 1;  // over the sheet's film
     Quillory::Manager::LightManager::Instance().linePrefab = &line;
+    if (!BuildItemScenery(ctx, *out, layout, assetDir)) return nullptr;
+    try {
+        out->sale = std::make_unique<SaleParts>(BuildSale(ctx, canvas, assetDir));
+    } catch (const std::exception& e) {
+        ctx.log.Error(e.what());
+        return nullptr;
+    }
+    sceneManager.sellScene = out->sale->scenery.root;
+    sceneManager.desk = out->sale->scenery.desk;
+    out->sellScene = out->sale->scenery.root;
+    sceneManager.buyerReset = [] { Quillory::Manager::UIManager::Instance().BuyerReset(); };
     (void)Quillory::Manager::LevelManager::Instance();
     return out;
 }

@@ -2,9 +2,11 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/game/SaleAssembly.h"
 #include "content/loader/GameContent.h"
 #include "engine/core/Context.h"
 #include "play/fx/FXFactory.h"
+#include "scene/ItemCatalogue.h"
 
 namespace quillory {
 
@@ -21,6 +23,10 @@ struct GameScene {
     engine::Handle<engine::GameObject> paperTrans;
     engine::Handle<engine::GameObject> rack;
     engine::Handle<engine::GameObject> canvas;
+    std::unique_ptr<Quillory::Mono::ItemCatalogue> items;  // the bag's templates and grid
+    engine::Handle<engine::GameObject> drawScene;
+    engine::Handle<engine::GameObject> sellScene;
+    std::unique_ptr<SaleParts> sale;  // the sell scenery and the panels of the sale
 };
 
 // Builds the scene into `ctx`; the level starts when the scene starts (the first frame).

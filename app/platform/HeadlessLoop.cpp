@@ -3,7 +3,9 @@
 #include <chrono>
 #include <cstdio>
 
+#include "app/platform/SoundSummary.h"
 #include "app/platform/StopSignal.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Context.h"
 #include "engine/render/ScreenCapture.h"
 
@@ -27,7 +29,7 @@ int RunHeadless(engine::Context& context, const Options& options, std::ostream& 
     char line[160];
     std::snprintf(line, sizeof line, "quillory: headless, %lld fixed steps (%.1f s of game time) in %.3f s\n",
                   frames, context.time.unscaledTime, seconds);
-    out << line;
+    out << line << "quillory: " << SoundSummary(engine::Audio::Get()) << "\n";
     return 0;
 }
 

@@ -49,6 +49,7 @@ std::function<bool(Options&, std::string_view)> Flag(bool Options::*field) {
 const std::vector<OptionRow>& OptionTable() {
     static const std::vector<OptionRow> table = {
         {"--help", "", "print this help and exit", nullptr},
+        {"--version", "", "print the game's version and exit", nullptr},
         {"--data-dir", "DIR", "keep saves in DIR (default: the user's data folder)",
          TextInto(&Options::dataDir)},
         {"--seed", "N", "seed the random source with N (0 or more)",
@@ -62,6 +63,8 @@ const std::vector<OptionRow>& OptionTable() {
         {"--frames", "N", "quit after N frames (1 or more; default: run until closed)",
          IntInto(&Options::frames, 1)},
         {"--screenshot", "FILE", "write the last frame to FILE as PNG", TextInto(&Options::screenshot)},
+        {"--report", "FILE", "write a JSON report of the game's state to FILE on exit",
+         TextInto(&Options::report)},
         {"--fullscreen", "", "fill the screen (the view stays portrait)", Flag(&Options::fullscreen)},
         {"--level", "N", "start at level N (1 or more) instead of the saved one",
          IntInto(&Options::level, 1)},
@@ -72,11 +75,16 @@ const std::vector<OptionRow>& OptionTable() {
              if (v) o.autoplayMistakes = *v, o.autoplay = true;
              return v.has_value();
          }},
-        {"--autoplay-levels", "N", "autoplay N levels (1 or more), then quit showing the last drawing",
+        {"--autoplay-levels", "N", "autoplay N levels (1 or more) through the item and the tear, then quit",
          [](Options& o, std::string_view t) {
              const auto v = Whole<int>(t, 1, std::numeric_limits<int>::max());
              if (v) o.autoplayLevels = *v, o.autoplay = true;
              return v.has_value();
+         }},
+        {"--autoplay-quit-on-result", "", "with --autoplay-levels, quit on the last level's result instead",
+         [](Options& o, std::string_view) {
+             o.autoplayQuitOnResult = o.autoplay = true;
+             return true;
          }},
         {"--draw-mode", "MODE",
          "together (play after placing every pen) or onebyone (each pen starts when placed)",
@@ -93,6 +101,12 @@ const std::vector<OptionRow>& OptionTable() {
         {"--assets", "DIR",
          "read the game's assets from DIR (default: next to the program, or its share/quillory)",
          TextInto(&Options::assets)},
+        {"--sound", "on|off", "turn the sound on or off (kept, as the settings button would)",
+         [](Options& o, std::string_view t) {
+             if (t != "on" && t != "off") return false;
+             o.sound = std::string(t);
+             return true;
+         }},
     };
     return table;
 }
@@ -105,6 +119,10 @@ ParsedOptions Fail(std::string message) {
 }
 
 }  // namespace
+
+const char* GameVersion() {
+    return QUILLORY_VERSION;
+}
 
 ParsedOptions ParseOptions(const std::vector<std::string_view>& args) {
     ParsedOptions out;
@@ -120,8 +138,9 @@ ParsedOptions ParseOptions(const std::vector<std::string_view>& args) {
         for (const OptionRow& s : OptionTable())
             if (s.name == arg) row = &s;
         if (!row) return Fail("unknown option '" + std::string(args[i]) + "'");
-        if (row->name == "--help") {
-            out.action = ParsedOptions::Action::Help;
+        if (row->name == "--help" || row->name == "--version") {
+            if (inlineValue) return Fail(std::string(row->name) + " takes no value");
+            out.action = row->name == "--help" ? ParsedOptions::Action::Help : ParsedOptions::Action::Version;
             return out;
         }
         if (row->value.empty()) {

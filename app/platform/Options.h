@@ -14,26 +14,33 @@ struct Options {
     bool headless = false;              // no window: the fixed-step loop
     int frames = 0;                     // quit after this many frames; 0: run until closed
     std::string screenshot;             // write the last frame here as PNG
+    std::string report;                 // write the state report here on exit (JSON)
     bool fullscreen = false;
-    int level = 0;             // start at this level; 0: the saved one
-    bool autoplay = false;     // the game plays itself
-    int autoplayMistakes = 0;  // ... placing this many pens on a wrong path
-    int autoplayLevels = 0;    // ... then quitting after this many drawings; 0: go on
-    int width = 0;             // window size; 0: the last size, else 540 x 960
+    int level = 0;                      // start at this level; 0: the saved one
+    bool autoplay = false;              // the game plays itself
+    int autoplayMistakes = 0;           // ... placing this many pens on a wrong path
+    int autoplayLevels = 0;             // ... then quitting once this many levels are complete; 0: go on
+    bool autoplayQuitOnResult = false;  // ... or on the last one's result, its finish panel on screen
+    int width = 0;                      // window size; 0: the last size, else 540 x 960
     int height = 0;
     std::string drawMode;  // "together" or "onebyone"; empty: the game's own setting
     std::string font;      // UI font file; empty: the system's DejaVu Sans Bold
     std::string assets;    // the asset folder; empty: found next to the program (see AssetFolder.h)
+    std::string sound;     // "on" or "off": stored as the player's sound switch; empty: as saved
 };
 
-// The parse's outcome: run with the options, print the usage and stop (--help), or stop with an error.
+// "0.1.0"
+[[nodiscard]] const char* GameVersion();
+
+// The parse's outcome: run with the options, print the usage or the version and stop (--help, --version),
+// or stop with an error.
 struct ParsedOptions {
-    enum class Action { Run, Help, Error };
+    enum class Action { Run, Help, Version, Error };
     Action action = Action::Run;
     Options options;
     std::string error;  // for Action::Error: one line saying what was wrong
 
-    // The process exit status for Help (0) and Error (2).
+    // The process exit status for Help and Version (0) and Error (2).
     [[nodiscard]] int ExitStatus() const { return action == Action::Error ? 2 : 0; }
 };
 

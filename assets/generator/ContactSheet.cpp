@@ -1,5 +1,6 @@
 #include "ContactSheet.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "Geometry.h"
@@ -12,6 +13,44 @@ constexpr int kCell = 256;
 constexpr int kGap = 12;
 constexpr int kTitle = 30;
 constexpr int kFilmCell = 2;
+
+}  // namespace
+
+namespace {
+
+int Luma(const unsigned char* px) {
+    return (px[2] * 77 + px[1] * 150 + px[0] * 29) >> 8;  // cairo keeps pixels as B, G, R, A
+}
+
+// Lays the grey picture's line work back over the paint, as the game's sheet does: the darker a texel of
+// the outline, the more of its own tone shows over whatever was painted there.
+void KeepLines(cairo_surface_t* painted, cairo_surface_t* grey) {
+    cairo_surface_flush(painted);
+    cairo_surface_flush(grey);
+    const unsigned char* lines = cairo_image_surface_get_data(grey);
+    unsigned char* out = cairo_image_surface_get_data(painted);
+    const int stride = cairo_image_surface_get_stride(grey);
+    int paper = 0, ink = 255;
+    for (int y = 0; y < kPicturePx; ++y)
+        for (int x = 0; x < kPicturePx; ++x) {
+            const int l = Luma(lines + y * stride + x * 4);
+            paper = std::max(paper, l);
+            ink = std::min(ink, l);
+        }
+    if (paper - ink < 16) return;
+    for (int y = 0; y < kPicturePx; ++y)
+        for (int x = 0; x < kPicturePx; ++x) {
+            const unsigned char* line = lines + y * stride + x * 4;
+            unsigned char* px = out + y * stride + x * 4;
+            const int cover = std::min(255, (paper - Luma(line)) * 255 / (paper - ink));
+            if (cover == 0) continue;
+            for (int c = 0; c < 3; ++c) {
+                const int tone = std::clamp(paper + (line[c] - paper) * 255 / cover, 0, 255);
+                px[c] = static_cast<unsigned char>((px[c] * (255 - cover) + tone * cover + 127) / 255);
+            }
+        }
+    cairo_surface_mark_dirty(painted);
+}
 
 }  // namespace
 
@@ -38,6 +77,7 @@ cairo_surface_t* RenderPainted(cairo_surface_t* grey, const std::vector<PenPath>
         }
     }
     cairo_destroy(cr);
+    KeepLines(surface, grey);
     return surface;
 }
 

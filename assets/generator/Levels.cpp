@@ -2,9 +2,14 @@
 
 namespace levelart {
 
+// In playing order: few pens and wide regions first, many pens, small regions and near colours last.
 std::vector<LevelArt> AllLevels() {
-    return {BalloonLevel(),  IceCreamLevel(), MushroomLevel(), FishLevel(),      HouseLevel(),
-            SailboatLevel(), FlowerLevel(),   RocketLevel(),   ButterflyLevel(), RainbowLevel()};
+    return {BalloonLevel(),   AppleLevel(),         IceCreamLevel(), WhaleLevel(),     LadybugLevel(),
+            MushroomLevel(),  CupcakeLevel(),       CarLevel(),      FishLevel(),      CatLevel(),
+            CactusLevel(),    SnailLevel(),         HouseLevel(),    SailboatLevel(),  BusLevel(),
+            FlowerLevel(),    PizzaLevel(),         OwlLevel(),      RocketLevel(),    RobotLevel(),
+            ButterflyLevel(), TrainLevel(),         CakeLevel(),     TurtleLevel(),    RainbowLevel(),
+            ParrotLevel(),    HotAirBalloonLevel(), ClownLevel(),    FruitBowlLevel(), ReefLevel()};
 }
 
 }  // namespace levelart

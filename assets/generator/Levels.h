@@ -14,5 +14,25 @@ LevelArt FlowerLevel();
 LevelArt RocketLevel();
 LevelArt ButterflyLevel();
 LevelArt RainbowLevel();
+LevelArt AppleLevel();
+LevelArt WhaleLevel();
+LevelArt LadybugLevel();
+LevelArt CupcakeLevel();
+LevelArt CarLevel();
+LevelArt CatLevel();
+LevelArt CactusLevel();
+LevelArt SnailLevel();
+LevelArt BusLevel();
+LevelArt PizzaLevel();
+LevelArt OwlLevel();
+LevelArt RobotLevel();
+LevelArt TrainLevel();
+LevelArt CakeLevel();
+LevelArt TurtleLevel();
+LevelArt ParrotLevel();
+LevelArt HotAirBalloonLevel();
+LevelArt ClownLevel();
+LevelArt FruitBowlLevel();
+LevelArt ReefLevel();
 
 }  // namespace levelart

@@ -18,6 +18,7 @@
 #include "Palette.h"
 #include "Pictures.h"
 #include "PngFile.h"
+#include "Symbols.h"
 
 namespace fs = std::filesystem;
 using namespace levelart;
@@ -36,6 +37,7 @@ constexpr double kMaxIntrusionRadii = 0.5;
 constexpr double kMaxReordered = 0.01;
 // Below this a path is as good as out of reach: the generator fails rather than ship it.
 constexpr double kMinReachUnits = 0.6;
+constexpr int kSymbolPx = 128;
 
 std::string ClearanceText(const Reach& reach) {
     if (std::isinf(reach.best)) return "-";
@@ -67,6 +69,16 @@ int main(int argc, char** argv) {
         const fs::path previewDir = argc > 3 ? fs::path(argv[3]) : fs::path();
         if (!previewDir.empty()) fs::create_directories(previewDir);
         const Palette palette = Palette::Load((assets / "colors.json").string());
+
+        // One badge per pen colour, for players who match pens to regions by shape.
+        const fs::path symbolDir = assets / "symbols";
+        fs::create_directories(symbolDir);
+        for (const std::string& color : SymbolColors()) {
+            if (!palette.Has(color)) throw std::runtime_error("colors.json has no " + color);
+            cairo_surface_t* symbol = RenderSymbol(color, kSymbolPx);
+            SaveRgbaPng(symbol, (symbolDir / (color + ".png")).string());
+            cairo_surface_destroy(symbol);
+        }
 
         std::vector<std::string> playingOrder;
         std::vector<ContactRow> rows;

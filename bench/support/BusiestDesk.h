@@ -1,10 +1,11 @@
 #pragma once
-// The shipped desk with its busiest level drawing, for the frame benchmarks.
+// The shipped desk with its busiest level drawing and its panels standing, for the frame benchmarks.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/game/GameScene.h"
+#include "app/game/ui/DeskPanels.h"
 #include "engine/core/GameObject.h"
 #include "engine/haptics/Haptics.h"
 #include "framework/manager/ObjectPool.h"
@@ -37,6 +38,9 @@ public:
         engine::Haptics::Get().SetBackend(std::make_shared<SilentHaptics>());
         game = quillory::BuildGameScene(ctx, QUILLORY_ASSET_DIR);
         if (!game) return;
+        // The panels stand on the desk as in the game: the canvas lays them out and their buttons look at
+        // the pointer every frame.
+        quillory::BuildDeskPanels(ctx, *game->canvas, QUILLORY_ASSET_DIR, [] {});
         level = BusiestLevel();
         if (level == 0) return;
         if (pens > 0) RepeatPaths(pens);

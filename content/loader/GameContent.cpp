@@ -197,6 +197,7 @@ std::unique_ptr<GameContent> LoadGameContent(const std::filesystem::path& assetD
     content->levelOrder.factory = &content->levelFactory;
     content->penFactory.colorCollection = &content->colors;
     content->penFactory.penCollection = &content->pens;
+    content->symbols.SetFolder(assetDir / "symbols", &log);
 
     ContentLoader loader(*content, assetDir, log);
     loader.LoadColors();
@@ -204,4 +205,12 @@ std::unique_ptr<GameContent> LoadGameContent(const std::filesystem::path& assetD
     loader.LoadPen(loadPen);
     loader.LoadLevels(paperAnchor);
     return content;
+}
+
+std::string WhyUnplayable(const GameContent* content, const std::filesystem::path& assetDir) {
+    if (!content || content->levelOrder.OrderCount() == 0)
+        return "No playable level in " + (assetDir / "levels").string();
+    if (content->pens.Pen.empty())
+        return "No pen to play with: " + (assetDir / "pen.json").string() + " did not load";
+    return {};
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/ColorCollection.h"
+#include "content/ColorSymbolCollection.h"
 #include "content/LevelFactory.h"
 #include "content/LevelOrder.h"
 #include "content/LevelPathCollection.h"
@@ -28,6 +29,7 @@ struct GameContent {
     LevelFactory levelFactory;
     LevelOrder levelOrder;
     ColorCollection colors;
+    ColorSymbolCollection symbols;  // read lazily from <assetDir>/symbols
     PenCollection pens;
     PenFactory penFactory;
     GameSettings settings;
@@ -48,3 +50,7 @@ struct GameContent {
 [[nodiscard]] std::unique_ptr<GameContent> LoadGameContent(
     const std::filesystem::path& assetDir, const engine::Transform& paperAnchor, engine::Log& log,
     const Quillory::Base::PenTemplateLoader& loadPen = {});
+
+// Why no level can be played with this content (no playable level, no pen), naming the file to mend; empty
+// when the game can start.
+[[nodiscard]] std::string WhyUnplayable(const GameContent* content, const std::filesystem::path& assetDir);

@@ -20,10 +20,14 @@ nlohmann::json ReadJsonFile(const std::filesystem::path& file, std::uintmax_t ma
     if (!in) throw ContentError(name, "", "cannot be opened");
     std::ostringstream text;
     text << in.rdbuf();
+    return ParseJsonText(text.str(), name);
+}
+
+nlohmann::json ParseJsonText(std::string_view text, const std::string& file) {
     try {
-        return nlohmann::json::parse(text.str());
+        return nlohmann::json::parse(text);
     } catch (const nlohmann::json::exception& e) {
-        throw ContentError(name, "", std::string("malformed JSON (") + e.what() + ")");
+        throw ContentError(file, "", std::string("malformed JSON (") + e.what() + ")");
     }
 }
 

@@ -4,12 +4,16 @@
 #include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "engine/core/Color.h"
 
 // Reading authored JSON. Every reader throws ContentError naming the file and the field; none lets a
 // library exception or a wrongly typed value through.
+
+// A document's text, named `file` in errors; malformed text is an error.
+[[nodiscard]] nlohmann::json ParseJsonText(std::string_view text, const std::string& file);
 
 // The whole document; missing, unreadable, over `maxBytes` or malformed files are errors.
 [[nodiscard]] nlohmann::json ReadJsonFile(const std::filesystem::path& file,

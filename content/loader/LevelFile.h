@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <glm/glm.hpp>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "content/PenColor.h"
@@ -19,9 +20,18 @@ struct PathSource {
 struct LevelSource {
     std::string name;
     float radius = 0;
-    std::filesystem::path colorful, grey, transparent;  // resolved against the level file's folder
+    std::filesystem::path colorful, grey, transparent;  // inside the level file's folder
     std::vector<PathSource> paths;                      // at least one
 };
 
+// Limits far above any drawn level (the richest has a few thousand points), so that a broken or hostile
+// file cannot take the memory and the frame time.
+inline constexpr std::size_t MaxPathsPerLevel = 64;
+inline constexpr std::size_t MaxStrokesPerPath = 64;
+inline constexpr std::size_t MaxPointsPerStroke = 20000;
+inline constexpr std::size_t MaxPointsPerLevel = 100000;
+
 // Reads and checks one level file; throws ContentError naming the file and the field.
 [[nodiscard]] LevelSource ReadLevelFile(const std::filesystem::path& file);
+// The same for a level file's text; picture paths resolve against `file`'s folder.
+[[nodiscard]] LevelSource ReadLevelText(std::string_view text, const std::filesystem::path& file);

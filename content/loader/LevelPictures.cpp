@@ -3,6 +3,8 @@
 #include <array>
 #include <functional>
 #include <future>
+#include <optional>
+#include <string>
 
 #include "content/loader/ContentError.h"
 #include "content/loader/ImageFile.h"
@@ -31,11 +33,24 @@ engine::SpritePtr DecodeSprite(const LevelPictureFiles& files, const PictureFiel
 
 LevelPictureFiles CheckLevelPictures(const LevelSource& level, const std::string& levelFile) {
     LevelPictureFiles files{levelFile, level.colorful, level.grey, level.transparent};
+    const auto size = [](const PngHeader& h) {
+        return std::to_string(h.width) + "x" + std::to_string(h.height);
+    };
+    std::optional<PngHeader> first;
     for (const PictureField& field : pictureFields) {
         const std::filesystem::path& file = files.*field.file;
         std::string error;
-        if (!ReadPngHeader(file, &error))
-            throw ContentError(levelFile, field.name, file.string() + " " + error);
+        const std::optional<PngHeader> header = ReadPngHeader(file, &error);
+        if (!header) throw ContentError(levelFile, field.name, file.string() + " " + error);
+        // The three lie over each other on one sheet: the film and outline must cover the picture exactly.
+        if (!first) {
+            first = header;
+        } else if (header->width != first->width || header->height != first->height) {
+            const PictureField& firstField = pictureFields.front();
+            throw ContentError(levelFile, field.name,
+                               file.string() + " is " + size(*header) + " pixels, unlike " + firstField.name +
+                                   " (" + (files.*firstField.file).string() + ", " + size(*first) + ")");
+        }
     }
     return files;
 }

@@ -14,7 +14,8 @@ struct LevelPictureFiles {
 };
 
 // Checks the three pictures from their headers alone (see ReadPngHeader), so bad files are reported at load
-// without paying for decoding. Throws ContentError naming `levelFile` and the picture's field.
+// without paying for decoding; the three must be of one size. Throws ContentError naming `levelFile` and the
+// picture's field.
 [[nodiscard]] LevelPictureFiles CheckLevelPictures(const LevelSource& level, const std::string& levelFile);
 
 // Decodes the three pictures into whole-texture sprites with a centred pivot. Throws ContentError naming the

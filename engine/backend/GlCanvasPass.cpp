@@ -1,12 +1,12 @@
 #include "engine/backend/GlCanvasPass.h"
 
 #include <cmath>
-
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/backend/GlResources.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Canvas.h"
+#include "engine/ui/TextGeometry.h"
 
 namespace engine {
 
@@ -21,53 +21,34 @@ struct CanvasDraw {
 
     void Stream(const std::vector<UiVertex>& from) {
         vertices.clear();
-        for (const UiVertex& v : from) vertices.push_back({{v.position, 0.0f}, v.uv, glm::vec4(1.0f)});
+        for (const UiVertex& v : from)
+            vertices.push_back(
+                {{v.position, 0.0f}, v.uv, glm::vec4(v.color.r, v.color.g, v.color.b, v.color.a)});
         gl.stream.Draw(vertices, gl.stats);
     }
 
     void DrawImage(const Image& image, const RectTransform& rect) {
-        if (image.color.a <= 0.0f) return;
+        if (!image.DrawsSomething()) return;
         geometry.clear();
         BuildImageGeometry(image, rect.Rect(), geometry);
         if (geometry.empty()) return;
-        gl.UseUnlit(projection * rect.transform().LocalToWorld(), image.color,
+        gl.UseUnlit(projection * rect.transform().LocalToWorld(), image.DrawColor(),
                     image.sprite ? image.sprite->texture : nullptr);
         Stream(geometry);
     }
 
     void DrawText(const Text& text, const RectTransform& rect) {
         if (text.color.a <= 0.0f || text.text.empty()) return;
-        // Rasterised at the size it shows on screen, so one texel lands on one pixel.
-        const int pixels = static_cast<int>(std::lround(text.fontSize * scale));
-        const TexturePtr texture = gl.text.Get(text.text, pixels);
-        if (!texture) return;
-        const glm::vec2 size = glm::vec2(texture->Width(), texture->Height()) / scale;
-        const UiRect area = rect.Rect();
-        glm::vec2 min{0.0f, area.Center().y - size.y * 0.5f};
-        switch (text.alignment) {
-            case TextAlignment::Left:
-                min.x = area.min.x;
-                break;
-            case TextAlignment::Center:
-                min.x = area.Center().x - size.x * 0.5f;
-                break;
-            case TextAlignment::Right:
-                min.x = area.Max().x - size.x;
-                break;
-        }
-        const glm::mat4 model = rect.transform().LocalToWorld();
-        // Snapped to whole pixels: half-pixel offsets would blur the glyphs.
-        const glm::vec3 corner(model * glm::vec4(min, 0.0f, 1.0f));
-        const glm::vec3 snap = glm::floor(corner + 0.5f) - corner;
-        gl.UseUnlit(projection * glm::translate(glm::mat4(1.0f), glm::vec3(snap.x, snap.y, 0.0f)) * model,
-                    text.color, texture);
-        const glm::vec2 max = min + size;
-        geometry.assign({{min, {0, 0}},
-                         {{min.x, max.y}, {0, 1}},
-                         {max, {1, 1}},
-                         {min, {0, 0}},
-                         {max, {1, 1}},
-                         {{max.x, min.y}, {1, 0}}});
+        geometry.clear();
+        // Laid out at the size it shows on screen, so one atlas texel lands on one pixel.
+        if (!BuildTextGeometry(text, rect.Rect(), scale, gl.glyphs, geometry) || geometry.empty()) return;
+        glm::mat4 model = rect.transform().LocalToWorld();
+        // Lines start on whole pixels of the element; snap the element itself too, or half-pixel offsets
+        // would blur the glyphs.
+        const glm::vec3 origin(model[3]);
+        const glm::vec3 snap = glm::floor(origin + 0.5f) - origin;
+        model = glm::translate(glm::mat4(1.0f), glm::vec3(snap.x, snap.y, 0.0f)) * model;
+        gl.UseUnlit(projection * model, Color::White(), gl.glyphs.Texture());
         Stream(geometry);
     }
 

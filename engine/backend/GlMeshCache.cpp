@@ -6,7 +6,7 @@ namespace engine {
 
 namespace {
 
-constexpr int FloatsPerVertex = 9;  // position 3, uv 2, colour 4
+constexpr int FloatsPerVertex = 12;  // position 3, uv 2, colour 4, normal 3
 constexpr GLsizei Stride = FloatsPerVertex * sizeof(float);
 
 void Describe() {
@@ -18,6 +18,9 @@ void Describe() {
     glEnableVertexAttribArray(AttributeColor);
     glVertexAttribPointer(AttributeColor, 4, GL_FLOAT, GL_FALSE, Stride,
                           reinterpret_cast<const void*>(5 * sizeof(float)));
+    glEnableVertexAttribArray(AttributeNormal);
+    glVertexAttribPointer(AttributeNormal, 3, GL_FLOAT, GL_FALSE, Stride,
+                          reinterpret_cast<const void*>(9 * sizeof(float)));
 }
 
 // Fills a buffer, in place when the data fits what it holds.
@@ -51,8 +54,10 @@ void GlMeshCache::Upload(const Mesh& mesh, Entry& entry) {
         const glm::vec3& p = mesh.vertices[i];
         const glm::vec2 uv = i < mesh.uvs.size() ? mesh.uvs[i] : glm::vec2(0.0f);
         const glm::vec4 c = i < mesh.colors.size() ? mesh.colors[i] : glm::vec4(1.0f);
+        // Without normals a lit mesh faces up; the unlit programs never read them.
+        const glm::vec3 n = i < mesh.normals.size() ? mesh.normals[i] : glm::vec3(0, 1, 0);
         v[0] = p.x, v[1] = p.y, v[2] = p.z, v[3] = uv.x, v[4] = uv.y, v[5] = c.x, v[6] = c.y, v[7] = c.z,
-        v[8] = c.w;
+        v[8] = c.w, v[9] = n.x, v[10] = n.y, v[11] = n.z;
     }
     // Meshes that get re-bent are written again and again; the rest once.
     const GLenum usage = entry.revision == 0 ? GL_STATIC_DRAW : GL_DYNAMIC_DRAW;

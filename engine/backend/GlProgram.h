@@ -6,7 +6,7 @@
 namespace engine {
 
 // Vertex attribute slots shared by every program and every vertex layout.
-enum GlAttribute : GLuint { AttributePosition = 0, AttributeUv = 1, AttributeColor = 2 };
+enum GlAttribute : GLuint { AttributePosition = 0, AttributeUv = 1, AttributeColor = 2, AttributeNormal = 3 };
 
 // A linked vertex + fragment program. Sources are written in the common subset of GLSL 3.30 and GLSL ES
 // 3.00 without a #version line; the right one is put in front for the context at hand.

@@ -20,6 +20,13 @@
 
 namespace engine {
 
+namespace {
+
+// The key light: from above, a little from the left and from the viewer's side.
+const glm::vec3 KeyLightDirection = glm::normalize(glm::vec3(0.45f, -0.8f, 0.4f));
+
+}  // namespace
+
 struct GlRenderer::Impl {
     GlResources gl;
     FramePlan plan;  // kept: planning reuses its room
@@ -44,6 +51,7 @@ struct GlRenderer::Impl {
         const glm::mat4 cameraToWorld = glm::inverse(camera.ViewMatrix());
         const LineStripView eye{camera.transform().Position(), camera.transform().Forward(),
                                 camera.orthographic};
+        gl.UseLitView(eye.eye, eye.viewForward, camera.orthographic, KeyLightDirection);
 
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
@@ -62,8 +70,13 @@ struct GlRenderer::Impl {
                      const LineStripView& eye) {
         switch (item.kind) {
             case DrawItem::Kind::Mesh:
-                gl.UseUnlit(viewProjection * item.model, MainColor(*item.renderer),
-                            MainTexture(*item.renderer));
+                if (const Material* material = item.renderer->SharedMaterial().get();
+                    material && material->kind == ShaderKind::Lit)
+                    gl.UseLit(viewProjection * item.model, item.model, MainColor(*item.renderer),
+                              MainTexture(*item.renderer));
+                else
+                    gl.UseUnlit(viewProjection * item.model, MainColor(*item.renderer),
+                                MainTexture(*item.renderer));
                 gl.meshes.Draw(item.mesh, gl.stats);
                 break;
             case DrawItem::Kind::Line:
@@ -165,11 +178,13 @@ bool GlRenderer::Render(Context& context, const Viewport& view, int drawableWidt
     glEnable(GL_SCISSOR_TEST);
     // Double-sided: a peeled film and a bent sheet show their backs.
     glDisable(GL_CULL_FACE);
-    for (const CameraPass& pass : plan) impl->DrawCamera(pass, view);
+    for (const CameraPass& pass : plan)
+        if (!pass.camera->drawsOverCanvas) impl->DrawCamera(pass, view);
     DrawCanvases(plan.canvases, Screen{view.width, view.height}, gl);
+    for (const CameraPass& pass : plan)
+        if (pass.camera->drawsOverCanvas) impl->DrawCamera(pass, view);
     glDisable(GL_SCISSOR_TEST);
 
-    gl.text.EndFrame();
     gl.textures.DropDead();
     gl.meshes.DropDead();
     return true;

@@ -1,5 +1,7 @@
 #include "engine/backend/GlResources.h"
 
+#include <cmath>
+
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/backend/GlShaders.h"
@@ -8,11 +10,23 @@ namespace engine {
 
 bool GlResources::Build(std::string& error) {
     if (!unlit.Build("unlit", UnlitVertexShader, UnlitFragmentShader, error)) return false;
+    if (!lit.Build("lit", LitVertexShader, LitFragmentShader, error)) return false;
     if (!particle.Build("particle", ParticleVertexShader, ParticleFragmentShader, error)) return false;
     unlitMvp = unlit.Uniform("uMvp");
     unlitColor = unlit.Uniform("uColor");
     unlitTexture = unlit.Uniform("uTexture");
     particleMvp = particle.Uniform("uMvp");
+    litMvp = lit.Uniform("uMvp");
+    litModel = lit.Uniform("uModel");
+    litNormalMatrix = lit.Uniform("uNormalMatrix");
+    litColor = lit.Uniform("uColor");
+    litTexture = lit.Uniform("uTexture");
+    litEye = lit.Uniform("uEye");
+    litViewDir = lit.Uniform("uViewDir");
+    litOrthographic = lit.Uniform("uOrthographic");
+    litLightDir = lit.Uniform("uLightDir");
+    lit.Use();
+    glUniform1i(litTexture, 0);
     unlit.Use();
     glUniform1i(unlitTexture, 0);
     return true;
@@ -23,6 +37,28 @@ void GlResources::UseUnlit(const glm::mat4& mvp, const Color& tint, const Textur
     glUniformMatrix4fv(unlitMvp, 1, GL_FALSE, glm::value_ptr(mvp));
     glUniform4f(unlitColor, tint.r, tint.g, tint.b, tint.a);
     textures.Bind(texture, stats);
+}
+
+void GlResources::UseLit(const glm::mat4& mvp, const glm::mat4& model, const Color& tint, const TexturePtr& texture) {
+    lit.Use();
+    glUniformMatrix4fv(litMvp, 1, GL_FALSE, glm::value_ptr(mvp));
+    glUniformMatrix4fv(litModel, 1, GL_FALSE, glm::value_ptr(model));
+    // A squashed-flat object (a scale tween at zero) has no inverse; its normals then stay as they are.
+    const glm::mat3 linear(model);
+    const glm::mat3 normalMatrix =
+        std::abs(glm::determinant(linear)) > 1e-12f ? glm::transpose(glm::inverse(linear)) : glm::mat3(1.0f);
+    glUniformMatrix3fv(litNormalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+    glUniform4f(litColor, tint.r, tint.g, tint.b, tint.a);
+    textures.Bind(texture, stats);
+}
+
+void GlResources::UseLitView(const glm::vec3& eye, const glm::vec3& viewDir, bool orthographic,
+                             const glm::vec3& lightDir) {
+    lit.Use();
+    glUniform3f(litEye, eye.x, eye.y, eye.z);
+    glUniform3f(litViewDir, viewDir.x, viewDir.y, viewDir.z);
+    glUniform1f(litOrthographic, orthographic ? 1.0f : 0.0f);
+    glUniform3f(litLightDir, lightDir.x, lightDir.y, lightDir.z);
 }
 
 }  // namespace engine

@@ -1,7 +1,6 @@
 #pragma once
-#include <string>
-
 #include <glm/glm.hpp>
+#include <string>
 
 #include "engine/backend/GlMeshCache.h"
 #include "engine/backend/GlProgram.h"
@@ -10,25 +9,34 @@
 #include "engine/backend/RenderStats.h"
 #include "engine/backend/TtfText.h"
 #include "engine/core/Color.h"
+#include "engine/ui/GlyphAtlas.h"
 
 namespace engine {
 
-// The GPU objects the passes share: programs, caches, the stream buffer and the text rasteriser.
+// The GPU objects the passes share: programs, caches, the stream buffer, the font and its glyph atlas.
 struct GlResources {
     GlProgram unlit;
     GLint unlitMvp = -1, unlitColor = -1, unlitTexture = -1;
+    GlProgram lit;
+    GLint litMvp = -1, litModel = -1, litNormalMatrix = -1, litColor = -1, litTexture = -1, litEye = -1,
+          litViewDir = -1, litOrthographic = -1, litLightDir = -1;
     GlProgram particle;
     GLint particleMvp = -1;
     GlTextureCache textures;
     GlMeshCache meshes;
     GlStream stream;
     TtfText text;
+    GlyphAtlas glyphs{text};
     RenderStats stats;
 
     // False with `error` set when a program does not build.
     bool Build(std::string& error);
     // Selects the unlit program with a transform, a tint and a texture (null: white).
     void UseUnlit(const glm::mat4& mvp, const Color& tint, const TexturePtr& texture);
+    // Selects the lit program: the view's eye and light were set by UseLitView for this camera.
+    void UseLit(const glm::mat4& mvp, const glm::mat4& model, const Color& tint, const TexturePtr& texture);
+    // The camera's eye point and view direction, and the key light's direction (pointing from the light).
+    void UseLitView(const glm::vec3& eye, const glm::vec3& viewDir, bool orthographic, const glm::vec3& lightDir);
 };
 
 }  // namespace engine

@@ -29,6 +29,58 @@ void main() {
 }
 )";
 
+const char* const LitVertexShader = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec3 aNormal;
+uniform mat4 uMvp;
+uniform mat4 uModel;
+uniform mat3 uNormalMatrix;
+out vec2 vUv;
+out vec4 vColor;
+out vec3 vNormal;
+out vec3 vWorld;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    vNormal = uNormalMatrix * aNormal;
+    vWorld = (uModel * vec4(aPosition, 1.0)).xyz;
+    gl_Position = uMvp * vec4(aPosition, 1.0);
+}
+)";
+
+// Both sides of a surface shade as its front: the normal is turned towards the eye.
+const char* const LitFragmentShader = R"(
+precision highp float;
+in vec2 vUv;
+in vec4 vColor;
+in vec3 vNormal;
+in vec3 vWorld;
+uniform sampler2D uTexture;
+uniform vec4 uColor;
+uniform vec3 uEye;
+uniform vec3 uViewDir;
+uniform float uOrthographic;
+uniform vec3 uLightDir;
+layout(location = 0) out vec4 fragColor;
+void main() {
+    vec4 base = texture(uTexture, vUv) * uColor * vColor;
+    vec3 n = normalize(vNormal);
+    vec3 toEye = uOrthographic > 0.5 ? -uViewDir : normalize(uEye - vWorld);
+    if (dot(n, toEye) < 0.0) n = -n;
+    vec3 l = normalize(-uLightDir);
+    float key = max(dot(n, l), 0.0);
+    float sky = 0.5 + 0.5 * n.y;
+    vec3 fill = mix(vec3(0.50, 0.46, 0.44), vec3(0.78, 0.80, 0.86), sky);
+    float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0) * 0.18;
+    vec3 h = normalize(l + toEye);
+    float highlight = pow(max(dot(n, h), 0.0), 40.0) * 0.22;
+    vec3 lit = base.rgb * (fill * 0.62 + vec3(1.0, 0.97, 0.92) * key * 0.55) + vec3(highlight + rim);
+    fragColor = vec4(lit, base.a);
+}
+)";
+
 const char* const ParticleVertexShader = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;

@@ -2,12 +2,16 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <string_view>
+
 #if defined(__SANITIZE_ADDRESS__)
 #include <dlfcn.h>
 #include <link.h>
 #endif
 
 #include "engine/backend/GlApi.h"
+#include "engine/backend/plan/WindowSize.h"
 #include "engine/prefs/PreferenceStore.h"
 
 namespace engine {
@@ -29,6 +33,21 @@ constexpr unsigned long long RememberDelayMs = 500;
 
 bool SaneSize(int w, int h) {
     return w >= 90 && h >= 160 && w <= 16384 && h <= 16384;
+}
+
+// A window the screen cannot hold shrinks to fit it, keeping its shape. Drivers without a real screen
+// (offscreen rendering) get a 4K portrait's long side, so large captures still work.
+void FitToDisplay(int& width, int& height) {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool virtualScreen =
+        driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy");
+    SDL_Rect usable{0, 0, 3840, 3840};
+    if (!virtualScreen && SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, 3840, 3840};
+    if (width <= usable.w && height <= usable.h) return;
+    const double scale =
+        std::min(static_cast<double>(usable.w) / width, static_cast<double>(usable.h) / height);
+    width = std::max(1, static_cast<int>(width * scale));
+    height = std::max(1, static_cast<int>(height * scale));
 }
 
 // Under AddressSanitizer only: SDL unloads the GL driver when it quits, and what Mesa keeps in the driver's
@@ -58,6 +77,12 @@ Key MapKey(SDL_Keycode code) {
             return Key::Escape;
         case SDLK_p:
             return Key::P;
+        case SDLK_o:
+            return Key::O;
+        case SDLK_q:
+            return Key::Q;
+        case SDLK_F11:
+            return Key::F11;
         case SDLK_s:
             return Key::S;
         case SDLK_F12:
@@ -93,12 +118,18 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Open(const WindowOptions& options, Pre
     SDL_InitSubSystem(SDL_INIT_HAPTIC);
     SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
 
+    // A size asked for on the command line is taken as it is; a remembered one is fitted to this display.
     int width = options.width, height = options.height;
-    if (width <= 0 || height <= 0) {
-        width = prefs.GetInt(WidthKey, DefaultWidth);
-        height = prefs.GetInt(HeightKey, DefaultHeight);
-        if (!SaneSize(width, height)) width = DefaultWidth, height = DefaultHeight;
+    const bool remembered = width <= 0 || height <= 0;
+    SDL_Rect usable{0, 0, 0, 0};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, 0, 0};
+    if (remembered) {
+        glm::ivec2 saved(prefs.GetInt(WidthKey, DefaultWidth), prefs.GetInt(HeightKey, DefaultHeight));
+        if (!SaneSize(saved.x, saved.y)) saved = glm::ivec2(0);
+        const glm::ivec2 fitted = FitWindowSize(saved, {usable.w, usable.h}, {DefaultWidth, DefaultHeight});
+        width = fitted.x, height = fitted.y;
     }
+    FitToDisplay(width, height);
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -127,7 +158,8 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Open(const WindowOptions& options, Pre
     }
     SDL_GL_MakeCurrent(w, platform->window->gl);
     platform->vsync = SDL_GL_SetSwapInterval(1) == 0;
-    SDL_SetWindowMinimumSize(w, 90, 160);
+    const glm::ivec2 minimum = glm::min(MinimumWindowSize, glm::ivec2(width, height));
+    SDL_SetWindowMinimumSize(w, minimum.x, minimum.y);
     platform->Resized();
     return platform;
 }
@@ -195,9 +227,11 @@ bool SdlPlatform::PumpEvents(Input& input) {
                 switch (e.window.event) {
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
                         Resized();
+                        redraw = true;
                         exposed = true;
                         break;
                     case SDL_WINDOWEVENT_EXPOSED:
+                        redraw = true;
                         exposed = true;
                         break;
                     case SDL_WINDOWEVENT_MINIMIZED:
@@ -254,7 +288,13 @@ bool SdlPlatform::PumpEvents(Input& input) {
                                  FingerToView(e.tfinger.x, e.tfinger.y));
                 break;
             case SDL_KEYDOWN:
+                input.ctrlHeld = (e.key.keysym.mod & KMOD_CTRL) != 0;
+                input.altHeld = (e.key.keysym.mod & KMOD_ALT) != 0;
                 if (!e.key.repeat) input.KeyDown(MapKey(e.key.keysym.sym));
+                break;
+            case SDL_KEYUP:
+                input.ctrlHeld = (SDL_GetModState() & KMOD_CTRL) != 0;
+                input.altHeld = (SDL_GetModState() & KMOD_ALT) != 0;
                 break;
             default:
                 break;
@@ -262,6 +302,24 @@ bool SdlPlatform::PumpEvents(Input& input) {
     }
     RememberSize(false);
     return running;
+}
+
+bool SdlPlatform::Fullscreen() const {
+    return (SDL_GetWindowFlags(window->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void SdlPlatform::SetFullscreen(bool on) {
+    if (on == Fullscreen()) return;
+    // Leaving fullscreen brings back the size it was entered from; SDL remembers it.
+    SDL_SetWindowFullscreen(window->window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    Resized();
+    redraw = true;
+}
+
+bool SdlPlatform::TakeRedraw() {
+    const bool was = redraw;
+    redraw = false;
+    return was;
 }
 
 void SdlPlatform::WaitForEvents(int timeoutMs) {

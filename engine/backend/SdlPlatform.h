@@ -22,7 +22,8 @@ struct WindowOptions {
 // window's drawable (high-DPI aware); pointer positions arrive in that view's pixels, origin bottom left.
 // Mouse and touch make one pointer: the first finger down is it, other fingers are ignored, and the mouse
 // events SDL makes up from touches are dropped. The window's size is remembered in the preferences under
-// "WindowWidth" / "WindowHeight", written shortly after it stops changing (a drag resizes many times).
+// "WindowWidth" / "WindowHeight", written shortly after it stops changing (a drag resizes many times), and
+// reopened fitted to the display (see FitWindowSize).
 class SdlPlatform {
 public:
     static constexpr int DefaultWidth = 540;
@@ -43,6 +44,12 @@ public:
     bool PumpEvents(Input& input);
     // Minimised, hidden, in the background or without focus: the game's time should stand still.
     [[nodiscard]] bool Paused() const { return minimised || unfocused; }
+    [[nodiscard]] bool Minimised() const { return minimised; }
+    // Fills the screen, or goes back to the window it was.
+    [[nodiscard]] bool Fullscreen() const;
+    void SetFullscreen(bool on);
+    // Whether the window needs drawing again though the game stands still (shown again, resized); clears it.
+    [[nodiscard]] bool TakeRedraw();
     // Sleeps until an event comes or `timeoutMs` pass.
     void WaitForEvents(int timeoutMs);
     // Whether the window's content was lost (uncovered, resized, restored) since the last call: the picture
@@ -84,6 +91,7 @@ private:
     bool exposed = true;  // nothing shown yet
     bool unfocused = false;
     bool vsync = false;
+    bool redraw = false;
     glm::ivec2 unsavedSize{0};         // a size not yet written to the preferences
     unsigned long long resizedAt = 0;  // SDL ticks of the last size change
 };

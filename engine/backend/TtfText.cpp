@@ -1,11 +1,10 @@
 #include "engine/backend/TtfText.h"
 
-#include <algorithm>
-#include <cstring>
-#include <filesystem>
-
 #include <SDL.h>
 #include <SDL_ttf.h>
+
+#include <algorithm>
+#include <filesystem>
 
 #include "engine/core/Log.h"
 
@@ -14,7 +13,8 @@ namespace engine {
 struct TtfText::Fonts {
     std::map<int, TTF_Font*> bySize;
     ~Fonts() {
-        for (auto& [size, font] : bySize) TTF_CloseFont(font);
+        for (auto& [size, font] : bySize)
+            if (font) TTF_CloseFont(font);
     }
 };
 
@@ -23,7 +23,6 @@ TtfText::TtfText() : fonts(std::make_unique<Fonts>()) {
 }
 
 TtfText::~TtfText() {
-    cache.clear();
     fonts.reset();
     if (ttfReady) TTF_Quit();
 }
@@ -54,48 +53,75 @@ bool TtfText::Open(const std::string& path, Log& log) {
     fonts = std::make_unique<Fonts>();
     fonts->bySize[32] = probe;
     fontPath = path;
-    cache.clear();
     return true;
 }
 
-TexturePtr TtfText::Get(const std::string& text, int pixelSize) {
-    if (text.empty() || !HasFont()) return nullptr;
-    pixelSize = std::clamp(pixelSize, 4, 512);
-    auto [it, fresh] = cache.try_emplace({text, pixelSize});
-    if (fresh) it->second.texture = Rasterise(text, pixelSize);
-    it->second.lastUsed = frame;
-    return it->second.texture;
-}
-
-void TtfText::EndFrame() {
-    ++frame;
-    std::erase_if(cache, [&](const auto& entry) { return entry.second.lastUsed + KeepFrames < frame; });
-}
-
-TexturePtr TtfText::Rasterise(const std::string& text, int pixelSize) {
+TTF_Font* TtfText::Font(int pixelSize) {
+    if (!HasFont()) return nullptr;
     TTF_Font*& font = fonts->bySize[pixelSize];
-    if (!font) font = TTF_OpenFont(fontPath.c_str(), pixelSize);
-    if (!font) return nullptr;
-    // Wrapped rendering with no width limit breaks lines at '\n' only.
-    SDL_Surface* glyphs =
-        TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255}, 0);
-    if (!glyphs) return nullptr;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_ABGR8888, 0);  // bytes R, G, B, A
-    SDL_FreeSurface(glyphs);
-    if (!rgba) return nullptr;
-    auto texture = std::make_shared<Texture>(std::max(rgba->w, 1), std::max(rgba->h, 1));
-    texture->name = "text: " + text;
-    SDL_LockSurface(rgba);
-    const auto* pixels = static_cast<const std::uint8_t*>(rgba->pixels);
-    const std::size_t rowBytes = static_cast<std::size_t>(rgba->w) * 4;
-    // Surfaces run top down; textures bottom up.
-    for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(texture->Data() + static_cast<std::size_t>(rgba->h - 1 - y) * rowBytes,
-                    pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(rgba->pitch), rowBytes);
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
-    texture->MarkAllDirty();
-    return texture;
+    if (!font) {
+        font = TTF_OpenFont(fontPath.c_str(), pixelSize);
+        if (font) TTF_SetFontKerning(font, 1);
+    }
+    return font;
+}
+
+bool TtfText::LineMetrics(int pixelSize, float& ascent, float& lineHeight) {
+    TTF_Font* font = Font(pixelSize);
+    if (!font) return false;
+    ascent = static_cast<float>(TTF_FontAscent(font));
+    lineHeight = static_cast<float>(TTF_FontHeight(font));
+    return true;
+}
+
+float TtfText::Kerning(char32_t left, char32_t right, int pixelSize) {
+    TTF_Font* font = Font(pixelSize);
+    return font ? static_cast<float>(TTF_GetFontKerningSizeGlyphs32(font, left, right)) : 0.0f;
+}
+
+bool TtfText::Rasterise(char32_t codepoint, int pixelSize, GlyphBitmap& out) {
+    TTF_Font* font = Font(pixelSize);
+    if (!font || !TTF_GlyphIsProvided32(font, codepoint)) return false;
+    int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
+    if (TTF_GlyphMetrics32(font, codepoint, &minX, &maxX, &minY, &maxY, &advance) != 0) return false;
+    out.advance = static_cast<float>(advance);
+    out.width = out.height = 0;
+    SDL_Surface* glyph = TTF_RenderGlyph32_Blended(font, codepoint, SDL_Color{255, 255, 255, 255});
+    if (!glyph) return true;  // a blank glyph such as a space still advances
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(glyph, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(glyph);
+    if (!argb) return true;
+    SDL_LockSurface(argb);
+    const auto alphaAt = [&](int x, int y) {
+        const auto* row =
+            static_cast<const std::uint8_t*>(argb->pixels) + static_cast<std::ptrdiff_t>(y) * argb->pitch;
+        return static_cast<std::uint8_t>(reinterpret_cast<const std::uint32_t*>(row)[x] >> 24);
+    };
+    // The surface spans the whole line height from the ascent down; keep only what is inked.
+    int x0 = argb->w, y0 = argb->h, x1 = -1, y1 = -1;
+    for (int y = 0; y < argb->h; ++y)
+        for (int x = 0; x < argb->w; ++x)
+            if (alphaAt(x, y)) {
+                x0 = std::min(x0, x);
+                x1 = std::max(x1, x);
+                y0 = std::min(y0, y);
+                y1 = std::max(y1, y);
+            }
+    if (x1 >= x0) {
+        out.width = x1 - x0 + 1;
+        out.height = y1 - y0 + 1;
+        out.coverage.resize(static_cast<std::size_t>(out.width) * out.height);
+        for (int y = 0; y < out.height; ++y)
+            for (int x = 0; x < out.width; ++x)
+                out.coverage[static_cast<std::size_t>(y) * out.width + x] = alphaAt(x0 + x, y0 + y);
+        // The surface's left edge is the pen (or the glyph's left edge when it reaches behind the pen); its
+        // top edge is the ascent line.
+        out.left = std::min(0, minX) + x0;
+        out.top = TTF_FontAscent(font) - y0;
+    }
+    SDL_UnlockSurface(argb);
+    SDL_FreeSurface(argb);
+    return true;
 }
 
 }  // namespace engine

@@ -1,12 +1,11 @@
 #pragma once
-#include <unordered_set>
-
 #include <glm/glm.hpp>
+#include <unordered_set>
 
 namespace engine {
 
 // Keys the game knows by name; a backend maps its own codes onto these.
-enum class Key { Space, Return, Escape, P, S, F12, Left, Right, Up, Down, Other };
+enum class Key { Space, Return, Escape, P, O, Q, S, F11, F12, Left, Right, Up, Down, Other };
 
 // The single pointer (mouse, or one finger) and this frame's keys. Positions in pixels, origin bottom left.
 // The platform writes it before a frame; the frame reads it; EndFrame clears the per-frame edges.
@@ -16,6 +15,8 @@ struct Input {
     bool pointerPressed = false;   // went down this frame
     bool pointerReleased = false;  // went up this frame
     std::unordered_set<Key> keysPressed;
+    bool ctrlHeld = false;  // a Ctrl key is down (either side)
+    bool altHeld = false;
 
     void PointerDown(glm::vec2 at) {
         pointerPosition = at;

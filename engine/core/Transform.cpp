@@ -105,6 +105,19 @@ void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
     localRotation = EulerToQuat(degrees);
 }
 
+void Transform::LookAt(const glm::vec3& target, const glm::vec3& worldUp) {
+    const glm::vec3 to = target - Position();
+    if (glm::dot(to, to) < 1e-12f) return;
+    const glm::vec3 forward = glm::normalize(to);
+    glm::vec3 right = glm::cross(worldUp, forward);
+    // Straight up or down: keep the right-hand direction the transform has now.
+    if (glm::dot(right, right) < 1e-10f) right = Right() - forward * glm::dot(Right(), forward);
+    if (glm::dot(right, right) < 1e-10f) right = glm::cross(forward, glm::vec3(0, 0, 1));
+    right = glm::normalize(right);
+    const glm::vec3 up = glm::cross(forward, right);
+    SetRotation(glm::quat_cast(glm::mat3(right, up, forward)));
+}
+
 glm::vec3 Transform::LossyScale() const {
     // The scale a parent chain amounts to along this object's own axes (exact without skew).
     const glm::mat4 m = LocalToWorld();

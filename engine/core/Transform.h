@@ -24,6 +24,9 @@ public:
     [[nodiscard]] glm::vec3 EulerAngles() const;  // each in [0, 360)
     void SetEulerAngles(const glm::vec3& degrees);
     [[nodiscard]] glm::vec3 LossyScale() const;
+    // Turns so that Forward points at `target`, keeping `worldUp` as near to Up as it can. A target at the
+    // transform's own position leaves it as it is; looking straight along `worldUp` keeps the current heading.
+    void LookAt(const glm::vec3& target, const glm::vec3& worldUp = {0, 1, 0});
 
     // Parent space.
     [[nodiscard]] const glm::vec3& LocalPosition() const { return localPosition; }

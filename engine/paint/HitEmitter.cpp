@@ -11,7 +11,14 @@ PaintSphere* HitEmitter::Brush() const {
     return gameObject().GetComponentInChildren<PaintSphere>();
 }
 
-void HitEmitter::OnCreate() { PaintingSystem::For(Context::Current()).Add(*this); }
+void HitEmitter::PassThrough(const glm::vec3& world) {
+    if (passedCount == Capacity) --passedCount;
+    passed[passedCount++] = world;
+}
+
+void HitEmitter::OnCreate() {
+    PaintingSystem::For(Context::Current()).Add(*this);
+}
 
 void HitEmitter::OnDestroy() {
     if (Context::HasCurrent() && Context::Current().HasService<PaintingSystem>())

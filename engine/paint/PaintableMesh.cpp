@@ -20,7 +20,8 @@ bool PaintableMesh::Project(const glm::vec3& world, SurfacePoint& out) const {
     out.uv = {(local.x - min.x) / size.x, (local.z - min.z) / size.z};
 
     // Distance along the world normal, so a scaled or tilted sheet measures in world units.
-    const glm::vec3 normal = glm::normalize(glm::transpose(glm::inverse(glm::mat3(toWorld))) * glm::vec3(0, 1, 0));
+    const glm::vec3 normal =
+        glm::normalize(glm::transpose(glm::inverse(glm::mat3(toWorld))) * glm::vec3(0, 1, 0));
     const glm::vec3 onPlane = glm::vec3(toWorld * glm::vec4(bounds.center, 1.0f));
     out.distance = glm::abs(glm::dot(world - onPlane, normal));
     out.worldSize = {glm::length(glm::vec3(toWorld * glm::vec4(size.x, 0, 0, 0))),
@@ -28,7 +29,9 @@ bool PaintableMesh::Project(const glm::vec3& world, SurfacePoint& out) const {
     return out.worldSize.x > 0 && out.worldSize.y > 0;
 }
 
-void PaintableMesh::OnCreate() { PaintingSystem::For(Context::Current()).Add(*this); }
+void PaintableMesh::OnCreate() {
+    PaintingSystem::For(Context::Current()).Add(*this);
+}
 
 void PaintableMesh::OnDestroy() {
     if (Context::HasCurrent() && Context::Current().HasService<PaintingSystem>())

@@ -7,9 +7,9 @@ namespace engine {
 
 // Where a brush centre meets a paintable surface.
 struct SurfacePoint {
-    glm::vec2 uv{0.0f};          // the centre projected onto the surface, in texture coordinates
-    float distance = 0;          // from the centre to the surface, world units
-    glm::vec2 worldSize{0.0f};   // world length of the whole surface along u and along v
+    glm::vec2 uv{0.0f};         // the centre projected onto the surface, in texture coordinates
+    float distance = 0;         // from the centre to the surface, world units
+    glm::vec2 worldSize{0.0f};  // world length of the whole surface along u and along v
 };
 
 // Makes its object's MeshFilter mesh a surface the brushes can reach. The mesh is taken as flat: its local

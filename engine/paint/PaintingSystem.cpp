@@ -56,41 +56,72 @@ void PaintingSystem::Step(float /*dt*/) {
                    contacts.end());
     for (const auto& e : emitters) {
         HitEmitter* emitter = e.Get();
-        if (!emitter || !emitter->IsActiveAndEnabled()) continue;
-        for (const auto& s : surfaces) {
-            PaintableMesh* surface = s.Get();
-            if (surface && surface->IsActiveAndEnabled()) PaintOn(*emitter, *surface);
+        if (!emitter) continue;
+        if (emitter->IsActiveAndEnabled()) {
+            for (const auto& s : surfaces) {
+                PaintableMesh* surface = s.Get();
+                if (surface && surface->IsActiveAndEnabled()) PaintOn(*emitter, *surface);
+            }
         }
+        emitter->ClearPassed();  // a disabled brush does not save up a route for later
     }
 }
+
+namespace {
+
+// Where a brush centre lands on a surface's texture, in texels, with the brush radius in texels; false when
+// the centre is out of the brush's reach of the surface.
+bool Landing(const glm::vec3& world, float brushRadius, const PaintableMesh& surface, const Texture& texture,
+             glm::vec2& texel, float& radius) {
+    SurfacePoint hit;
+    if (!surface.Project(world, hit) || hit.distance > brushRadius) return false;
+    const glm::vec2 reach = glm::vec2(brushRadius) / hit.worldSize;  // the radius in UV units
+    if (hit.uv.x < -reach.x || hit.uv.x > 1 + reach.x || hit.uv.y < -reach.y || hit.uv.y > 1 + reach.y)
+        return false;
+    const glm::vec2 size(texture.Width(), texture.Height());
+    texel = hit.uv * size;
+    // One radius for both directions: the mean texel density of the two sides.
+    const glm::vec2 texelRadius = reach * size;
+    radius = 0.5f * (texelRadius.x + texelRadius.y);
+    return true;
+}
+
+}  // namespace
 
 void PaintingSystem::PaintOn(HitEmitter& emitter, PaintableMesh& surface) {
     const PaintSphere* brush = emitter.Brush();
     if (!brush || !(brush->radius > 0)) return;
-    const auto* paintable = surface.GetComponent<PaintableTexture>();
+    auto* paintable = surface.GetComponent<PaintableTexture>();
     if (!paintable || !paintable->Current()) return;
-
-    SurfacePoint hit;
-    if (!surface.Project(brush->transform().Position(), hit) || hit.distance > brush->radius) return;
-    const glm::vec2 reach = glm::vec2(brush->radius) / hit.worldSize;  // the radius in UV units
-    if (hit.uv.x < -reach.x || hit.uv.x > 1 + reach.x || hit.uv.y < -reach.y || hit.uv.y > 1 + reach.y)
-        return;
-
-    Texture& texture = *paintable->Current();
-    const glm::vec2 size(texture.Width(), texture.Height());
-    const glm::vec2 texel = hit.uv * size;
-    // One radius for both directions: the mean texel density of the two sides.
-    const glm::vec2 texelRadius = reach * size;
-    const float radius = 0.5f * (texelRadius.x + texelRadius.y);
+    Texture& texture = paintable->PaintLayer();
+    const Color32 color = ToColor32(brush->color);
 
     Contact* contact = LastContact(emitter, surface);
-    const glm::vec2 from = contact ? contact->last : texel;
-    PaintCapsule(texture, {from, texel, radius, ToColor32(brush->color)});
+    bool touching = contact != nullptr;
+    glm::vec2 from = touching ? contact->last : glm::vec2(0.0f);
+    IntRect changed;
+    // The route through this frame's passed points, then to where the brush stands; out of reach breaks it.
+    const auto stepTo = [&](const glm::vec3& world) {
+        glm::vec2 texel;
+        float radius = 0;
+        if (!Landing(world, brush->radius, surface, texture, texel, radius)) {
+            touching = false;
+            return false;
+        }
+        changed = changed.Union(PaintCapsule(texture, {touching ? from : texel, texel, radius, color}));
+        from = texel;
+        touching = true;
+        return true;
+    };
+    for (std::size_t i = 0; i < emitter.PassedCount(); ++i) stepTo(emitter.Passed(i));
+    const bool reached = stepTo(brush->transform().Position());
+    paintable->Show(changed);
+    if (!reached) return;
     if (!contact) {
         contacts.push_back({Handle<HitEmitter>(emitter), Handle<PaintableMesh>(surface)});
         contact = &contacts.back();
     }
-    contact->last = texel;
+    contact->last = from;
     contact->frame = frame;
 }
 

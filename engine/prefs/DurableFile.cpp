@@ -64,9 +64,12 @@ std::string WriteSyncedFile(const std::filesystem::path& path, std::string_view 
 
 FileRead ReadSmallFile(const std::filesystem::path& path, std::size_t maxBytes) {
     FileRead result;
-    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // Opening a FIFO would wait for a writer forever, and a link may lead anywhere (or nowhere): only
+    // the regular file itself is read.
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
     if (file.Get() < 0) {
         if (errno == ENOENT) return result;
+        if (errno == ELOOP) return {FileRead::Status::Failed, {}, "a symbolic link, not a regular file"};
         return {FileRead::Status::Failed, {}, Failure("cannot open", path, errno)};
     }
     struct stat info {};

@@ -16,7 +16,8 @@ struct FileRead {
     std::string problem;
 };
 
-// Refuses files over maxBytes without reading them.
+// Refuses files over maxBytes without reading them, and anything that is not a regular file (a folder, a
+// FIFO, a symbolic link) without waiting on it.
 [[nodiscard]] FileRead ReadSmallFile(const std::filesystem::path& path, std::size_t maxBytes);
 
 // Where ReplaceFileDurably stages the new content: target + ".tmp", in the same folder.

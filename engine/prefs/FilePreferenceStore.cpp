@@ -1,5 +1,6 @@
 #include "engine/prefs/FilePreferenceStore.h"
 
+#include <set>
 #include <system_error>
 
 #include "engine/prefs/DurableFile.h"
@@ -10,6 +11,18 @@ namespace {
 
 // Kept-aside files are never overwritten; past this many we stop saving rather than hunt forever.
 constexpr int MaxKeptAside = 1000;
+
+const char* TypeOf(const PreferenceValue& value) {
+    if (std::holds_alternative<int>(value)) return "an int";
+    if (std::holds_alternative<float>(value)) return "a float";
+    return "a string";
+}
+
+std::set<std::string, std::less<>> KeysOf(const PreferenceValues& values) {
+    std::set<std::string, std::less<>> keys;
+    for (const auto& [key, value] : values) keys.insert(key);
+    return keys;
+}
 
 }  // namespace
 
@@ -36,19 +49,15 @@ void FilePreferenceStore::Load() {
         failureReported = true;  // the first failing write would only repeat this
         return;
     }
-    // Only a crash mid-write leaves staging files, and what they were to replace is intact.
-    for (const auto& staging : {StagingPathFor(storePath), StagingPathFor(backupPath)}) {
-        std::error_code error;
-        std::filesystem::remove(staging, error);
-        if (error)
-            log.Warn("Preferences: cannot remove leftover " + staging.string() + " (" + error.message() +
-                     ")");
-    }
+    ClearStaging();
 
     StoreFile store = Examine(storePath);
     if (store.state == StoreFile::State::Good) {
+        foundKeys = KeysOf(store.values);
         values = MemoryPreferenceStore(std::move(store.values));
-        storeBytes = std::move(store.bytes);
+        storeBytes = store.bytes;
+        foundBytes = std::move(store.bytes);
+        foundFrom = storePath;
         return;
     }
     // The store is absent or unusable: the backup holds the values saved before the last change.
@@ -70,7 +79,30 @@ void FilePreferenceStore::Load() {
     else if (restore)
         log.Warn("Preferences: " + storePath.string() + " is missing; " + outcome);
     if (!backupReport.empty()) log.Warn("Preferences: " + backupReport);
-    if (restore) values = MemoryPreferenceStore(std::move(backup.values));
+    if (restore) {
+        foundKeys = KeysOf(backup.values);
+        values = MemoryPreferenceStore(std::move(backup.values));
+        foundBytes = std::move(backup.bytes);
+        foundFrom = backupPath;
+    }
+}
+
+void FilePreferenceStore::ClearStaging() {
+    // Only a crash mid-write leaves staging files, and what they were to replace is intact. Anything
+    // else there (a folder, say) would block every save, so it is moved out of the way.
+    for (const auto& staging : {StagingPathFor(storePath), StagingPathFor(backupPath)}) {
+        std::error_code error;
+        const auto type = std::filesystem::symlink_status(staging, error).type();
+        if (type == std::filesystem::file_type::not_found) continue;  // the usual case: nothing to do
+        if (type == std::filesystem::file_type::regular || type == std::filesystem::file_type::symlink) {
+            std::filesystem::remove(staging, error);
+            if (error)
+                log.Warn("Preferences: cannot remove leftover " + staging.string() + " (" + error.message() +
+                         ")");
+            continue;
+        }
+        log.Warn("Preferences: leftover " + staging.string() + " is not a file; " + KeepAside(staging));
+    }
 }
 
 FilePreferenceStore::StoreFile FilePreferenceStore::Examine(const std::filesystem::path& path) const {
@@ -82,21 +114,27 @@ FilePreferenceStore::StoreFile FilePreferenceStore::Examine(const std::filesyste
     return {StoreFile::State::Good, std::move(decoded.values), std::move(read.bytes), {}};
 }
 
-std::string FilePreferenceStore::KeepAside(const std::filesystem::path& path) {
-    std::string problem = "no free .corrupt-N name";
+std::optional<std::filesystem::path> FilePreferenceStore::FreeAsideName(const std::filesystem::path& path) {
     for (int n = 1; n <= MaxKeptAside; ++n) {
         std::filesystem::path aside = path;
         aside += ".corrupt-" + std::to_string(n);
         std::error_code error;
-        if (std::filesystem::symlink_status(aside, error).type() != std::filesystem::file_type::not_found)
-            continue;
-        std::filesystem::rename(path, aside, error);
-        if (error) {
-            problem = error.message();
-            break;
+        if (std::filesystem::symlink_status(aside, error).type() == std::filesystem::file_type::not_found)
+            return aside;
+    }
+    return std::nullopt;
+}
+
+std::string FilePreferenceStore::KeepAside(const std::filesystem::path& path) {
+    std::string problem = "no free .corrupt-N name";
+    if (const std::optional<std::filesystem::path> aside = FreeAsideName(path)) {
+        std::error_code error;
+        std::filesystem::rename(path, *aside, error);
+        if (!error) {
+            std::string synced = SyncFolder(folder);
+            return "kept it as " + aside->string() + (synced.empty() ? "" : " (" + synced + ")");
         }
-        std::string synced = SyncFolder(folder);
-        return "kept it as " + aside.string() + (synced.empty() ? "" : " (" + synced + ")");
+        problem = error.message();
     }
     // Saving would replace the file we were asked to keep.
     writesBlocked = "the unusable " + path.string() + " could not be moved aside";
@@ -111,7 +149,44 @@ std::string FilePreferenceStore::EnsureFolder() const {
     return created ? SyncFolder(folder / "..") : std::string();
 }
 
+std::string FilePreferenceStore::KeepFoundStore() {
+    if (!foundBytes) return {};
+    const std::optional<std::filesystem::path> aside = FreeAsideName(foundFrom);
+    if (!aside) return "no free .corrupt-N name to keep " + foundFrom.string() + " as found";
+    if (std::string problem = ReplaceFileDurably(*aside, *foundBytes); !problem.empty()) return problem;
+    log.Info("Preferences: kept " + foundFrom.string() + " as it was found as " + aside->string());
+    foundBytes.reset();
+    return {};
+}
+
+void FilePreferenceStore::NoteMisread(const std::string& key, const char* askedType) const {
+    auto value = values.Values().find(key);
+    if (value == values.Values().end() || !foundKeys.contains(key) || !misreadKeys.insert(key).second) return;
+    log.Warn("Preferences: \"" + key + "\" holds " + TypeOf(value->second) + ", read as " + askedType +
+             " (in " + foundFrom.string() +
+             "); the default is used, and the file as found is kept aside at "
+             "the next save");
+    keepFoundStore = true;
+}
+
+std::optional<int> FilePreferenceStore::GetInt(const std::string& key) const {
+    std::optional<int> value = values.GetInt(key);
+    if (!value) NoteMisread(key, "an int");
+    return value;
+}
+std::optional<float> FilePreferenceStore::GetFloat(const std::string& key) const {
+    std::optional<float> value = values.GetFloat(key);
+    if (!value) NoteMisread(key, "a float");
+    return value;
+}
+std::optional<std::string> FilePreferenceStore::GetString(const std::string& key) const {
+    std::optional<std::string> value = values.GetString(key);
+    if (!value) NoteMisread(key, "a string");
+    return value;
+}
+
 void FilePreferenceStore::Set(const std::string& key, PreferenceValue value) {
+    Forget(key);
     const std::string* text = std::get_if<std::string>(&value);
     if (!IsUtf8(key) || (text && !IsUtf8(*text)))
         log.Warn("Preferences: key or text is not UTF-8; its invalid bytes are saved as U+FFFD");
@@ -129,6 +204,7 @@ void FilePreferenceStore::SetString(const std::string& key, const std::string& v
 }
 
 void FilePreferenceStore::DeleteKey(const std::string& key) {
+    Forget(key);
     const bool had = values.HasKey(key);
     values.DeleteKey(key);
     SaveIf(had);
@@ -136,6 +212,7 @@ void FilePreferenceStore::DeleteKey(const std::string& key) {
 
 void FilePreferenceStore::DeleteAll() {
     const bool had = !values.Values().empty();
+    foundKeys.clear();
     values.DeleteAll();
     SaveIf(had);
 }
@@ -163,13 +240,22 @@ std::string FilePreferenceStore::Write() {
         return "the preferences take " + std::to_string(bytes.size()) + " bytes, over the limit of " +
                std::to_string(MaxFileBytes);
     if (std::string problem = EnsureFolder(); !problem.empty()) return problem;
+    // A store the game misread is kept whole under another name, and the backup is left as it was: it
+    // may hold the progress the misread value lost.
+    if (keepFoundStore) {
+        const bool fromStore = foundBytes && foundFrom == storePath;
+        if (std::string problem = KeepFoundStore(); !problem.empty()) return problem;
+        keepFoundStore = false;
+        keepBackup = keepBackup || fromStore;
+    }
     // The backup first takes the store's current good content, so while the store is being replaced
     // a complete copy of the old values is on disk under another name.
-    if (storeBytes)
+    if (storeBytes && !keepBackup)
         if (std::string problem = ReplaceFileDurably(backupPath, *storeBytes); !problem.empty())
             return problem;
     if (std::string problem = ReplaceFileDurably(storePath, bytes); !problem.empty()) return problem;
     storeBytes = std::move(bytes);
+    keepBackup = false;
     return {};
 }
 

@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -28,15 +29,12 @@ public:
     using PreferenceStore::GetString;
 
     [[nodiscard]] bool HasKey(const std::string& key) const override { return values.HasKey(key); }
-    [[nodiscard]] std::optional<int> GetInt(const std::string& key) const override {
-        return values.GetInt(key);
-    }
-    [[nodiscard]] std::optional<float> GetFloat(const std::string& key) const override {
-        return values.GetFloat(key);
-    }
-    [[nodiscard]] std::optional<std::string> GetString(const std::string& key) const override {
-        return values.GetString(key);
-    }
+    [[nodiscard]] std::vector<std::string> Keys() const override { return values.Keys(); }
+    // A value loaded from the file that is asked for as another type is reported once, and the file as
+    // found is kept aside at the next save, before anything replaces it.
+    [[nodiscard]] std::optional<int> GetInt(const std::string& key) const override;
+    [[nodiscard]] std::optional<float> GetFloat(const std::string& key) const override;
+    [[nodiscard]] std::optional<std::string> GetString(const std::string& key) const override;
 
     void SetInt(const std::string& key, int value) override;
     void SetFloat(const std::string& key, float value) override;
@@ -51,9 +49,17 @@ private:
     struct StoreFile;
 
     void Load();
+    void ClearStaging();
     [[nodiscard]] StoreFile Examine(const std::filesystem::path& path) const;
+    // The first path + ".corrupt-N" not yet taken; empty past MaxKeptAside.
+    [[nodiscard]] static std::optional<std::filesystem::path> FreeAsideName(
+        const std::filesystem::path& path);
     // Renames an unusable file to a fresh .corrupt-N name; returns that name's description for the log.
     [[nodiscard]] std::string KeepAside(const std::filesystem::path& path);
+    // Copies the store as it was loaded to a fresh .corrupt-N name before a save replaces it.
+    [[nodiscard]] std::string KeepFoundStore();
+    void NoteMisread(const std::string& key, const char* askedType) const;
+    void Forget(const std::string& key) { foundKeys.erase(key); }
     [[nodiscard]] std::string EnsureFolder() const;
     void Set(const std::string& key, PreferenceValue value);
     void SaveIf(bool changed);
@@ -65,7 +71,13 @@ private:
     Log& log;
     MemoryPreferenceStore values;
     std::optional<std::string> storeBytes;  // what storePath holds, when that is a good store
-    std::string writesBlocked;              // set when an unusable file could not be moved out of the way
+    std::optional<std::string> foundBytes;  // the file the values were loaded from, until kept aside
+    std::filesystem::path foundFrom;
+    std::string writesBlocked;  // set when an unusable file could not be moved out of the way
+    std::set<std::string, std::less<>> foundKeys;            // loaded from the file and not changed since
+    mutable std::set<std::string, std::less<>> misreadKeys;  // reported as read with another type
+    mutable bool keepFoundStore = false;                     // a misread asks for the store as found
+    bool keepBackup = false;  // until the next save lands, the backup predates the misread store
     bool lastWriteFailed = false;
     bool failureReported = false;
 };

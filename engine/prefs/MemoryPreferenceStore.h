@@ -30,6 +30,11 @@ public:
     void SetString(const std::string& key, const std::string& value) override { Set(key, value); }
     void DeleteKey(const std::string& key) override { values.erase(key); }
     void DeleteAll() override { values.clear(); }
+    [[nodiscard]] std::vector<std::string> Keys() const override {
+        std::vector<std::string> keys;
+        for (const auto& entry : values) keys.push_back(entry.first);
+        return keys;
+    }
 
     // Returns false when the key already held exactly this value, so callers can skip saving.
     bool Set(const std::string& key, PreferenceValue value);

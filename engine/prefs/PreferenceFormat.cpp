@@ -82,6 +82,31 @@ DecodedPreferences Problem(std::string text) {
     return {{}, std::move(text)};
 }
 
+// Throws on text the JSON parser refuses.
+DecodedPreferences DecodeChecked(std::string_view text) {
+    const Json root = Json::parse(text);
+    if (!root.is_object()) return Problem("the top level is not a JSON object");
+    auto version = root.find("version");
+    if (version == root.end() || !version->is_number_integer())
+        return Problem("\"version\" is missing or not an integer");
+    if (*version != PreferenceFormatVersion)
+        return Problem("unsupported version " + version->dump() + " (this build reads version " +
+                       std::to_string(PreferenceFormatVersion) + ")");
+    auto values = root.find("values");
+    if (values == root.end() || !values->is_object())
+        return Problem("\"values\" is missing or not an object");
+
+    DecodedPreferences decoded;
+    for (const auto& [key, entry] : values->items()) {
+        std::optional<PreferenceValue> value = DecodeValue(entry);
+        if (!value)
+            return Problem("value of key \"" + key +
+                           "\" is not one of {\"int\": n}, {\"float\": x}, {\"string\": s}");
+        decoded.values.emplace(key, std::move(*value));
+    }
+    return decoded;
+}
+
 }  // namespace
 
 std::string EncodePreferences(const PreferenceValues& values) {
@@ -104,32 +129,13 @@ DecodedPreferences DecodePreferences(std::string_view text) {
     if (text.empty()) return Problem("the file is empty");
     if (NestsDeeperThan(text, MaxNesting))
         return Problem("JSON nests deeper than " + std::to_string(MaxNesting) + " levels");
-    Json root;
     try {
-        root = Json::parse(text);
-    } catch (const Json::parse_error& e) {
+        return DecodeChecked(text);
+    } catch (const std::exception& e) {
+        // Numbers beyond a double (1e400) come out of the parser as out_of_range, not parse_error; any
+        // exception at all means the file is not a store we can use.
         return Problem(std::string("not valid JSON: ") + e.what());
     }
-    if (!root.is_object()) return Problem("the top level is not a JSON object");
-    auto version = root.find("version");
-    if (version == root.end() || !version->is_number_integer())
-        return Problem("\"version\" is missing or not an integer");
-    if (*version != PreferenceFormatVersion)
-        return Problem("unsupported version " + version->dump() + " (this build reads version " +
-                       std::to_string(PreferenceFormatVersion) + ")");
-    auto values = root.find("values");
-    if (values == root.end() || !values->is_object())
-        return Problem("\"values\" is missing or not an object");
-
-    DecodedPreferences decoded;
-    for (const auto& [key, entry] : values->items()) {
-        std::optional<PreferenceValue> value = DecodeValue(entry);
-        if (!value)
-            return Problem("value of key \"" + key +
-                           "\" is not one of {\"int\": n}, {\"float\": x}, {\"string\": s}");
-        decoded.values.emplace(key, std::move(*value));
-    }
-    return decoded;
 }
 
 bool IsUtf8(std::string_view text) {

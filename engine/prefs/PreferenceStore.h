@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -20,6 +21,8 @@ public:
     virtual void SetString(const std::string& key, const std::string& value) = 0;
     virtual void DeleteKey(const std::string& key) = 0;
     virtual void DeleteAll() = 0;
+    // Every key held, in ascending order (for reports and tools).
+    [[nodiscard]] virtual std::vector<std::string> Keys() const = 0;
 
     // Fallback when the key is missing or holds another type. Derived classes re-export these
     // with `using`, since their overrides would hide them otherwise.

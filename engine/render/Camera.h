@@ -25,6 +25,8 @@ public:
     bool clearColorBuffer = true;
     Color clearColor{0.5f, 0.5f, 0.5f, 1.0f};
     int cullingMask = -1;       // layers drawn: bit per layer
+    // Draws after the screen-overlay canvases, so 3D things shown inside the user interface stand over it.
+    bool drawsOverCanvas = false;
 
     [[nodiscard]] glm::mat4 ViewMatrix() const;  // world to a right-handed view space looking down -Z
     [[nodiscard]] glm::mat4 ProjectionMatrix(float aspect) const;  // OpenGL clip space

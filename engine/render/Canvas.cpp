@@ -8,6 +8,8 @@
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/input/EventSystem.h"
+#include "engine/ui/UiHitTest.h"
 
 namespace engine {
 
@@ -130,94 +132,26 @@ glm::vec2 Canvas::Size() const {
 
 void Canvas::OnCreate() {
     if (!GetComponent<RectTransform>()) gameObject().AddComponent<RectTransform>();
-    if (Context::HasCurrent()) Apply(Context::Current().screen);
+    if (!Context::HasCurrent()) return;
+    Apply(Context::Current().screen);
+    RegisterHitTest();
+}
+
+void Canvas::RegisterHitTest() {
+    // What the canvas draws is what takes presses from the 3D scene behind it.
+    const Handle<Canvas> self(this);
+    EventSystem::Get().SetHitTest(
+        *this,
+        [self](const glm::vec2& point) -> Object* {
+            return self ? UiElementAt(self->gameObject(), point) : nullptr;
+        },
+        sortingOrder);
+    registeredOrder = sortingOrder;
 }
 
 void Canvas::OnUpdate(float /*dt*/) {
     Apply(Context::Current().screen);
-}
-
-namespace {
-
-void AddQuad(const UiRect& r, const auto& uvOf, std::vector<UiVertex>& out) {
-    const glm::vec2 a = r.min, b{r.min.x, r.Max().y}, c = r.Max(), d{r.Max().x, r.min.y};
-    for (const glm::vec2& p : {a, b, c, a, c, d}) out.push_back({p, uvOf(p)});
-}
-
-// The point where a ray from the rectangle's centre at `angle` leaves it.
-glm::vec2 Boundary(const UiRect& r, float angle) {
-    const glm::vec2 half = r.size * 0.5f;
-    const glm::vec2 dir{std::cos(angle), std::sin(angle)};
-    float t = std::numeric_limits<float>::max();
-    if (std::abs(dir.x) > 1e-6f) t = std::min(t, half.x / std::abs(dir.x));
-    if (std::abs(dir.y) > 1e-6f) t = std::min(t, half.y / std::abs(dir.y));
-    return r.Center() + dir * t;
-}
-
-void AddRadial(const UiRect& r, float fill, int origin, bool clockwise, const auto& uvOf,
-               std::vector<UiVertex>& out) {
-    constexpr float turn = glm::two_pi<float>();
-    const float starts[4] = {-0.5f * glm::pi<float>(), 0.0f, 0.5f * glm::pi<float>(), glm::pi<float>()};
-    const float start = starts[std::clamp(origin, 0, 3)];
-    const float sign = clockwise ? -1.0f : 1.0f;  // y up: clockwise turns the angle down
-    const float sweep = fill * turn;
-
-    // The sweep's edge: its two ends and every corner it passes, by distance along the sweep.
-    std::vector<float> steps{0.0f, sweep};
-    const glm::vec2 half = r.size * 0.5f;
-    const float cornerAngles[4] = {std::atan2(half.y, half.x), std::atan2(half.y, -half.x),
-                                   std::atan2(-half.y, -half.x), std::atan2(-half.y, half.x)};
-    for (float corner : cornerAngles) {
-        const float s = std::fmod(sign * (corner - start) + 2.0f * turn, turn);
-        if (s > 0.0f && s < sweep) steps.push_back(s);
-    }
-    std::sort(steps.begin(), steps.end());
-
-    const glm::vec2 centre = r.Center();
-    for (std::size_t i = 0; i + 1 < steps.size(); ++i) {
-        const glm::vec2 p0 = Boundary(r, start + sign * steps[i]);
-        const glm::vec2 p1 = Boundary(r, start + sign * steps[i + 1]);
-        for (const glm::vec2& p : {centre, p0, p1}) out.push_back({p, uvOf(p)});
-    }
-}
-
-}  // namespace
-
-void BuildImageGeometry(const Image& image, const UiRect& rect, std::vector<UiVertex>& out) {
-    if (!(rect.size.x > 0) || !(rect.size.y > 0)) return;
-    glm::vec4 uvRect{0, 0, 1, 1};  // x, y, width, height of the sprite in UV units
-    if (image.sprite && image.sprite->texture) {
-        const glm::vec2 texSize(image.sprite->texture->Width(), image.sprite->texture->Height());
-        uvRect = {image.sprite->rect.x / texSize.x, image.sprite->rect.y / texSize.y,
-                  image.sprite->rect.z / texSize.x, image.sprite->rect.w / texSize.y};
-    }
-    const auto uvOf = [&](glm::vec2 p) {
-        const glm::vec2 f = (p - rect.min) / rect.size;
-        return glm::vec2(uvRect.x + f.x * uvRect.z, uvRect.y + f.y * uvRect.w);
-    };
-
-    const float fill = std::clamp(image.fillAmount, 0.0f, 1.0f);
-    if (image.fillMethod != FillMethod::None && !(fill > 0.0f)) return;
-    UiRect part = rect;
-    switch (image.fillMethod) {
-        case FillMethod::None:
-            break;
-        case FillMethod::Horizontal:
-            part.size.x = rect.size.x * fill;
-            if (image.fillOrigin == 1) part.min.x = rect.Max().x - part.size.x;
-            break;
-        case FillMethod::Vertical:
-            part.size.y = rect.size.y * fill;
-            if (image.fillOrigin == 1) part.min.y = rect.Max().y - part.size.y;
-            break;
-        case FillMethod::Radial360:
-            if (fill < 1.0f) {
-                AddRadial(rect, fill, image.fillOrigin, image.fillClockwise, uvOf, out);
-                return;
-            }
-            break;
-    }
-    AddQuad(part, uvOf, out);
+    if (sortingOrder != registeredOrder) RegisterHitTest();  // a canvas drawn higher also takes presses first
 }
 
 namespace {

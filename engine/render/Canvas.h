@@ -6,7 +6,10 @@
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/Input.h"
-#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ImageGeometry.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiRect.h"
 
 namespace engine {
 
@@ -21,17 +24,6 @@ class Scene;
 // screen centre with that scale, so the world position of a UI element is its point on the screen in pixels
 // (origin bottom left): world, screen and canvas coordinates convert through the transforms, and a tween
 // of a UI element's local position, scale or rotation moves what is drawn.
-
-// A rectangle in some 2D space: its lower-left corner and its size.
-struct UiRect {
-    glm::vec2 min{0.0f};
-    glm::vec2 size{0.0f};
-    [[nodiscard]] glm::vec2 Max() const { return min + size; }
-    [[nodiscard]] glm::vec2 Center() const { return min + size * 0.5f; }
-    [[nodiscard]] bool Contains(glm::vec2 p) const {
-        return p.x >= min.x && p.y >= min.y && p.x <= min.x + size.x && p.y <= min.y + size.y;
-    }
-};
 
 // An element's rectangle, laid out inside its parent's. The anchors are fractions of the parent's rectangle;
 // with both anchors at one point the size is `sizeDelta`, with them apart the rectangle stretches with the
@@ -87,7 +79,12 @@ private:
 // missing); its size becomes the canvas size in canvas units.
 class Canvas final : public ComponentOf<Canvas> {
 public:
+    // How the canvas is meant to be shown. The renderer draws every canvas over the screen; the mode tells
+    // UI code the scale of its units (through a camera: a few units span the view; otherwise: pixels).
+    enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
+
     glm::vec2 referenceResolution{1080.0f, 1920.0f};
+    RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
     float matchWidthOrHeight = 0.5f;
     int sortingOrder = 0;  // canvases draw in ascending order
 
@@ -104,49 +101,11 @@ protected:
     void OnUpdate(float dt) override;
 
 private:
+    void RegisterHitTest();
+
     float lastScale = 1.0f;
+    int registeredOrder = 0;
 };
-
-enum class FillMethod {
-    None,        // the whole rectangle
-    Horizontal,  // fillOrigin 0 grows from the left, 1 from the right
-    Vertical,    // fillOrigin 0 grows from the bottom, 1 from the top
-    Radial360,   // a sweep around the centre; fillOrigin 0 bottom, 1 right, 2 top, 3 left
-};
-
-// A sprite (or plain colour without one) stretched over its RectTransform, tinted by `color`.
-class Image final : public ComponentOf<Image> {
-public:
-    SpritePtr sprite;
-    Color color = Color::White();
-    FillMethod fillMethod = FillMethod::None;
-    float fillAmount = 1.0f;  // 0..1 of the fill shown
-    int fillOrigin = 0;
-    bool fillClockwise = true;
-    bool raycastTarget = true;  // whether pointer hits on it count
-};
-
-enum class TextAlignment { Left, Center, Right };
-
-// A line of text (several with '\n') inside its RectTransform: aligned horizontally by `alignment`,
-// centred vertically, `fontSize` canvas units high. Drawn in the renderer's font, tinted by `color`.
-class Text final : public ComponentOf<Text> {
-public:
-    std::string text;
-    float fontSize = 48.0f;
-    Color color{0.196f, 0.196f, 0.196f, 1.0f};
-    TextAlignment alignment = TextAlignment::Center;
-};
-
-// One vertex of UI geometry in an element's own units, with its texture coordinate.
-struct UiVertex {
-    glm::vec2 position{0.0f};
-    glm::vec2 uv{0.0f};
-};
-
-// The triangles (a list, three vertices each) that show `image` over `rect`: the whole rectangle, or the
-// part its fill method and amount leave. UVs span the sprite's rectangle of its texture (0..1 without one).
-void BuildImageGeometry(const Image& image, const UiRect& rect, std::vector<UiVertex>& out);
 
 // The canvases of a scene that draw (active, enabled, not below another canvas), in drawing order.
 [[nodiscard]] std::vector<Canvas*> RootCanvases(const std::vector<GameObject*>& objects);

@@ -49,6 +49,7 @@ enum class ShaderKind {
     UnlitTransparent,  // the same, alpha blended, drawn after opaque things back to front
     Line,         // _Color, alpha blended
     Particle,     // vertex colour, alpha blended
+    Lit,          // like Unlit, times vertex colour, shaded by the scene's key light and sky; opaque
 };
 
 class Material : public PropertySheet {
@@ -60,7 +61,7 @@ public:
     ShaderKind kind = ShaderKind::Unlit;
     int renderQueue = 0;  // higher draws later within its pass
 
-    [[nodiscard]] bool Transparent() const { return kind != ShaderKind::Unlit; }
+    [[nodiscard]] bool Transparent() const { return kind != ShaderKind::Unlit && kind != ShaderKind::Lit; }
     // The main colour reads "_Color", else "_BaseColor"; white when neither is set.
     [[nodiscard]] Color MainColor() const;
     void SetMainColor(const Color& c);

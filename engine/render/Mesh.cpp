@@ -72,6 +72,22 @@ void Mesh::RecalculateBounds() {
     bounds.extents = (hi - lo) * 0.5f;
 }
 
+void Mesh::RecalculateNormals() {
+    normals.assign(vertices.size(), glm::vec3(0.0f));
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const std::uint32_t a = indices[i], b = indices[i + 1], c = indices[i + 2];
+        if (a >= vertices.size() || b >= vertices.size() || c >= vertices.size()) continue;
+        const glm::vec3 n = glm::cross(vertices[b] - vertices[a], vertices[c] - vertices[a]);
+        normals[a] += n;
+        normals[b] += n;
+        normals[c] += n;
+    }
+    for (glm::vec3& n : normals) {
+        const float length = glm::length(n);
+        n = length > 1e-12f ? n / length : glm::vec3(0, 1, 0);
+    }
+}
+
 std::shared_ptr<Mesh> Mesh::Plane(float sizeX, float sizeZ, int cellsX, int cellsZ) {
     cellsX = std::max(cellsX, 1);
     cellsZ = std::max(cellsZ, 1);

@@ -23,10 +23,14 @@ public:
     std::vector<glm::vec3> vertices;
     std::vector<glm::vec2> uvs;
     std::vector<glm::vec4> colors;  // optional, per vertex
+    std::vector<glm::vec3> normals;  // optional, per vertex, unit length; lit materials shade with them
     std::vector<std::uint32_t> indices;
 
     [[nodiscard]] const Bounds& GetBounds() const { return bounds; }
     void RecalculateBounds();
+    // Per-vertex normals from the triangles' winding (area weighted); vertices that are not shared make
+    // hard edges.
+    void RecalculateNormals();
     void MarkChanged() { ++revision; }
     [[nodiscard]] std::uint64_t Revision() const { return revision; }
 

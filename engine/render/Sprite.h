@@ -1,7 +1,6 @@
 #pragma once
-#include <memory>
-
 #include <glm/glm.hpp>
+#include <memory>
 
 #include "engine/render/Texture.h"
 
@@ -10,9 +9,15 @@ namespace engine {
 // A rectangle of a texture with a pivot, as images and pictures use it.
 struct Sprite {
     TexturePtr texture;
-    glm::vec4 rect{0.0f};          // x, y, width, height in texels
-    glm::vec2 pivot{0.5f, 0.5f};   // normalised within the rectangle
+    glm::vec4 rect{0.0f};         // x, y, width, height in texels
+    glm::vec2 pivot{0.5f, 0.5f};  // normalised within the rectangle
     float pixelsPerUnit = 100.0f;
+    // Nine-slice borders in texels (left, bottom, right, top): sliced images keep these edges unstretched.
+    glm::vec4 border{0.0f};
+
+    [[nodiscard]] bool HasBorder() const {
+        return border.x > 0 || border.y > 0 || border.z > 0 || border.w > 0;
+    }
 
     [[nodiscard]] static std::shared_ptr<Sprite> Whole(TexturePtr texture, float pixelsPerUnit = 100.0f,
                                                        glm::vec2 pivot = {0.5f, 0.5f}) {

@@ -7,8 +7,10 @@
 
 namespace engine::tween {
 
-void PathTween::Setup(Transform& target_, const std::vector<glm::vec3>& points_, float duration, Space space) {
+void PathTween::Setup(Transform& target_, const std::vector<glm::vec3>& points_, float duration, Space space,
+                      PathPointListener listener_) {
     Restart(duration);
+    listener = listener_;
     target = Handle<Transform>(target_);
     access = {space};
     points.resize(1);
@@ -21,6 +23,7 @@ bool PathTween::Begin() {
     if (!t) return false;
     points.front() = access.Get(*t);
     reach.assign(1, 0.0f);
+    passed = 1;
     for (std::size_t i = 1; i < points.size(); ++i)
         reach.push_back(reach.back() + glm::distance(points[i - 1], points[i]));
     return true;
@@ -32,6 +35,11 @@ bool PathTween::Apply(float eased, int cycle) {
     glm::vec3 p = eased == 1.0f ? points.back() : At(eased * reach.back());
     if (cycle != 0) p += static_cast<float>(cycle) * (points.back() - points.front());
     access.Set(*t, p);
+    if (listener.call && cycle == 0) {
+        const float distance = eased == 1.0f ? reach.back() : eased * reach.back();
+        while (passed < points.size() && reach[passed] <= distance)
+            listener.call(listener.context, points[passed++]);
+    }
     return true;
 }
 

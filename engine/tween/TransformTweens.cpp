@@ -47,6 +47,11 @@ TweenHandle PathTo(Transform& t, const std::vector<glm::vec3>& points, float dur
     return TweenRunner::Current().Start<PathTween>(t, points, duration, Space::World);
 }
 
+TweenHandle PathTo(Transform& t, const std::vector<glm::vec3>& points, float duration,
+                   PathPointListener listener) {
+    return TweenRunner::Current().Start<PathTween>(t, points, duration, Space::World, listener);
+}
+
 TweenHandle LocalPathTo(Transform& t, const std::vector<glm::vec3>& points, float duration) {
     return TweenRunner::Current().Start<PathTween>(t, points, duration, Space::Local);
 }

@@ -1,9 +1,9 @@
 #pragma once
+#include <glm/glm.hpp>
 #include <vector>
 
-#include <glm/glm.hpp>
-
 #include "engine/core/Transform.h"
+#include "engine/tween/PathTween.h"
 #include "engine/tween/TweenHandle.h"
 
 namespace engine::tween {
@@ -29,5 +29,8 @@ TweenHandle LocalJumpTo(Transform& t, const glm::vec3& position, float power, in
 // From where the transform stands through every point in turn, in straight lines at constant speed.
 TweenHandle PathTo(Transform& t, const std::vector<glm::vec3>& points, float duration);       // world points
 TweenHandle LocalPathTo(Transform& t, const std::vector<glm::vec3>& points, float duration);  // local points
+// The same in world points, telling `listener` of each point as it is passed.
+TweenHandle PathTo(Transform& t, const std::vector<glm::vec3>& points, float duration,
+                   PathPointListener listener);
 
 }  // namespace engine::tween

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/base/Path.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/haptics/Haptics.h"
@@ -54,6 +55,7 @@ void PenDragger::OnPointerDown(const engine::PointerEventData&) {
         QUARN::Message::MessageManager::Instance().SendMsg(static_cast<int>(GameMessage::DrawTogetherMode),
                                                            std::any(false));
     engine::tween::RotateTo(p->transform(), PickUpEuler, PickUpSeconds);
+    engine::Audio::Get().Play(engine::Sound::PenPickUp);
     p->penState = PenState::Moving;
     Manager::SceneManager::Instance().Soft();  // the pens left in the rack close ranks
 }
@@ -104,6 +106,7 @@ void PenDragger::PutOnPath(Pen& movePen, int pathIndex) {
     if (const auto start = PathStart(path))
         engine::tween::MoveTo(movePen.transform(), *start + glm::vec3(0.0f, SnapLift, 0.0f), SnapSeconds);
     engine::Haptics::Get().Play(engine::HapticType::LightImpact);
+    engine::Audio::Get().Play(engine::Sound::Snap);
     // The manager may refuse; it then sends the pen home itself.
     Manager::GameManager::Instance().CheckPens(&movePen, pathIndex);
 }

@@ -1,15 +1,20 @@
 // The executable end to end: run as a player would, under SDL's offscreen video driver.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "support/CiSkip.h"
 
@@ -26,6 +31,13 @@ struct Outcome {
     int status = -1;
     std::string out, err;
 };
+
+std::size_t Count(const std::string& text, const std::string& what) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size()))
+        ++n;
+    return n;
+}
 
 std::string Slurp(const fs::path& file) {
     std::ifstream in(file);
@@ -75,7 +87,10 @@ protected:
 
     // A windowed run that may find no OpenGL 3.3 on this machine: then the test cannot be judged.
     Outcome LaunchWindowed(const std::string& args) {
-        Outcome run = Launch(args);
+        return LaunchWindowedWith(args, "");
+    }
+    Outcome LaunchWindowedWith(const std::string& args, const std::string& environment) {
+        Outcome run = Launch(args, true, environment);
         if (run.status == 1 && (run.err.find("OpenGL 3.3") != std::string::npos ||
                                 run.err.find("no display") != std::string::npos ||
                                 run.err.find("cannot open an OpenGL window") != std::string::npos ||
@@ -106,7 +121,10 @@ Picture ReadPng(const fs::path& file) {
 
 TEST_F(Executable, DrawsFramesAndWritesTheLastAsPng) {
     const fs::path shot = folder / "shots" / "last.png";
-    const Outcome run = LaunchWindowed("--frames 20 --screenshot '" + shot.string() + "'");
+    fs::create_directories(shot.parent_path());  // captures go only into a folder that is there
+    // A size of its own: without one the window is fitted to the display, which differs between machines.
+    const Outcome run =
+        LaunchWindowed("--frames 20 --width 540 --height 960 --screenshot '" + shot.string() + "'");
     if (!skipWhy.empty()) QUILLORY_SKIP_UNLESS_CI(skipWhy);
     ASSERT_EQ(run.status, 0) << run.err;
     const Picture picture = ReadPng(shot);
@@ -198,30 +216,322 @@ double ShareNear(const fs::path& file, int r, int g, int b, int tolerance = 32) 
 
 class AutoplayRun : public Executable, public ::testing::WithParamInterface<const char*> {};
 
-// The first level played by autoplay through real pointer input, in each draw mode, to its score; the
-// last frame shows the drawn balloons.
-TEST_P(AutoplayRun, CompletesLevelOneAndShowsTheDrawnPicture) {
-    const fs::path shot = folder / "level1.png";
-    const Outcome run = LaunchWindowed(std::string("--autoplay-levels 1 --level 1 --draw-mode ") +
-                                       GetParam() + " --frames 7200 --screenshot '" + shot.string() + "'");
+// Three levels played by autoplay through real pointer input, in each draw mode: each goes through the
+// finish panel, whose next button autoplay presses; the run quits on the third's result, which the last
+// frame shows: the panel's card and its green bar and next button.
+TEST_P(AutoplayRun, PlaysThreeLevelsThroughTheFinishPanel) {
+    const fs::path shot = folder / "level3.png", report = folder / "report.json";
+    const Outcome run = LaunchWindowed(
+        std::string("--autoplay-levels 3 --autoplay-quit-on-result --level 1 --draw-mode ") + GetParam() +
+        " --frames 14400 --screenshot '" + shot.string() + "' --report '" + report.string() + "'");
     if (!skipWhy.empty()) QUILLORY_SKIP_UNLESS_CI(skipWhy);
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_NE(run.out.find("level 1 score 1.00"), std::string::npos) << run.out;
+    for (const char* line : {"level 1 score 1.00", "level 2 score 1.00", "level 3 score 1.00"})
+        EXPECT_NE(run.out.find(line), std::string::npos) << run.out;
+    EXPECT_EQ(Count(run.out, "press next"), 2u) << run.out;
+    const nlohmann::json state = nlohmann::json::parse(Slurp(report));
+    EXPECT_EQ(state["level"]["number"], 3);
+    EXPECT_TRUE(state["panels"]["FinishPanel"]["complete"]["active"].get<bool>());
     ASSERT_TRUE(fs::exists(shot));
-    // The balloons' paint colours (red and yellow) cover a fair part of the view.
-    EXPECT_GT(ShareNear(shot, 235, 66, 66), 0.02) << "red balloon";
-    EXPECT_GT(ShareNear(shot, 255, 211, 50), 0.01) << "yellow balloon";
+    EXPECT_GT(ShareNear(shot, 247, 244, 240, 12), 0.15) << "the card";
+    EXPECT_GT(ShareNear(shot, 70, 195, 80, 40), 0.01) << "the full bar and the next button";
 }
 
 INSTANTIATE_TEST_SUITE_P(DrawModes, AutoplayRun, ::testing::Values("together", "onebyone"));
+
+class ShippedLevelsAutoplay : public Executable, public ::testing::WithParamInterface<const char*> {};
+
+// From a fresh data folder, autoplay goes through every shipped level in playing order, each to a full score.
+TEST_P(ShippedLevelsAutoplay, ScoresEveryLevelFullInOrder) {
+    std::ifstream catalogue(fs::path(QUILLORY_SOURCE_DIR) / "assets" / "levels" / "catalogue.json");
+    const std::string text((std::istreambuf_iterator<char>(catalogue)), std::istreambuf_iterator<char>());
+    const auto levels = static_cast<int>(std::count(text.begin(), text.end(), '.'));  // one ".json" each
+    ASSERT_GE(levels, 30);
+    const Outcome run = Launch("--headless --autoplay-levels " + std::to_string(levels) + " --draw-mode " +
+                               GetParam() + " --frames 400000");
+    ASSERT_EQ(run.status, 0) << run.err;
+    for (int level = 1; level <= levels; ++level)
+        EXPECT_NE(run.out.find("level " + std::to_string(level) + " score 1.00\n"), std::string::npos)
+            << "level " << level << "\n"
+            << run.out;
+    EXPECT_EQ(run.out.find("level " + std::to_string(levels + 1) + " score"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(DrawModes, ShippedLevelsAutoplay, ::testing::Values("together", "onebyone"));
 
 TEST_F(Executable, AutoplayHeadlessPrintsAScorePerDrawingWithMistakes) {
     const Outcome run =
         Launch("--headless --autoplay-mistakes 1 --autoplay-levels 2 --level 2 --frames 20000");
     ASSERT_EQ(run.status, 0) << run.err;
-    // Level 2 has three paths: one pen goes wrong first and is displaced, so the drawing still ends right.
+    // One pen goes wrong first and is displaced, so the drawing still ends right.
     EXPECT_NE(run.out.find("level 2 score"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("level 3 score"), std::string::npos) << run.out;
 }
+
+}  // namespace
+
+namespace {
+
+// Headless runs, checked through the state report written at exit.
+class ReportRun : public Executable {
+protected:
+    nlohmann::json RunAndReport(const std::string& args, Outcome& run) {
+        const fs::path report = folder / "report.json";
+        run = Launch("--headless --frames 30000 " + args + " --report '" + report.string() + "'");
+        return fs::exists(report) ? nlohmann::json::parse(Slurp(report)) : nlohmann::json();
+    }
+    static std::vector<std::string> Texts(const nlohmann::json& panel) {
+        std::vector<std::string> out;
+        for (const auto& t : panel["texts"]) out.push_back(t["text"].get<std::string>());
+        return out;
+    }
+};
+
+TEST_F(ReportRun, APerfectFirstLevelQuitOnItsResultReportsItAll) {
+    Outcome run;
+    const nlohmann::json state =
+        RunAndReport("--autoplay --autoplay-levels 1 --autoplay-quit-on-result --level 1", run);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(state["level"]["number"], 1);
+    EXPECT_EQ(state["saved"]["Level"], 1);
+    const nlohmann::json& finish = state["panels"]["FinishPanel"];
+    EXPECT_TRUE(finish["active"].get<bool>());
+    const auto texts = Texts(finish);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "100% ACCURATE"), texts.end()) << finish.dump();
+    EXPECT_TRUE(finish["complete"]["active"].get<bool>());
+    EXPECT_FALSE(finish["fail"]["active"].get<bool>());
+    EXPECT_EQ(finish["stars"], 3);
+    const nlohmann::json& play = state["panels"]["PlayPanel"];
+    EXPECT_TRUE(play["preview"].get<bool>());
+    const auto playTexts = Texts(play);
+    EXPECT_NE(std::find(playTexts.begin(), playTexts.end(), "LEVEL 1"), playTexts.end()) << play.dump();
+    EXPECT_EQ(play["money"], 0);
+    EXPECT_EQ(state["sheet"]["present"], true);
+}
+
+TEST_F(ReportRun, TwoMistakesOnTheFirstLevelShowTheFailBlock) {
+    Outcome run;
+    const nlohmann::json state = RunAndReport(
+        "--autoplay --autoplay-mistakes 2 --autoplay-levels 1 --autoplay-quit-on-result --level 1", run);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("level 1 score 0.00"), std::string::npos) << run.out;
+    const nlohmann::json& finish = state["panels"]["FinishPanel"];
+    EXPECT_TRUE(finish["fail"]["active"].get<bool>());
+    EXPECT_FALSE(finish["complete"]["active"].get<bool>());
+    const auto texts = Texts(finish);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "0% ACCURATE"), texts.end()) << finish.dump();
+}
+
+TEST_F(ReportRun, ThreeLevelsInEachDrawModeGoThroughTheNextButton) {
+    for (const char* mode : {"together", "onebyone"}) {
+        SCOPED_TRACE(mode);
+        fs::remove_all(folder / "data");
+        Outcome run;
+        const nlohmann::json state = RunAndReport(
+            std::string("--autoplay --autoplay-levels 3 --autoplay-quit-on-result --level 1 --draw-mode ") +
+                mode,
+            run);
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(Count(run.out, "press next"), 2u) << run.out;
+        EXPECT_EQ(Count(run.out, "press play"), std::string(mode) == "together" ? 3u : 0u) << run.out;
+        EXPECT_EQ(state["level"]["number"], 3);
+        EXPECT_EQ(state["saved"]["Level"], 3) << "each next saved the next level at once";
+    }
+}
+
+// At the largest level number the next level is the same level: autoplay plays it again.
+TEST_F(Executable, AutoplayReplaysWhenTheNextLevelIsTheSameLevel) {
+    const Outcome run = Launch("--headless --autoplay-levels 2 --level 2147483647 --frames 30000");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string line = "level 2147483647 score";
+    const std::size_t first = run.out.find(line);
+    ASSERT_NE(first, std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(line, first + 1), std::string::npos) << run.out;
+}
+
+TEST_F(Executable, AWindowLargerThanTheScreenIsShrunkToFit) {
+    if (const Outcome usual = LaunchWindowed("--frames 1"); !skipWhy.empty() || usual.status != 0)
+        QUILLORY_SKIP_UNLESS_CI("no window can be made here in the first place: " << usual.err);
+    const fs::path shot = folder / "huge.png";
+    const Outcome run =
+        Launch("--frames 1 --width 100000 --height 100000 --screenshot '" + shot.string() + "'");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const Picture picture = ReadPng(shot);
+    EXPECT_GT(picture.height, 0);
+    EXPECT_LE(picture.height, 3840);
+}
+
+// The screenshot goes only into a folder that is there; a missing one is an error before the game runs.
+TEST_F(Executable, ScreenshotIntoAMissingFolderIsAnErrorAndCreatesNothing) {
+    const fs::path missing = folder / "no" / "such";
+    const Outcome run = Launch("--frames 1 --screenshot '" + (missing / "shot.png").string() + "'");
+    EXPECT_EQ(run.status, 2) << run.err;
+    EXPECT_NE(run.err.find((folder / "no").string()), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("no such folder"), std::string::npos) << run.err;
+    EXPECT_FALSE(fs::exists(folder / "no"));
+}
+
+TEST_F(Executable, VersionPrintsOneLine) {
+    const Outcome run = Launch("--version", false);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out.rfind("quillory ", 0), 0u) << run.out;
+    EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 1) << run.out;
+}
+
+// The whole loop headless with the sound on (the silent device) and off; the data folder gets its log,
+// the last run's log and the analytics file, which tags the install only on the first start.
+TEST_F(Executable, HeadlessAutoplayWithSoundOnAndOffKeepsItsLogsAndAnalytics) {
+    const std::string play = "--headless --autoplay-levels 1 --level 1 --frames 20000 --sound ";
+    const Outcome on = Launch(play + "on");
+    ASSERT_EQ(on.status, 0) << on.err;
+    EXPECT_NE(on.out.find("level 1 score 1.00"), std::string::npos) << on.out;
+    EXPECT_NE(on.out.find("sound on, "), std::string::npos) << on.out;
+    EXPECT_NE(on.out.find("pen pick-up 2, snap 2, scribble 1, star ding 1 1, star ding 2 1, star ding 3 1"),
+              std::string::npos)
+        << on.out;
+
+    const fs::path report = folder / "report.json";
+    const Outcome off = Launch(play + "off --report '" + report.string() + "'");
+    ASSERT_EQ(off.status, 0) << off.err;
+    EXPECT_NE(off.out.find("level 1 score 1.00"), std::string::npos) << off.out;
+    EXPECT_NE(off.out.find("sound off, "), std::string::npos) << off.out;
+    const nlohmann::json settings = nlohmann::json::parse(Slurp(report))["settings"];
+    EXPECT_EQ(settings["menuOpen"], false) << settings.dump();
+    EXPECT_EQ(settings["sound"]["enabled"], false) << settings.dump();
+    EXPECT_EQ(settings["sound"]["stored"], 0) << settings.dump();
+    EXPECT_EQ(settings["toggles"][0]["marker"], "off") << settings.dump();
+    EXPECT_EQ(settings["vibration"]["marker"], "on") << settings.dump();
+    EXPECT_EQ(settings["vibration"]["haptics"], true) << settings.dump();
+    EXPECT_EQ(settings["sound"]["asked"]["snap"], 2) << settings.dump();
+    EXPECT_NE(Slurp(folder / "data" / "prefs.json").find("\"SoundEnable\""), std::string::npos);
+
+    EXPECT_NE(Slurp(folder / "data" / "quillory.log").find("Loaded"), std::string::npos);
+    EXPECT_TRUE(fs::exists(folder / "data" / "quillory.log.1"));
+    const std::string analytics = Slurp(folder / "data" / "analytics.jsonl");
+    EXPECT_EQ(std::count(analytics.begin(), analytics.end(), '\n'), 3) << analytics;
+    EXPECT_EQ(analytics.find("new_user_tag"), analytics.rfind("new_user_tag")) << "tagged once";
+}
+
+TEST_F(Executable, AWindowLeftTinyReopensPlayable) {
+    const fs::path shot = folder / "reopened.png";
+    const Outcome tiny = LaunchWindowed("--frames 2 --width 200 --height 200");
+    if (!skipWhy.empty()) QUILLORY_SKIP_UNLESS_CI(skipWhy);
+    ASSERT_EQ(tiny.status, 0) << tiny.err;
+    const Outcome again = LaunchWindowed("--frames 2 --screenshot '" + shot.string() + "'");
+    ASSERT_EQ(again.status, 0) << again.err;
+    // The playable minimum window, 320 x 480, shows a 270 x 480 view.
+    const Picture view = ReadPng(shot);
+    EXPECT_EQ(view.width, 270);
+    EXPECT_EQ(view.height, 480);
+}
+
+TEST_F(Executable, NoSoundDeviceRunsSilentAndSaysSoOnce) {
+    const Outcome run = LaunchWindowedWith("--frames 20", "SDL_AUDIODRIVER=no-such-driver ");
+    if (!skipWhy.empty()) QUILLORY_SKIP_UNLESS_CI(skipWhy);
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::size_t lines = 0;
+    for (std::size_t at = run.err.find("no sound device"); at != std::string::npos;
+         at = run.err.find("no sound device", at + 1))
+        ++lines;
+    EXPECT_EQ(lines, 1u) << run.err;
+    EXPECT_EQ(run.err.find("[error]"), std::string::npos) << run.err;
+
+    // Left to choose its own driver: a device, or one quiet line, never a page of driver errors.
+    const Outcome own = LaunchWindowedWith("--frames 5", "env -u SDL_AUDIODRIVER ");
+    ASSERT_EQ(own.status, 0) << own.err;
+    const bool opened = own.err.find("[info] sound: ") != std::string::npos;
+    const bool silent = Count(own.err, "no sound device, running silent") == 1;
+    EXPECT_TRUE(opened != silent) << own.err;
+    if (silent) {
+        EXPECT_EQ(own.err.find("ALSA lib"), std::string::npos) << own.err;
+    }
+}
+
+TEST_F(Executable, AutoplaySellsFiveItemsAndTheWalletAddsUp) {
+    const fs::path report = folder / "report.json";
+    const Outcome run =
+        Launch("--headless --autoplay --autoplay-levels 5 --frames 60000 --report '" + report.string() + "'");
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::istringstream lines(run.out);
+    std::string line;
+    int sales = 0, sum = 0, lastWallet = -1, lastLevel = 0;
+    while (std::getline(lines, line)) {
+        int level = 0, price = 0, wallet = 0;
+        if (std::sscanf(line.c_str(), "level %d price %d wallet %d", &level, &price, &wallet) != 3) continue;
+        ++sales;
+        sum += price;
+        EXPECT_EQ(wallet, sum) << line;
+        EXPECT_EQ(level, lastLevel + 1) << line;
+        EXPECT_GE(price, 0);
+        EXPECT_LE(price, 400);
+        lastLevel = level;
+        lastWallet = wallet;
+    }
+    EXPECT_EQ(sales, 5) << run.out;
+    const std::string prefs = Slurp(folder / "data" / "prefs.json");
+    const auto money = nlohmann::json::parse(prefs)["values"]["QuilloryMoney"]["int"];
+    EXPECT_EQ(money.get<int>(), lastWallet) << prefs;
+    // The report keeps every sale, the last one's wallet being the stored one.
+    const nlohmann::json sale = nlohmann::json::parse(Slurp(report))["sale"];
+    ASSERT_EQ(sale["sales"].size(), 5u) << sale.dump();
+    EXPECT_EQ(sale["sales"][4]["wallet"], lastWallet);
+    EXPECT_FALSE(sale["sellScene"].get<bool>()) << "back at the desk";
+}
+
+// The whole road of three levels: each drawing is scored, an item chosen from the bag, the sheet pasted and
+// torn off; each completion saves the next level, and the report keeps what the last tear left.
+TEST_F(ReportRun, ThreeLevelsGoThroughTheBagThePasteAndTheTear) {
+    Outcome run;
+    const nlohmann::json state = RunAndReport("--autoplay --autoplay-levels 3 --level 4 --seed 9", run);
+    ASSERT_EQ(run.status, 0) << run.err;
+    for (const char* line : {"level 4 score", "level 4 item ", "level 5 score", "level 5 item ",
+                             "level 6 score", "level 6 item "})
+        EXPECT_NE(run.out.find(line), std::string::npos) << line << " missing from\n" << run.out;
+    EXPECT_EQ(Count(run.out, "press paste"), 3u) << run.out;
+    EXPECT_EQ(state["saved"]["Level"], 7) << "three completions from level 4";
+    EXPECT_EQ(state["level"]["number"], 7);
+    const nlohmann::json& tear = state["item"]["lastTear"];
+    ASSERT_TRUE(tear.is_object()) << state.dump(2);
+    EXPECT_EQ(tear["level"], 6);
+    const std::string item = tear["item"].get<std::string>();
+    EXPECT_NE(run.out.find("level 6 item " + item), std::string::npos) << item << "\n" << run.out;
+    EXPECT_TRUE(tear["sheet"]["torn"].get<bool>());
+    EXPECT_FALSE(tear["sheet"]["filmShown"].get<bool>());
+    EXPECT_TRUE(tear["sheet"]["onItem"].get<bool>());
+    EXPECT_TRUE(state["item"]["current"].is_null()) << "the item went back with the sheet";
+}
+
+}  // namespace
+
+namespace {
+
+struct BadSave {
+    const char* name;
+    std::function<void(const fs::path&)> place;  // puts the bad prefs.json in place
+};
+
+class BadSaveAtStart : public Executable, public ::testing::WithParamInterface<BadSave> {};
+
+// A save the game cannot use never stops it starting: one warning, the bad entry kept aside, the game runs.
+TEST_P(BadSaveAtStart, StartsWithOneWarningAndKeepsTheFileAside) {
+    const fs::path data = folder / "data";
+    fs::create_directories(data);
+    GetParam().place(data / "prefs.json");
+    // A start that blocks on the file would hang: the run is cut off after 30 s.
+    const Outcome run = Launch("--headless --frames 2", true, "timeout 30 env ");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string all = run.out + run.err;
+    EXPECT_NE(all.find("prefs.json.corrupt-1"), std::string::npos) << all;
+    EXPECT_TRUE(fs::exists(fs::symlink_status(data / "prefs.json.corrupt-1")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Saves, BadSaveAtStart,
+    ::testing::Values(BadSave{"NumberBeyondADouble",
+                              [](const fs::path& p) {
+                                  std::ofstream(p) << R"({"version":1,"values":{"Vol":{"float":1e400}}})";
+                              }},
+                      BadSave{"Fifo", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

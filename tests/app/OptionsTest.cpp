@@ -1,6 +1,6 @@
-#include <functional>
-
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "app/platform/Options.h"
 
@@ -40,6 +40,8 @@ TEST(Options, EachOptionLandsInItsField) {
         {{"--width", "1080"}, [](const Options& o) { return o.width == 1080 && o.height == 0; }, "width"},
         {{"--height", "1920"}, [](const Options& o) { return o.height == 1920 && o.width == 0; }, "height"},
         {{"--font", "/f/Sans.ttf"}, [](const Options& o) { return o.font == "/f/Sans.ttf"; }, "font"},
+        {{"--sound", "off"}, [](const Options& o) { return o.sound == "off"; }, "sound off"},
+        {{"--sound=on"}, [](const Options& o) { return o.sound == "on"; }, "sound on"},
         {{"--frames=12"}, [](const Options& o) { return o.frames == 12; }, "name=value form"},
         {{"--data-dir=/a=b"}, [](const Options& o) { return o.dataDir == "/a=b"; }, "value holding '='"},
         {{"--headless", "--frames", "5", "--seed", "9", "--level", "3"},
@@ -78,6 +80,8 @@ TEST(Options, BadCommandLinesStopWithStatusTwo) {
         {{"--screenshot="}, "--screenshot"},
         {{"--headless=yes"}, "--headless"},
         {{"--headless", "--nope", "--frames", "3"}, "--nope"},
+        {{"--sound", "loud"}, "--sound"},
+        {{"--version=2"}, "--version"},
     };
     for (const auto& c : cases) {
         const ParsedOptions parsed = ParseOptions(c.args);
@@ -96,12 +100,20 @@ TEST(Options, HelpWinsAndExitsCleanly) {
     }
 }
 
+TEST(Options, VersionStopsWithStatusZero) {
+    const ParsedOptions parsed = ParseOptions({"--headless", "--version"});
+    EXPECT_EQ(parsed.action, Action::Version);
+    EXPECT_EQ(parsed.ExitStatus(), 0);
+    EXPECT_STRNE(quillory::GameVersion(), "");
+}
+
 TEST(Options, UsageNamesEveryOption) {
     const std::string usage = quillory::Usage("quillory");
     EXPECT_EQ(usage.rfind("Usage: quillory", 0), 0u);
-    for (const char* name : {"--help", "--data-dir DIR", "--seed N", "--headless", "--frames N",
-                             "--screenshot FILE", "--fullscreen", "--level N", "--autoplay",
-                             "--autoplay-mistakes N", "--width N", "--height N", "--font PATH"})
+    for (const char* name :
+         {"--help", "--data-dir DIR", "--seed N", "--headless", "--frames N", "--screenshot FILE",
+          "--fullscreen", "--level N", "--autoplay", "--autoplay-mistakes N", "--width N", "--height N",
+          "--font PATH", "--version", "--sound on|off"})
         EXPECT_NE(usage.find(name), std::string::npos) << name;
 }
 

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <filesystem>
 #include <functional>
@@ -26,12 +27,17 @@ std::string PngBytes(const fs::path& scratch, int w, int h, engine::Color32 fill
     return ReadBytes(scratch);
 }
 
-// The same PNG with its IHDR claiming another size: the header reads fine, the data is too short for it.
+void PutBigEndian(std::string& bytes, std::size_t at, std::uint32_t value) {
+    for (std::size_t i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>(value >> (24 - 8 * i));
+}
+
+// The same PNG with its IHDR claiming another size (its CRC made to match): the header reads fine, the
+// data is too short for it.
 std::string WithHeaderSize(std::string png, std::uint32_t w, std::uint32_t h) {
-    for (int i = 0; i < 4; ++i) {
-        png[16 + static_cast<std::size_t>(i)] = static_cast<char>(w >> (24 - 8 * i));
-        png[20 + static_cast<std::size_t>(i)] = static_cast<char>(h >> (24 - 8 * i));
-    }
+    PutBigEndian(png, 16, w);
+    PutBigEndian(png, 20, h);
+    const auto* ihdr = reinterpret_cast<const Bytef*>(png.data() + 12);  // type and data
+    PutBigEndian(png, 29, static_cast<std::uint32_t>(crc32(0, ihdr, 17)));
     return png;
 }
 
@@ -118,8 +124,10 @@ TEST_F(LazyPictures, APictureThatFailsToDecodeLaterGivesTheErrorAndTheEmptyPictu
     const std::string greyFile = (pics / "grey.png").string();
     const std::vector<Case> cases = {
         {"header claims more pixels than the data holds",
-         [&] { WriteBytes(pics / "grey.png", WithHeaderSize(ReadBytes(pics / "grey.png"), 16, 16)); }, [] {},
-         "cannot be decoded (not enough pixels)"},
+         [&] {
+             WriteBytes(pics / "grey.png", WithHeaderSize(PngBytes(pics / "scratch.png", 4, 4, grey), 8, 8));
+         },
+         [] {}, "cannot be decoded (Not enough image data)"},
         {"removed after the load", [] {}, [&] { fs::remove(pics / "grey.png"); }, "is missing or unreadable"},
     };
     const std::string levelFile = (folder / "levels" / "a.json").string();
@@ -190,3 +198,90 @@ TEST_F(LazyPictures, HeaderChecksCatchBadFilesWithoutDecoding) {
     ASSERT_EQ(content->levelNames, std::vector<std::string>{"A"});
     EXPECT_TRUE(content->pictures.IsDeferred(0));
 }
+
+namespace {
+
+// Damage the header walk cannot see is refused when the picture is decoded, with the reason; whatever the
+// bytes, LoadPng gives a texture of the header's size or an error.
+TEST_F(LazyPictures, DecodingRefusesDamagedDataWithTheReason) {
+    const std::string whole = PngBytes(pics / "scratch.png", 8, 3, red);
+    const std::size_t iend = whole.size() - 12;
+    const auto flipped = [&](std::size_t at) {
+        std::string bytes = whole;
+        bytes[at] = static_cast<char>(bytes[at] ^ 0x5a);
+        return bytes;
+    };
+    struct Case {
+        std::string name;
+        std::string bytes;
+        std::string error;  // a fragment of it; empty for a good picture
+    };
+    const std::vector<Case> cases = {
+        {"whole", whole, ""},
+        {"data CRC wrong", flipped(iend - 1), "CRC"},
+        {"header CRC wrong", flipped(29), "CRC"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteBytes(pics / "probe.png", c.bytes);
+        std::string error;
+        const engine::TexturePtr texture = LoadPng(pics / "probe.png", &error);
+        if (c.error.empty()) {
+            ASSERT_TRUE(texture) << error;
+            EXPECT_EQ(texture->Width(), 8);
+            EXPECT_EQ(texture->GetPixel(2, 1), red);
+        } else {
+            EXPECT_FALSE(texture);
+            EXPECT_NE(error.find(c.error), std::string::npos) << error;
+        }
+    }
+}
+
+// A level's three pictures lie on one sheet: one of another size is refused at load, naming it.
+TEST_F(LazyPictures, PicturesOfOneLevelMustShareTheirSize) {
+    WriteBytes(pics / "big.png", PngBytes(pics / "scratch.png", 16, 8, grey));
+    WriteLevel("odd.json", "pics/big.png");
+    WriteBytes(folder / "levels" / "catalogue.json",
+               R"({"levels": ["odd.json", "a.json"], "order": [1, 2]})");
+    const auto content = Load();
+    ASSERT_EQ(Errors().size(), 2u) << engine::testing::Dump(log);  // the level and its order entry
+    EXPECT_EQ(Errors()[0], (folder / "levels" / "odd.json").string() + ": pictures.grey: " +
+                               (pics / "big.png").string() + " is 16x8 pixels, unlike pictures.colorful (" +
+                               (pics / "colorful.png").string() + ", 8x8); level left out");
+    EXPECT_EQ(content->levelNames, std::vector<std::string>{"A"});
+}
+
+}  // namespace
+
+namespace {
+
+// Pictures found by fuzzing that crashed the earlier decoder: one passed the header walk, then failed with
+// no reason given (a segfault); the other made it copy from a null pointer. Both are refused with a reason.
+TEST_F(LazyPictures, PicturesThatCrashedTheEarlierDecoderAreRefused) {
+    const std::vector<std::string> cases = {
+        std::string(
+            "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x02\x00\x00\x00\x02"
+            "\x10\x00\x00\x00\x00\x07\x4d\x8e\xbb\x00\x00\x00\x10\x49\x44\x41\x54\x78\x9c\xff\xff\x5f\x20\x00"
+            "\x00\x1f\x72\x00\x00\x13\x20\x04\x89\xa5\x1f\x76\x60\x00\x00\x00\x00\x49\x45\x4e\x44\xd9\xd9\xd9"
+            "\xd9\xd9\x01\x03\x00\x00\x00\xd9\xae\x42\x60\x82",
+            84),
+        std::string(
+            "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x08\x00\x00\x00\x08"
+            "\x08\x06\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x49\x44\x41\x54\x78\x9c\x63\x37\x19\x0a\x00"
+            "\x83\x8e\x53\x41\x97\xf4\x2b\x21\x04\xff\x1d\x1d\x1d\x1d\xff\x91\x49\x48\x44\x52\x00\x00\x00\x00"
+            "\x49\x45\x4e\x44\x1c",
+            77),
+    };
+    for (const std::string& bytes : cases) {
+        WriteBytes(pics / "probe.png", bytes);
+        std::string error;
+        EXPECT_FALSE(LoadPng(pics / "probe.png", &error));
+        EXPECT_NE(error.find("cannot be decoded"), std::string::npos) << error;
+        error.clear();
+        const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+        EXPECT_FALSE(DecodePng({data, bytes.size()}, "probe", &error));
+        EXPECT_FALSE(error.empty());
+    }
+}
+
+}  // namespace

@@ -100,6 +100,20 @@ TEST_F(LoaderTest, BadLevelsAreLeftOutWithAnErrorNamingFileAndField) {
                R"(", "transparent": "pics/a.png"})";
     };
     const std::string redStroke = R"([{"color": "Red", "strokes": [[[0, 0]]]}])";
+    // Content far beyond anything authored: the limits name the field and the limit.
+    const auto points = [](int n) {
+        std::string stroke = "[";
+        for (int i = 0; i < n; ++i) stroke += i ? ",[0,0]" : "[0,0]";
+        return stroke + "]";
+    };
+    const auto repeat = [](const std::string& item, int n) {
+        std::string list = "[";
+        for (int i = 0; i < n; ++i) list += (i ? "," : "") + item;
+        return list + "]";
+    };
+    const auto redPath = [](const std::string& strokes) {
+        return R"({"color": "Red", "strokes": )" + strokes + "}";
+    };
 
     const std::vector<BadLevel> cases = {
         {"garbage", "{ this is not json", "malformed JSON"},
@@ -137,6 +151,20 @@ TEST_F(LoaderTest, BadLevelsAreLeftOutWithAnErrorNamingFileAndField) {
          "pictures.grey: " + pics + "/huge.png 100000x100000 pixels is outside 1..4096 a side"},
         {"truncated picture", Level("x", redStroke, withGrey("pics/cut.png")),
          "pictures.grey: " + pics + "/cut.png cannot be decoded"},
+        {"picture outside the levels", Level("x", redStroke, withGrey("../../secret.png")),
+         "pictures.grey: \"../../secret.png\" is not a file name inside the level's folder"},
+        {"picture at an absolute path", Level("x", redStroke, withGrey("/etc/passwd")),
+         "pictures.grey: \"/etc/passwd\" is not a file name inside the level's folder"},
+        {"too many points in a stroke", Level("x", "[" + redPath("[" + points(20001) + "]") + "]"),
+         "paths[0].strokes[0]: has 20001 points, over the limit of 20000"},
+        {"too many strokes in a path", Level("x", "[" + redPath(repeat(points(1), 65)) + "]"),
+         "paths[0].strokes: has 65 strokes, over the limit of 64"},
+        {"too many paths", Level("x", repeat(redPath("[" + points(1) + "]"), 65)),
+         "paths: has 65 paths, over the limit of 64"},
+        {"too many points in all",
+         Level("x", "[" + redPath("[" + points(20000) + "," + points(20000) + "]") + "," +
+                        redPath(repeat(points(20000), 3) + "") + "," + redPath("[" + points(1) + "]") + "]"),
+         "paths[2].strokes[0]: brings the level to 100001 points, over the limit of 100000"},
     };
     WriteCatalogue(R"({"levels": ["bad.json", "good.json"], "order": [2, 1]})");
     const std::string badFile = (folder / "levels" / "bad.json").string();

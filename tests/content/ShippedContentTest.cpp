@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -159,13 +160,21 @@ TEST_F(ShippedContent, ContactSheetRoundTripsThroughPng) {
     ASSERT_TRUE(content->errors.empty());
     const int levels = content->paths.LevelCount();
     ASSERT_GT(levels, 0);
-    engine::Texture sheet(4 * cell + 5 * margin, levels * (cell + margin) + margin, {255, 255, 255, 255});
+    // Rows of levels in blocks side by side, so the sheet stays within what a picture may measure.
+    constexpr int rowsPerBlock = 12;
+    constexpr int blockWidth = 4 * (cell + margin) + margin;
+    const int blocks = (levels + rowsPerBlock - 1) / rowsPerBlock;
+    engine::Texture sheet(blocks * blockWidth, std::min(levels, rowsPerBlock) * (cell + margin) + margin,
+                          {255, 255, 255, 255});
     const engine::Color32 midGrey{128, 128, 128, 255};
 
     for (int level = 0; level < levels; ++level) {
         const auto data = content->levelFactory.GetLevelData(level);
-        const int y0 = sheet.Height() - (level + 1) * (cell + margin);  // row 0 of the texture is the bottom
-        const auto x0 = [](int column) { return margin + column * (cell + margin); };
+        const int row = level % rowsPerBlock, block = level / rowsPerBlock;
+        const int y0 = sheet.Height() - (row + 1) * (cell + margin);  // row 0 of the texture is the bottom
+        const auto x0 = [block](int column) {
+            return block * blockWidth + margin + column * (cell + margin);
+        };
         Blit(*data.LevelPicture.ColorfulPicture->texture, sheet, x0(0), y0);
         Blit(*data.LevelPicture.GreyPicture->texture, sheet, x0(1), y0);
         Blit(*data.LevelPicture.TransparentPicture->texture, sheet, x0(2), y0, &midGrey);
@@ -221,6 +230,17 @@ namespace {
 
 // A carried pen finds the first path (by index) with a point within 0.5 of the spot below it, so every
 // path needs somewhere a player can hold it that no earlier path claims.
+// Every colour a pen can have is asked for somewhere in the levels.
+TEST_F(ShippedContent, TheLevelsUseEveryPenColour) {
+    std::set<PenColor> used;
+    for (int level = 0; level < content->paths.LevelCount(); ++level)
+        for (const auto& path : *content->paths.GetPath(level)) used.insert(path.penColor);
+    for (int c = 1; c < PenColorCount; ++c)
+        EXPECT_TRUE(used.count(static_cast<PenColor>(c)))
+            << PenColorName(static_cast<PenColor>(c)) << " is never used";
+    EXPECT_FALSE(used.count(PenColor::Transparent));
+}
+
 TEST_F(ShippedContent, EveryPathHasADropSpotNoEarlierPathClaims) {
     ASSERT_TRUE(content);
     for (int level = 0; level < content->paths.LevelCount(); ++level) {

@@ -129,6 +129,13 @@ TEST_P(LevelNumber, PlaysTheOrderEntryWrappingAroundAndNeverOutside) {
               static_cast<std::size_t>(PathsOfEntry(GetParam().entry)));
     EXPECT_EQ(f.Game().CurPens().size(), f.Game().CurLevelData().LevelPaths->size());
     EXPECT_EQ(f.logs.Count(engine::LogLevel::Error), 0);
+    // A saved number below 1 is damage, not progress: it is said so once.
+    const bool damaged = GetParam().level < 1;
+    EXPECT_EQ(f.logs.Count(engine::LogLevel::Warning), damaged ? 1 : 0);
+    if (damaged) {
+        EXPECT_TRUE(f.logs.Contains("saved \"Level\" is " + std::to_string(GetParam().level)))
+            << (f.logs.Lines().empty() ? "" : f.logs.Lines().back().text);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelNumber,

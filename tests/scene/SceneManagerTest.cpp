@@ -2,9 +2,8 @@
 
 #include <cmath>
 #include <cstring>
-#include <vector>
-
 #include <glm/gtc/constants.hpp>
+#include <vector>
 
 #include "SheetKit.h"
 #include "content/base/LevelData.h"
@@ -16,9 +15,9 @@
 #include "support/PngWriter.h"
 
 using namespace engine;
+using QUARN::Message::MessageManager;
 using Quillory::Manager::SceneManager;
 using Quillory::Mono::Paper;
-using QUARN::Message::MessageManager;
 
 namespace {
 
@@ -31,7 +30,8 @@ struct Stroke {
 std::vector<Stroke> Drawing() {
     std::vector<Stroke> strokes;
     Stroke wave{Color(0.92f, 0.26f, 0.26f, 1), {}};
-    for (int i = 0; i <= 40; ++i) wave.points.push_back({-2.5f + i * 0.125f, 2.0f + 0.4f * std::sin(i * 0.35f)});
+    for (int i = 0; i <= 40; ++i)
+        wave.points.push_back({-2.5f + i * 0.125f, 2.0f + 0.4f * std::sin(i * 0.35f)});
     Stroke ring{Color(0.23f, 0.55f, 0.95f, 1), {}};
     for (int i = 0; i <= 48; ++i) {
         const float a = i * glm::two_pi<float>() / 48;
@@ -46,7 +46,8 @@ std::vector<Stroke> Drawing() {
 }
 
 bool SamePixels(const Texture& a, const Texture& b) {
-    return a.Width() == b.Width() && a.Height() == b.Height() && std::memcmp(a.Data(), b.Data(), a.SizeBytes()) == 0;
+    return a.Width() == b.Width() && a.Height() == b.Height() &&
+           std::memcmp(a.Data(), b.Data(), a.SizeBytes()) == 0;
 }
 
 class SceneManagerTest : public ::testing::Test, protected scenetest::SheetKit {
@@ -61,7 +62,8 @@ protected:
     }
 
     void SendEnterLevel() {
-        const Quillory::Base::LevelPicture pictures(Sprite::Whole(colorful), Sprite::Whole(grey), Sprite::Whole(film));
+        const Quillory::Base::LevelPicture pictures(Sprite::Whole(colorful), Sprite::Whole(grey),
+                                                    Sprite::Whole(film));
         MessageManager::Instance().SendMsg(static_cast<int>(GameMessage::EnterLevel),
                                            std::any(Quillory::Base::LevelData(pictures, nullptr)));
     }
@@ -111,7 +113,8 @@ TEST_F(SceneManagerTest, EnterLevelLaysASheetThatPensPaintAndThatReadsBack) {
     ASSERT_TRUE(SamePixels(*picture->texture, painted));
     EXPECT_TRUE(testsupport::WritePng(*picture->texture, testsupport::TestOutputPath("painted_sheet.png")));
 
-    // Every point of every stroke is under its own colour (the strokes keep apart).
+    // Every point of every stroke is under its own colour (the strokes keep apart), but for the outline,
+    // which stays on top of the paint.
     const auto texel = [&](glm::vec2 p) {
         return glm::ivec2((p + 3.0f) / 6.0f * static_cast<float>(painted.Width()));
     };
@@ -120,7 +123,9 @@ TEST_F(SceneManagerTest, EnterLevelLaysASheetThatPensPaintAndThatReadsBack) {
             for (float t = 0; t < 1; t += 0.1f) {
                 const glm::ivec2 at = texel(glm::mix(s.points[i], s.points[i + 1], t));
                 const Color32 c = picture->texture->GetPixel(at.x, at.y);
-                ASSERT_EQ(c, ToColor32(s.color)) << "stroke gap at " << at.x << "," << at.y;
+                const Color32 outline = grey->GetPixel(at.x, at.y);
+                ASSERT_EQ(c, outline == kGrey ? ToColor32(s.color) : outline)
+                    << "stroke gap at " << at.x << "," << at.y;
             }
     }
     // Between the end of one stroke and the start of the next the pen was lifted: no streaks there.

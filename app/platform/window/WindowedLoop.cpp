@@ -7,16 +7,21 @@
 #include <thread>
 
 #include "app/game/Game.h"
+#include "app/platform/DesktopKeys.h"
 #include "app/platform/FrameClock.h"
+#include "app/platform/PauseOverlay.h"
+#include "app/platform/SoundSummary.h"
 #include "app/platform/StopSignal.h"
 #include "engine/backend/GlRenderer.h"
 #include "engine/backend/PngWriter.h"
 #include "engine/backend/SdlHaptics.h"
+#include "engine/backend/SdlMixerAudio.h"
 #include "engine/backend/SdlPlatform.h"
 #include "engine/backend/TtfText.h"
 #include "engine/core/Context.h"
 #include "engine/haptics/Haptics.h"
 #include "engine/render/ScreenCapture.h"
+#include "engine/ui/BackKey.h"
 
 namespace quillory {
 
@@ -47,10 +52,18 @@ void WriteCapture(engine::GlRenderer& renderer, const engine::Viewport& view, co
         log.Error("screen capture failed: " + error);
 }
 
+// The devices go with SDL: the game keeps silent stand-ins for whatever it says after the window is gone.
+struct DevicesBack {
+    ~DevicesBack() {
+        engine::Haptics::Get().SetBackend(std::make_shared<engine::RecordingHapticBackend>(false));
+        engine::Audio::Get().SetBackend(std::make_shared<engine::SilentAudioBackend>());
+    }
+};
+
 }  // namespace
 
 int RunWindowed(engine::Context& context, const Options& options, Clock::time_point launched,
-                std::ostream& out) {
+                std::ostream& out, const std::function<void()>& atExit) {
     std::string error;
     engine::WindowOptions window;
     window.width = options.width;
@@ -71,7 +84,10 @@ int RunWindowed(engine::Context& context, const Options& options, Clock::time_po
     context.log.Info(engine::GlRenderer::Describe() + ", SDL video driver " + platform->VideoDriver() +
                      ready);
     renderer->SetFont(options.font.empty() ? engine::TtfText::DefaultFontPath() : options.font, context.log);
+    const DevicesBack devicesBack;
     engine::Haptics::Get().SetBackend(std::make_shared<engine::SdlHaptics>());
+    if (auto audio = engine::SdlMixerAudio::Open(context.log))
+        engine::Audio::Get().SetBackend(std::move(audio));
 
     context.screen = platform->ViewScreen();
     if (!BuildGame(context, options)) {
@@ -79,30 +95,49 @@ int RunWindowed(engine::Context& context, const Options& options, Clock::time_po
         return 1;
     }
 
+    PauseOverlay overlay(context.scene);
+    PauseState pause;
     FrameClock clock;
     FramePacer pacer;
     RunMeter meter;
     const Clock::time_point loopStart = Clock::now();
     const auto now = [&] { return SecondsSince(loopStart); };
+    const auto draw = [&] {
+        const engine::Viewport view = platform->View();
+        renderer->Render(context, view, platform->DrawableSize().x, platform->DrawableSize().y);
+        return view;
+    };
     clock.Restart(now());
-    bool wasPaused = false;
+    int pauseShown = 0;  // 0 not shown, 1 by the player, 2 by the window
     while (!StopRequested()) {
         if (!platform->PumpEvents(context.input)) break;
-        if (platform->Paused()) {
-            // Game time stands still: no ticks until the window is back. A window passing over still needs
-            // the picture again.
-            wasPaused = true;
-            if (platform->TakeExposed()) {
-                const engine::Viewport view = platform->View();
-                renderer->Render(context, view, platform->DrawableSize().x, platform->DrawableSize().y);
-                platform->Present();
+        const DesktopKeys keys = ReadDesktopKeys(context.input);
+        if (keys.quit) break;
+        if (keys.toggleFullscreen) platform->SetFullscreen(!platform->Fullscreen());
+        // Esc closes the open menu first; only with none open does it pause. While paused it resumes.
+        if (keys.back && (pause.ByPlayer() || !engine::BackKey::Get().Press())) pause.Back();
+        pause.SetWindowAway(platform->Paused());
+        if (pause.Paused()) {
+            // Game time stands still: no ticks, and the card says why until the player is back.
+            const int wanted = pause.ByPlayer() ? 1 : 2;
+            if (pauseShown != wanted || platform->TakeRedraw() || platform->TakeExposed()) {
+                if (pauseShown == 0) engine::Audio::Get().StopLoops();
+                overlay.Show(true, pause.ByPlayer());
+                pauseShown = wanted;
+                context.screen = platform->ViewScreen();
+                if (!platform->Minimised()) {
+                    draw();
+                    platform->Present();
+                }
             }
+            context.input.EndFrame();  // keys and presses of a paused moment are used up here
             platform->WaitForEvents(100);
             continue;
         }
-        if (wasPaused) {
+        if (pauseShown) {
+            overlay.Show(false, false);
+            pauseShown = 0;
             clock.Restart(now());
-            wasPaused = false;
         }
         context.screen = platform->ViewScreen();
         context.Tick(clock.Step(now()));
@@ -137,9 +172,7 @@ int RunWindowed(engine::Context& context, const Options& options, Clock::time_po
 
     if (!options.screenshot.empty()) {
         // The last frame again, unchanged: the back buffer is not kept once it is shown.
-        const engine::Viewport view = platform->View();
-        renderer->Render(context, view, platform->DrawableSize().x, platform->DrawableSize().y);
-        WriteCapture(*renderer, view, options.screenshot, context.log);
+        WriteCapture(*renderer, draw(), options.screenshot, context.log);
     }
     if (options.frames > 0 && meter.frames > 0) {
         const double later = static_cast<double>(std::max<long long>(meter.frames - 1, 1));
@@ -157,7 +190,9 @@ int RunWindowed(engine::Context& context, const Options& options, Clock::time_po
     }
     // Progress is saved as it changes, so nothing is left to write: the window goes at once and the
     // process ends without unwinding the GL driver, the scene and the caches (that took over a second).
+    if (options.frames > 0) out << "quillory: " << SoundSummary(engine::Audio::Get()) << "\n";
     platform->HideForExit();
+    if (atExit) atExit();
     out.flush();
     std::cout.flush();
     std::cerr.flush();

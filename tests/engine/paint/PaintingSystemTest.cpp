@@ -120,7 +120,8 @@ TEST_F(PaintingTest, BrushOutOfReachPaintsNothingAndComesBackWithADisc) {
         brush->radius = c.radius;
         PenAt({1, c.height, 1});
         ctx.RunFrames(1);
-        EXPECT_EQ(PaintedBox(Painted()).Empty(), !c.paints) << "height " << c.height << " radius " << c.radius;
+        EXPECT_EQ(PaintedBox(Painted()).Empty(), !c.paints)
+            << "height " << c.height << " radius " << c.radius;
         Lift();
         ctx.RunFrames(1);
     }
@@ -147,6 +148,86 @@ TEST_F(PaintingTest, DisabledEmitterDoesNotPaint) {
     pen->GetComponent<HitEmitter>()->SetEnabled(true);
     ctx.RunFrames(1);
     EXPECT_EQ(PaintAt(0, 0), kRed);
+}
+
+// A pen that crossed corners between two frames paints its route through them, not the straight line.
+TEST_F(PaintingTest, BrushPaintsThroughThePointsItPassedSinceLastFrame) {
+    auto* emitter = pen->GetComponent<HitEmitter>();
+    PenAt({-2, 0, -2});
+    ctx.RunFrames(1);
+    emitter->PassThrough({-2, 0, 2});
+    emitter->PassThrough({2, 0, 2});
+    PenAt({2, 0, -2});
+    ctx.RunFrames(1);
+    for (float t = 0; t <= 1.0f; t += 0.01f) {
+        ASSERT_EQ(PaintAt(-2, glm::mix(-2.0f, 2.0f, t)), kRed) << "left side at " << t;
+        ASSERT_EQ(PaintAt(glm::mix(-2.0f, 2.0f, t), 2), kRed) << "top at " << t;
+        ASSERT_EQ(PaintAt(2, glm::mix(2.0f, -2.0f, t)), kRed) << "right side at " << t;
+    }
+    EXPECT_EQ(PaintAt(0, -2), kGrey) << "no short cut from the start to the end";
+    EXPECT_EQ(emitter->PassedCount(), 0u) << "the route is used up";
+
+    // A passed point out of reach breaks the route: no streak into or out of it.
+    Painted().Fill(kGrey);
+    PenAt({-2, 0, 0});
+    ctx.RunFrames(1);
+    emitter->PassThrough({0, 2, 0});
+    PenAt({2, 0, 0});
+    ctx.RunFrames(1);
+    EXPECT_EQ(PaintAt(2, 0), kRed);
+    EXPECT_EQ(PaintAt(-1, 0), kGrey);
+    EXPECT_EQ(PaintAt(1, 0), kGrey);
+
+    // A disabled brush does not save its route up for when it is enabled again.
+    Painted().Fill(kGrey);
+    emitter->SetEnabled(false);
+    emitter->PassThrough({0, 0, -2});
+    ctx.RunFrames(1);
+    emitter->SetEnabled(true);
+    ctx.RunFrames(1);
+    EXPECT_EQ(PaintAt(0, -2), kGrey);
+}
+
+// A picture of line work on paper keeps its lines over the paint, anti-aliased edges in proportion, however
+// often the same spot is painted over; paper takes the paint as before.
+TEST(PaintingLines, LineWorkStaysOnTopOfThePaint) {
+    constexpr Color32 kPaper{255, 255, 255, 255}, kLine{138, 138, 150, 255};
+    Context ctx;
+    auto picture = std::make_shared<Texture>(kTexels, kTexels, kPaper);
+    for (int y = 0; y < kTexels; ++y) {
+        picture->SetPixel(120, y, kLine);
+        // Half line, half paper: an anti-aliased edge.
+        picture->SetPixel(121, y, {197, 197, 203, 255});
+    }
+    auto material = std::make_shared<Material>("paint", ShaderKind::Unlit);
+    material->SetTexture("_MainTex", picture);
+    GameObject& sheet = ctx.scene.CreateObject("sheet");
+    sheet.AddComponent<MeshFilter>().mesh = Mesh::Plane(6, 6);
+    sheet.AddComponent<MeshRenderer>().SetSharedMaterial(material);
+    sheet.AddComponent<PaintableMesh>();
+    auto& paintable = sheet.AddComponent<PaintableTexture>();
+    sheet.AddComponent<MaterialCloner>();
+    GameObject& pen = ctx.scene.CreateObject("pen");
+    auto& brush = pen.AddComponent<PaintSphere>();
+    brush.color = Color(1, 0, 0, 1);
+    brush.radius = 0.5f;
+    pen.AddComponent<HitEmitter>();
+
+    const Texture& shown = *paintable.Current();
+    for (int pass = 0; pass < 3; ++pass) {
+        pen.transform().SetPosition({0.0f, 0, static_cast<float>(pass) * 0.01f});
+        ctx.RunFrames(1);
+        const int y = kTexels / 2;
+        EXPECT_EQ(shown.GetPixel(110, y), kRed) << "paper takes the paint";
+        EXPECT_EQ(shown.GetPixel(120, y), kLine) << "the line shows over the paint, pass " << pass;
+        const Color32 edge = shown.GetPixel(121, y);
+        EXPECT_NEAR(edge.r, (255 + 138) / 2, 3) << "pass " << pass;
+        EXPECT_NEAR(edge.g, 138 / 2, 3) << "pass " << pass;
+        EXPECT_NEAR(edge.b, 150 / 2, 3) << "pass " << pass;
+        EXPECT_EQ(shown.GetPixel(120, 5), kLine) << "out of the brush's reach";
+        EXPECT_EQ(shown.GetPixel(110, 5), kPaper) << "out of the brush's reach";
+    }
+    EXPECT_EQ(picture->GetPixel(110, kTexels / 2), kPaper) << "the picture asset is never painted";
 }
 
 struct Placement {

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <random>
 
 #include "PrefsTestFolder.h"
 #include "engine/prefs/FilePreferenceStore.h"
@@ -11,11 +14,63 @@ using testing::PrefsTestFolder;
 using testing::ReadBytes;
 using testing::WriteBytes;
 
+// What stands where the store belongs: a file of `bytes`, or something that is no file at all.
+enum class Entry { File, Directory, Fifo, DanglingSymlink };
+
 struct BadStore {
     const char* name;
-    std::string bytes;
+    std::string bytes;    // the file's bytes; the link's target for DanglingSymlink
     const char* problem;  // what the warning must say is wrong
+    Entry entry = Entry::File;
 };
+
+std::string RandomBytes() {
+    std::mt19937 random(11);
+    std::string bytes(4096, '\0');
+    for (char& c : bytes) c = static_cast<char>(random());
+    return bytes;
+}
+
+void Place(const std::filesystem::path& path, const BadStore& bad) {
+    std::filesystem::remove(path);
+    switch (bad.entry) {
+        case Entry::File:
+            WriteBytes(path, bad.bytes);
+            break;
+        case Entry::Directory:
+            std::filesystem::create_directory(path);
+            WriteBytes(path / "inside", "kept with its folder");
+            break;
+        case Entry::Fifo:
+            ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
+            break;
+        case Entry::DanglingSymlink:
+            std::filesystem::create_symlink(bad.bytes, path);
+            break;
+    }
+}
+
+// The entry kept aside is the one that was found: the same bytes, folder, FIFO or link.
+void ExpectSameEntry(const std::filesystem::path& aside, const BadStore& bad) {
+    const auto type = std::filesystem::symlink_status(aside).type();
+    switch (bad.entry) {
+        case Entry::File:
+            ASSERT_EQ(type, std::filesystem::file_type::regular) << aside;
+            EXPECT_EQ(ReadBytes(aside), bad.bytes);
+            break;
+        case Entry::Directory:
+            ASSERT_EQ(type, std::filesystem::file_type::directory) << aside;
+            EXPECT_EQ(ReadBytes(aside / "inside"), "kept with its folder");
+            break;
+        case Entry::Fifo:
+            EXPECT_EQ(type, std::filesystem::file_type::fifo) << aside;
+            break;
+        case Entry::DanglingSymlink:
+            ASSERT_EQ(type, std::filesystem::file_type::symlink) << aside;
+            EXPECT_EQ(std::filesystem::read_symlink(aside), bad.bytes);
+            break;
+    }
+}
 
 std::string Oversized() {
     std::string text = R"({"version":1,"values":{"Name":{"string":")";
@@ -33,7 +88,7 @@ protected:
             store.SetInt("Level", 2);
         }
         if (!keepBackup) std::filesystem::remove(folder / "prefs.json.bak");
-        WriteBytes(folder / "prefs.json", GetParam().bytes);
+        Place(folder / "prefs.json", GetParam());
         capture.Clear();
     }
 
@@ -42,7 +97,7 @@ protected:
         EXPECT_TRUE(capture.Contains((folder / "prefs.json").string())) << Dump(capture);
         EXPECT_TRUE(capture.Contains(GetParam().problem)) << Dump(capture);
         EXPECT_TRUE(capture.Contains("prefs.json.corrupt-1")) << Dump(capture);
-        EXPECT_EQ(ReadBytes(folder / "prefs.json.corrupt-1"), GetParam().bytes);
+        ExpectSameEntry(folder / "prefs.json.corrupt-1", GetParam());
     }
 
     // The kept-aside file survives later saves, and the store they write loads cleanly.
@@ -56,7 +111,7 @@ protected:
         EXPECT_EQ(capture.Lines().size(), 0u) << Dump(capture);
         EXPECT_EQ(reopened.GetInt("Level"), level);
         EXPECT_EQ(reopened.GetInt("After"), 1);
-        EXPECT_EQ(ReadBytes(folder / "prefs.json.corrupt-1"), GetParam().bytes);
+        ExpectSameEntry(folder / "prefs.json.corrupt-1", GetParam());
     }
 
     PrefsTestFolder folder;
@@ -103,7 +158,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadStore{"NoVersion", R"({"values":{}})", "\"version\""},
         BadStore{"FutureVersion", R"({"version":2,"values":{}})", "unsupported version 2"},
         BadStore{"DeeplyNested", std::string(100000, '['), "nests deeper"},
-        BadStore{"Oversized", Oversized(), "over the limit"}),
+        BadStore{"Oversized", Oversized(), "over the limit"},
+        BadStore{"NumberBeyondADouble", R"({"version":1,"values":{"Vol":{"float":1e400}}})", "1e400"},
+        BadStore{"RandomBytes", RandomBytes(), "not valid JSON"},
+        BadStore{"Directory", "", "not a regular file", Entry::Directory},
+        BadStore{"Fifo", "", "not a regular file", Entry::Fifo},
+        BadStore{"DanglingSymlink", "nowhere/prefs.json", "symbolic link", Entry::DanglingSymlink}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class PreferenceStartup : public ::testing::Test {
@@ -143,6 +203,35 @@ TEST_F(PreferenceStartup, BadStoreAndBadBackupAreBothKeptAside) {
     EXPECT_FALSE(store.HasKey("Level"));
 }
 
+// With the store gone, a backup that fails to decode is kept aside just the same.
+TEST_F(PreferenceStartup, BackupWithANumberBeyondADoubleIsKeptAside) {
+    SaveLevels({1, 2});
+    std::filesystem::remove(folder / "prefs.json");
+    const std::string bad = R"({"version":1,"values":{"Level":{"int":1},"Vol":{"float":-1e400}}})";
+    WriteBytes(folder / "prefs.json.bak", bad);
+    capture.Clear();
+    FilePreferenceStore store(folder.Path(), log);
+    EXPECT_EQ(capture.Count(LogLevel::Warning), 1) << Dump(capture);
+    EXPECT_TRUE(capture.Contains("prefs.json.bak is unusable")) << Dump(capture);
+    EXPECT_EQ(ReadBytes(folder / "prefs.json.bak.corrupt-1"), bad);
+    EXPECT_FALSE(store.HasKey("Level"));
+}
+
+// Only a crash leaves a staging file, and never a folder: one that is there is moved out of the way.
+TEST_F(PreferenceStartup, AFolderWhereTheStagingFileGoesIsMovedAside) {
+    SaveLevels({1, 2});
+    std::filesystem::create_directory(folder / "prefs.json.tmp");
+    WriteBytes(folder / "prefs.json.tmp" / "inside", "x");
+    capture.Clear();
+    FilePreferenceStore store(folder.Path(), log);
+    EXPECT_EQ(capture.Count(LogLevel::Warning), 1) << Dump(capture);
+    EXPECT_TRUE(capture.Contains("prefs.json.tmp.corrupt-1")) << Dump(capture);
+    EXPECT_EQ(ReadBytes(folder / "prefs.json.tmp.corrupt-1" / "inside"), "x");
+    store.SetInt("Level", 3);
+    EXPECT_FALSE(store.LastWriteFailed()) << Dump(capture);
+    EXPECT_EQ(FilePreferenceStore(folder.Path(), log).GetInt("Level"), 3);
+}
+
 TEST_F(PreferenceStartup, UnreadableStoreIsKeptAsideLikeACorruptOne) {
     std::filesystem::create_directory(folder / "prefs.json");  // opens, but is no file
     FilePreferenceStore store(folder.Path(), log);
@@ -178,6 +267,44 @@ TEST_F(PreferenceStartup, StaleStagingFilesFromACrashAreRemoved) {
     EXPECT_FALSE(std::filesystem::exists(folder / "prefs.json.tmp"));
     EXPECT_FALSE(std::filesystem::exists(folder / "prefs.json.bak.tmp"));
     EXPECT_EQ(store.GetInt("Level"), 2);
+    EXPECT_EQ(capture.Lines().size(), 0u) << Dump(capture);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// A value of another type than the game asks for is progress the game cannot read: it is reported, and
+// the store as found is kept aside before the first save replaces it, with the backup left as it was.
+TEST(PreferenceWrongType, IsReportedAndTheStoreAsFoundIsKeptBeforeTheFirstSave) {
+    PrefsTestFolder folder;
+    Log log;
+    LogCapture capture(log);
+    const std::string found = R"({"version":1,"values":{"Level":{"string":"7"},"Coins":{"int":5}}})";
+    const std::string backup = R"({"version":1,"values":{"Level":{"int":6},"Coins":{"int":5}}})";
+    WriteBytes(folder / "prefs.json", found);
+    WriteBytes(folder / "prefs.json.bak", backup);
+    {
+        FilePreferenceStore store(folder.Path(), log);
+        EXPECT_EQ(store.GetInt("Level", 1), 1);
+        EXPECT_EQ(store.GetInt("Level", 1), 1);
+        ASSERT_EQ(capture.Count(LogLevel::Warning), 1) << Dump(capture);
+        EXPECT_TRUE(capture.Contains("\"Level\" holds a string, read as an int")) << Dump(capture);
+        EXPECT_EQ(store.GetInt("Coins"), 5);
+
+        store.SetInt("Level", 1);
+        EXPECT_FALSE(store.LastWriteFailed()) << Dump(capture);
+        EXPECT_TRUE(capture.Contains("prefs.json.corrupt-1")) << Dump(capture);
+    }
+    EXPECT_EQ(ReadBytes(folder / "prefs.json.corrupt-1"), found);
+    EXPECT_EQ(ReadBytes(folder / "prefs.json.bak"), backup);
+
+    // Once saved as the game's own type, the value reads quietly.
+    capture.Clear();
+    FilePreferenceStore reopened(folder.Path(), log);
+    EXPECT_EQ(reopened.GetInt("Level"), 1);
     EXPECT_EQ(capture.Lines().size(), 0u) << Dump(capture);
 }
 

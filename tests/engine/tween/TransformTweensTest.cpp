@@ -144,6 +144,30 @@ TEST_F(TweenTest, PathRunsAtConstantSpeedFromWhereTheObjectStands) {
     EXPECT_FALSE(h.IsActive());
 }
 
+// A listener hears every point once, in order, in the frame the object passes it, however many points one
+// frame crosses; the last point when the tween lands on it.
+TEST_F(TweenTest, PathTellsItsListenerOfEachPointAsItPassesIt) {
+    struct Heard {
+        std::vector<glm::vec3> points;
+        static void Add(void* self, const glm::vec3& p) { static_cast<Heard*>(self)->points.push_back(p); }
+    } heard;
+    transform.SetPosition({0, 0, 0});
+    const std::vector<glm::vec3> route{{1, 0, 0}, {1, 1, 0}, {2, 1, 0}, {2, 2, 0}, {6, 2, 0}};  // 8 units
+    PathTo(transform, route, 1.0f, {&Heard::Add, &heard}).SetEase(Ease::Linear);
+    ctx.Tick(0.125f);  // 1 unit: on the first point
+    EXPECT_EQ(heard.points, std::vector<glm::vec3>(route.begin(), route.begin() + 1));
+    ctx.Tick(0.3125f);  // 3.5 units: two more crossed in one frame
+    EXPECT_EQ(heard.points, std::vector<glm::vec3>(route.begin(), route.begin() + 3));
+    ctx.Tick(0.25f);  // 5.5 units: on the long segment
+    EXPECT_EQ(heard.points, std::vector<glm::vec3>(route.begin(), route.begin() + 4));
+    ctx.Tick(0.25f);  // 7.5 units: nothing new
+    EXPECT_EQ(heard.points.size(), 4u);
+    ctx.Tick(0.25f);
+    EXPECT_EQ(heard.points, route);
+    ctx.RunFrames(3);
+    EXPECT_EQ(heard.points.size(), route.size()) << "nothing twice";
+}
+
 TEST_F(TweenTest, PathLoops) {
     PathTo(transform, {{2, 0, 0}, {2, 2, 0}}, 1.0f).SetEase(Ease::Linear).SetLoops(2, LoopType::Yoyo);
     ctx.RunFrames(5, 0.25f);  // a quarter of the way back: 1 of the path's 4 units from its end

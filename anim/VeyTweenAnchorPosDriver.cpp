@@ -1,0 +1,40 @@
+#include "anim/VeyTweenAnchorPosDriver.h"
+
+#include <stdexcept>
+
+#include "engine/core/GameObject.h"
+
+engine::RectTransform& VeyTweenAnchorPosDriver::rectTransform() {
+    if (engine::RectTransform* live = _rectTransform.Get()) return *live;
+    engine::RectTransform* found = GetComponent<engine::RectTransform>();
+    if (!found)
+        throw std::runtime_error("VeyTweenAnchorPosDriver: '" + gameObject().name + "' has no RectTransform");
+    _rectTransform = found;
+    return *found;
+}
+
+VeyTweenDriverBase& VeyTweenAnchorPosDriver::DoAnchorPos(glm::vec2 target, float duration) {
+    tweenDuration = duration;
+    _target = target;
+    _speed = (target - rectTransform().AnchoredPosition()) / duration;
+    return *this;
+}
+
+VeyTweenDriverBase& VeyTweenAnchorPosDriver::DoAnchorPosY(float targetY, float duration) {
+    _target = {rectTransform().AnchoredPosition().x, targetY};
+    return DoAnchorPos(_target, duration);
+}
+
+VeyTweenDriverBase& VeyTweenAnchorPosDriver::DoAnchorPosX(float targetX, float duration) {
+    _target = {targetX, rectTransform().AnchoredPosition().y};
+    return DoAnchorPos(_target, duration);
+}
+
+void VeyTweenAnchorPosDriver::OnUpdate(float dt) {
+    if (tweenDuration <= 0) return;
+    engine::RectTransform& rect = rectTransform();
+    rect.SetAnchoredPosition(rect.AnchoredPosition() + _speed * dt);
+    if (!CountDown(dt)) return;
+    rect.SetAnchoredPosition(_target);
+    InvokeCompleteAction();
+}

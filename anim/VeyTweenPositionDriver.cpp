@@ -1,0 +1,39 @@
+#include "anim/VeyTweenPositionDriver.h"
+
+#include "engine/core/Transform.h"
+
+VeyTweenDriverBase& VeyTweenPositionDriver::DoMove(glm::vec3 target, float duration) {
+    _isLocal = false;
+    return Start(target, duration);
+}
+
+VeyTweenDriverBase& VeyTweenPositionDriver::DoLocalMove(glm::vec3 target, float duration) {
+    _isLocal = true;
+    return Start(target, duration);
+}
+
+VeyTweenDriverBase& VeyTweenPositionDriver::Start(glm::vec3 target, float duration) {
+    tweenDuration = duration;
+    _target = target;
+    _speed = (target - Read()) / duration;
+    return *this;
+}
+
+glm::vec3 VeyTweenPositionDriver::Read() const {
+    return _isLocal ? transform().LocalPosition() : transform().Position();
+}
+
+void VeyTweenPositionDriver::Write(glm::vec3 value) {
+    if (_isLocal)
+        transform().SetLocalPosition(value);
+    else
+        transform().SetPosition(value);
+}
+
+void VeyTweenPositionDriver::OnUpdate(float dt) {
+    if (tweenDuration <= 0) return;
+    Write(Read() + _speed * dt);
+    if (!CountDown(dt)) return;
+    Write(_target);
+    InvokeCompleteAction();
+}

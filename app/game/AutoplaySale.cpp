@@ -1,0 +1,98 @@
+#include "app/game/AutoplaySale.h"
+
+#include <utility>
+
+#include "anim/CoinTweenPanel.h"
+#include "framework/message/GameMessage.h"
+#include "framework/message/MessageManager.h"
+#include "framework/tools/SaveExtend.h"
+#include "play/LevelManager.h"
+#include "ui/PlayPanel.h"
+#include "ui/SellPanel.h"
+#include "ui/UIManager.h"
+
+namespace quillory {
+namespace {
+
+// A player waits a moment after a button has come to rest before pressing it.
+constexpr float ReadSeconds = 0.4f;
+
+glm::vec2 CentreOf(const engine::RectTransform& rect) {
+    glm::vec2 corners[4];
+    rect.GetWorldCorners(corners);
+    return (corners[0] + corners[2]) * 0.5f;
+}
+
+}  // namespace
+
+AutoplaySale::AutoplaySale(engine::Context& context, std::FILE* out_, std::function<void()> onSold_)
+    : ctx(context), out(out_), onSold(std::move(onSold_)) {
+    QUARN::Message::MessageManager::Instance().RegisterListener(
+        static_cast<int>(GameMessage::Transition), [this](const QUARN::Message::Msg& msg) {
+            const int price = msg.DataAs<int>();
+            if (price < 0) return;
+            pendingPrice = price;
+            pendingLevel = Quillory::Manager::LevelManager::Instance().Level();
+        });
+}
+
+bool AutoplaySale::SaleInScene() {
+    return Quillory::Manager::UIManager::Instance().GetPanel<Quillory::UI::SellPanel>() != nullptr;
+}
+
+std::optional<glm::vec2> AutoplaySale::Ready(engine::GameObject* button, Steady& steady, float dt,
+                                             bool pressable) {
+    const auto* rect = button ? button->GetComponent<engine::RectTransform>() : nullptr;
+    if (!rect || !pressable || !button->ActiveInHierarchy()) {
+        steady = {};
+        return std::nullopt;
+    }
+    const glm::vec2 at = CentreOf(*rect);
+    if (glm::distance(at, steady.at) > 0.5f) steady = {at, 0};
+    steady.seconds += dt;
+    if (steady.seconds < ReadSeconds) return std::nullopt;
+    steady = {};
+    return at;
+}
+
+void AutoplaySale::Report() {
+    if (pendingPrice < 0) return;
+    auto& ui = Quillory::Manager::UIManager::Instance();
+    const auto* wallet = ui.GetPanel<Quillory::UI::PlayPanel>();
+    const int stored = QUARN::Util::Tools::SaveExtend::Exist(Quillory::UI::PlayPanel::DrawMoney)
+                           ? QUARN::Util::Tools::SaveExtend::Get<int>(Quillory::UI::PlayPanel::DrawMoney, 1)
+                           : 0;
+    if (wallet) {
+        if (wallet->money != stored) return;  // still counting up
+        if (const CoinTweenPanel* coins = wallet->coinTweenPanel.Get())
+            for (const auto& coin : coins->Coins())
+                if (coin && coin->gameObject().ActiveSelf()) return;  // still in the air
+    }
+    std::fprintf(out, "level %d price %d wallet %d\n", pendingLevel, pendingPrice, stored);
+    std::fflush(out);
+    pendingPrice = -1;
+    if (onSold) onSold();
+}
+
+std::optional<glm::vec2> AutoplaySale::Step(float dt) {
+    Report();
+    auto* panel = Quillory::Manager::UIManager::Instance().GetPanel<Quillory::UI::SellPanel>();
+    if (!panel || !panel->gameObject().ActiveInHierarchy()) return std::nullopt;
+    engine::Button* sellButton = panel->sellInAuction.Get();
+    if (auto tap = Ready(sellButton ? &sellButton->gameObject() : nullptr, sell, dt,
+                         sellButton && sellButton->interactable))
+        return tap;
+
+    engine::Button* yes = panel->accept.Get();
+    engine::Button* no = panel->decline.Get();
+    const bool last = panel->auctionIndex >= panel->auctionTime;
+    const bool take = panel->curMoney >= acceptAt || last;
+    if (take) {
+        decline = {};
+        return Ready(yes ? &yes->gameObject() : nullptr, accept, dt, panel->Answerable(yes));
+    }
+    accept = {};
+    return Ready(no ? &no->gameObject() : nullptr, decline, dt, panel->Answerable(no));
+}
+
+}  // namespace quillory

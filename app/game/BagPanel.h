@@ -1,0 +1,35 @@
+#pragma once
+#include <vector>
+#include <filesystem>
+
+#include "content/ColorSymbolCollection.h"
+#include "engine/core/Context.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Sprite.h"
+#include "scene/ItemCatalogue.h"
+#include "ui/ChoosePanel.h"
+
+namespace quillory {
+
+// The item bag's panel under `canvas`: a dimmed backdrop, a card with its title and the grid of cells the
+// catalogue asks for. Left open and not woken: the panel manager wakes it while its cells are active, and
+// the caller closes it then.
+Quillory::UI::ChoosePanel& BuildBagPanel(engine::GameObject& canvas,
+                                         const Quillory::Mono::ItemCatalogue& items);
+
+// A white rounded card with a soft lip along its bottom, to be tinted by its image's colour; made at the
+// size it is shown at on the reference canvas, so its edges stay crisp.
+[[nodiscard]] engine::SpritePtr CardSprite(glm::ivec2 size, int radius);
+
+// Shows the bag and fills it.
+void OpenBag(Quillory::UI::ChoosePanel& panel);
+
+// The desk's panels and the bag under `canvas`, with the panel manager that wakes them: the finish panel's
+// next buttons offer the bag, which then stands closed, drawn over the desk's panels.
+Quillory::UI::ChoosePanel& BuildPanelsWithBag(engine::Context& ctx, engine::GameObject& canvas,
+                                              const Quillory::Mono::ItemCatalogue& items,
+                                              const std::filesystem::path& assetDir,
+                                              const std::vector<engine::Handle<Quillory::UI::UIPanel>>& morePanels = {},
+                                              ColorSymbolCollection* symbols = nullptr);
+
+}  // namespace quillory

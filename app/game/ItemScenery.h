@@ -1,0 +1,18 @@
+#pragma once
+#include <filesystem>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Context.h"
+
+namespace quillory {
+
+struct GameScene;
+
+// The sceneries after the drawing, from the scene layout and the item file: the desk's root (the desk,
+// the tray, the rack and the sheet anchor move under it), the item's anchor and effect, the sell scenery
+// with its desk, and the item templates. Sets the scene manager's fields. False (logged) when the items
+// cannot be loaded.
+[[nodiscard]] bool BuildItemScenery(engine::Context& ctx, GameScene& scene, const nlohmann::json& layout,
+                                    const std::filesystem::path& assetDir);
+
+}  // namespace quillory

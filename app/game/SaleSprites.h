@@ -1,0 +1,14 @@
+#pragma once
+#include "engine/render/Sprite.h"
+
+namespace quillory {
+
+// Procedural sprites of the user interface, drawn at the size they show at the reference resolution so
+// they stay crisp. White, to be tinted by the image colour.
+[[nodiscard]] engine::SpritePtr RoundedRectSprite(int width, int height, int radius);
+// A gold coin with a rim and a shine.
+[[nodiscard]] engine::SpritePtr CoinSprite(int size);
+// A speech bubble: a rounded box with a tail at the bottom centre.
+[[nodiscard]] engine::SpritePtr BubbleSprite(int width, int height, int radius, int tail);
+
+}  // namespace quillory

@@ -1,0 +1,229 @@
+#include "app/game/SellScenery.h"
+
+#include <cmath>
+#include <string>
+
+#include "app/game/BuyerFigure.h"
+#include "content/loader/JsonFile.h"
+#include "engine/anim/AnimatorControllerJson.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+
+namespace quillory {
+namespace {
+
+using engine::Mesh;
+
+// A warm surface texture: stripes of `a` and `b` along x (curtain folds or floor boards), lit brighter
+// towards the middle as if under a spotlight.
+engine::TexturePtr StripeTexture(const char* name, engine::Color a, engine::Color b, float stripes,
+                                 float boards) {
+    constexpr int size = 256;
+    auto tex = std::make_shared<engine::Texture>(size, size);
+    tex->name = name;
+    std::uint32_t seed = 11;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            const float noise = static_cast<float>(seed >> 24) / 255.0f;
+            const float u = static_cast<float>(x) / size;
+            const float v = static_cast<float>(y) / size;
+            float t = 0.5f + 0.5f * std::sin(u * stripes * 6.2831853f);
+            t = t * t;
+            // Board seams: a thin dark line every 1/boards of v.
+            if (boards > 0 && std::fmod(v * boards, 1.0f) < 0.03f) t = 1.0f;
+            const float dx = u - 0.5f;
+            const float dy = v - 0.45f;
+            const float spot = 1.05f - 0.55f * std::min(1.0f, (dx * dx + dy * dy) * 3.0f);
+            engine::Color c = engine::Lerp(a, b, std::min(1.0f, t * 0.8f + 0.06f * noise));
+            c = {std::min(1.0f, c.r * spot), std::min(1.0f, c.g * spot), std::min(1.0f, c.b * spot), 1};
+            const engine::Color32 rgba = engine::ToColor32(c);
+            std::uint8_t* p = tex->Data() + static_cast<std::size_t>(y * size + x) * 4;
+            p[0] = rgba.r;
+            p[1] = rgba.g;
+            p[2] = rgba.b;
+            p[3] = rgba.a;
+        }
+    tex->MarkAllDirty();
+    return tex;
+}
+
+engine::GameObject& TexturedQuad(engine::Scene& scene, const char* name, glm::vec2 size,
+                                 engine::TexturePtr tex, engine::Transform* parent) {
+    engine::GameObject& go = scene.CreateObject(name, parent);
+    go.AddComponent<engine::MeshFilter>().mesh = Mesh::Plane(size.x, size.y);
+    auto material = std::make_shared<engine::Material>(name, engine::ShaderKind::Unlit);
+    material->SetTexture("_MainTex", std::move(tex));
+    go.AddComponent<engine::MeshRenderer>().SetSharedMaterial(material);
+    return go;
+}
+
+std::vector<engine::Color> Colors(const JsonReader& r, const nlohmann::json& j, const std::string& field) {
+    std::vector<engine::Color> out;
+    const nlohmann::json& list = r.Array(j, field);
+    for (std::size_t i = 0; i < list.size(); ++i)
+        out.push_back(r.Color(list[i], field + "[" + std::to_string(i) + "]"));
+    if (out.empty()) r.Fail(field, "needs at least one colour");
+    return out;
+}
+
+engine::ParticleEffect& Effect(engine::Scene& scene, const char* name, glm::vec3 position,
+                               engine::Transform* parent) {
+    engine::GameObject& go = scene.CreateObject(name, parent);
+    go.transform().SetLocalPosition(position);
+    return go.AddComponent<engine::ParticleEffect>();
+}
+
+}  // namespace
+
+SellScenery BuildSellScenery(engine::Context& ctx, const std::filesystem::path& assetDir) {
+    const std::filesystem::path file = assetDir / "sell.json";
+    const nlohmann::json j = ReadJsonFile(file);
+    const JsonReader r(file.string());
+    r.Object(j, "(root)");
+    engine::Scene& scene = ctx.scene;
+    SellScenery out;
+    const glm::vec3 light = r.Vec3(r.Member(j, "light", "light"), "light");
+
+    const std::filesystem::path animFile =
+        assetDir / r.String(r.Member(j, "animator", "animator"), "animator");
+    out.buyerAnimator = std::make_shared<engine::AnimatorController>(
+        engine::ParseAnimatorController(ReadJsonFile(animFile), animFile.string()));
+
+    engine::GameObject& root = scene.CreateObject("SellScene");
+    root.transform().SetPosition(r.Vec3(r.Member(j, "root", "root"), "root"));
+    out.root = &root;
+    engine::Transform* R = &root.transform();
+
+    const auto& cam = r.Object(r.Member(j, "camera", "camera"), "camera");
+    engine::GameObject& cameraObject = scene.CreateObject("SellCamera", R);
+    cameraObject.tag = "SellCamera";
+    cameraObject.transform().SetLocalPosition(
+        r.Vec3(r.Member(cam, "position", "camera.position"), "camera.position"));
+    cameraObject.transform().SetLocalEulerAngles(
+        r.Vec3(r.Member(cam, "euler", "camera.euler"), "camera.euler"));
+    auto& camera = cameraObject.AddComponent<engine::Camera>();
+    camera.fieldOfView = r.Float(r.Member(cam, "fieldOfView", "camera.fieldOfView"), "camera.fieldOfView");
+    camera.clearColor = r.Color(r.Member(cam, "clearColor", "camera.clearColor"), "camera.clearColor");
+    camera.depth = 0.5f;  // over the desk camera, under the user interface
+    camera.cullingMask = ~(1 << 5);
+    out.camera = &camera;
+
+    const auto& floor = r.Object(r.Member(j, "floor", "floor"), "floor");
+    const glm::vec2 floorSize = r.Vec2(r.Member(floor, "size", "floor.size"), "floor.size");
+    TexturedQuad(scene, "StageFloor", floorSize,
+                 StripeTexture("stage floor", r.Color(r.Member(floor, "color", "floor.color"), "floor.color"),
+                               r.Color(r.Member(floor, "grain", "floor.grain"), "floor.grain"), 10, 12),
+                 R);
+
+    const auto& wall = r.Object(r.Member(j, "wall", "wall"), "wall");
+    const glm::vec2 wallSize = r.Vec2(r.Member(wall, "size", "wall.size"), "wall.size");
+    engine::GameObject& curtain =
+        TexturedQuad(scene, "Curtain", wallSize,
+                     StripeTexture("curtain", r.Color(r.Member(wall, "color", "wall.color"), "wall.color"),
+                                   r.Color(r.Member(wall, "fold", "wall.fold"), "wall.fold"), 18, 0),
+                     R);
+    curtain.transform().SetLocalPosition(
+        r.Vec3(r.Member(wall, "position", "wall.position"), "wall.position"));
+    curtain.transform().SetLocalEulerAngles({-90, 0, 0});  // stands up, facing the camera
+
+    const auto& riser = r.Object(r.Member(j, "riser", "riser"), "riser");
+    LitPart(scene, "Riser", Mesh::Box(r.Vec3(r.Member(riser, "size", "riser.size"), "riser.size")),
+            r.Color(r.Member(riser, "color", "riser.color"), "riser.color"), light, R,
+            r.Vec3(r.Member(riser, "position", "riser.position"), "riser.position"));
+
+    // The sell desk: a dark wooden podium with a light top and a gold band, the item's place on top.
+    const auto& deskData = r.Object(r.Member(j, "desk", "desk"), "desk");
+    const glm::vec3 deskPos = r.Vec3(r.Member(deskData, "position", "desk.position"), "desk.position");
+    const glm::vec3 deskSize = r.Vec3(r.Member(deskData, "size", "desk.size"), "desk.size");
+    const engine::Color wood = r.Color(r.Member(deskData, "color", "desk.color"), "desk.color");
+    const engine::Color top = r.Color(r.Member(deskData, "top", "desk.top"), "desk.top");
+    const engine::Color trim = r.Color(r.Member(deskData, "trim", "desk.trim"), "desk.trim");
+    engine::GameObject& podium = LitPart(scene, "SellDeskBody", Mesh::Box(deskSize), wood, light, R,
+                                         deskPos + glm::vec3(0, deskSize.y * 0.5f, 0));
+    LitPart(scene, "SellDeskTop", Mesh::Box({deskSize.x + 0.24f, 0.1f, deskSize.z + 0.2f}), top, light,
+            &podium.transform(), {0, deskSize.y * 0.5f + 0.05f, 0});
+    LitPart(scene, "SellDeskBand", Mesh::Box({deskSize.x + 0.02f, 0.12f, 0.02f}), trim, light,
+            &podium.transform(), {0, deskSize.y * 0.18f, -deskSize.z * 0.5f - 0.01f});
+    LitPart(scene, "SellDeskPanel", Mesh::Box({deskSize.x * 0.7f, deskSize.y * 0.45f, 0.02f}),
+            engine::Lerp(wood, top, 0.25f), light, &podium.transform(),
+            {0, -deskSize.y * 0.12f, -deskSize.z * 0.5f - 0.012f});
+    engine::GameObject& desk = scene.CreateObject("SellDesk", R);
+    desk.transform().SetLocalPosition(deskPos + glm::vec3(0, deskSize.y + 0.1f, 0));
+    out.desk = &desk.transform();
+
+    // The hammer turns about the end of its handle; its head strikes the block.
+    const auto& hammerData = r.Object(r.Member(j, "hammer", "hammer"), "hammer");
+    const float handle = r.Float(r.Member(hammerData, "handle", "hammer.handle"), "hammer.handle");
+    const engine::Color hammerWood = r.Color(r.Member(hammerData, "wood", "hammer.wood"), "hammer.wood");
+    const engine::Color band = r.Color(r.Member(hammerData, "band", "hammer.band"), "hammer.band");
+    LitPart(scene, "SoundBlock", Mesh::Cylinder(0.3f, 0.1f, 20), hammerWood, light, R,
+            r.Vec3(r.Member(hammerData, "block", "hammer.block"), "hammer.block"));
+    engine::GameObject& hammer = scene.CreateObject("Hammer", R);
+    hammer.transform().SetLocalPosition(
+        r.Vec3(r.Member(hammerData, "pivot", "hammer.pivot"), "hammer.pivot"));
+    hammer.transform().SetLocalEulerAngles(
+        r.Vec3(r.Member(hammerData, "euler", "hammer.euler"), "hammer.euler"));
+    engine::Transform* H = &hammer.transform();
+    LitPart(scene, "Handle", Mesh::Cylinder(0.05f, handle, 10), hammerWood, light, H, {0, 0, 0});
+    LitPart(scene, "Head", Mesh::Cylinder(0.17f, 0.56f, 18), hammerWood, light, H, {0.28f, handle, 0},
+            {0, 0, 90});
+    for (const float side : {-1.0f, 1.0f})
+        LitPart(scene, "HeadBand", Mesh::Cylinder(0.18f, 0.05f, 18), band, light, H,
+                {0.2f * side + 0.025f, handle, 0}, {0, 0, 90});
+    out.hammer = H;
+
+    const auto& hammerFX = r.Object(r.Member(j, "hammerFX", "hammerFX"), "hammerFX");
+    engine::ParticleEffect& sparks =
+        Effect(scene, "HammerFX",
+               r.Vec3(r.Member(hammerFX, "position", "hammerFX.position"), "hammerFX.position"), R);
+    sparks.capacity = 48;
+    sparks.burst = 36;
+    sparks.duration = 0.1f;
+    sparks.lifetime = 0.7f;
+    sparks.startSpeed = 3.2f;
+    sparks.size = 0.09f;
+    sparks.spread = 70;
+    sparks.gravity = {0, -6, 0};
+    sparks.colors = Colors(r, r.Member(hammerFX, "colors", "hammerFX.colors"), "hammerFX.colors");
+    out.hammerFX = &sparks;
+
+    const auto& uiFX = r.Object(r.Member(j, "uiFX", "uiFX"), "uiFX");
+    engine::ParticleEffect& confetti =
+        Effect(scene, "UIFX", r.Vec3(r.Member(uiFX, "position", "uiFX.position"), "uiFX.position"), R);
+    confetti.capacity = 120;
+    confetti.burst = 110;
+    confetti.duration = 0.1f;
+    confetti.lifetime = 2.6f;
+    confetti.startSpeed = 6.5f;
+    confetti.size = 0.14f;
+    confetti.spread = 55;
+    confetti.gravity = {0, -4.5f, 0};
+    confetti.colors = Colors(r, r.Member(uiFX, "colors", "uiFX.colors"), "uiFX.colors");
+    out.uiFX = &confetti;
+
+    const nlohmann::json& people = r.Array(r.Member(j, "people", "people"), "people");
+    if (people.empty()) r.Fail("people", "needs at least one buyer");
+    for (std::size_t i = 0; i < people.size(); ++i) {
+        const std::string f = "people[" + std::to_string(i) + "]";
+        const auto& p = r.Object(people[i], f);
+        BuyerLook look;
+        look.name = r.String(r.Member(p, "name", f + ".name"), f + ".name");
+        look.position = r.Vec3(r.Member(p, "position", f + ".position"), f + ".position");
+        look.yaw = r.Float(r.Member(p, "yaw", f + ".yaw"), f + ".yaw");
+        look.skin = r.Color(r.Member(p, "skin", f + ".skin"), f + ".skin");
+        look.shirt = r.Color(r.Member(p, "shirt", f + ".shirt"), f + ".shirt");
+        look.pants = r.Color(r.Member(p, "pants", f + ".pants"), f + ".pants");
+        look.hair = r.Color(r.Member(p, "hair", f + ".hair"), f + ".hair");
+        look.paddle = r.Color(r.Member(p, "paddle", f + ".paddle"), f + ".paddle");
+        look.hairStyle = r.String(r.Member(p, "hairStyle", f + ".hairStyle"), f + ".hairStyle");
+        if (look.hairStyle != "short" && look.hairStyle != "bob" && look.hairStyle != "bun")
+            r.Fail(f + ".hairStyle", "'" + look.hairStyle + "' is not short, bob or bun");
+        out.people.push_back(&BuildBuyerFigure(scene, look, light, out.buyerAnimator, R).transform());
+    }
+
+    root.SetActive(false);
+    return out;
+}
+
+}  // namespace quillory

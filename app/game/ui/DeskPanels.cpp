@@ -1,0 +1,48 @@
+#include "app/game/ui/DeskPanels.h"
+
+#include "app/game/ui/PanelLayouts.h"
+#include "app/game/ui/SettingPanelLayout.h"
+#include "engine/audio/Audio.h"
+#include "play/ColorSymbolSwitch.h"
+#include "ui/PreviewSymbols.h"
+#include "ui/UIManager.h"
+
+namespace quillory {
+
+void BuildDeskPanels(engine::Context& ctx, engine::GameObject& canvas, const std::filesystem::path& assetDir,
+                     const std::function<void()>& onNext,
+                     const std::vector<engine::Handle<Quillory::UI::UIPanel>>& morePanels,
+                     ColorSymbolCollection* symbols) {
+    const UiSprites sprites = UiSprites::Load(assetDir / "ui", ctx.log);
+    UiBuilder ui(ctx.scene, sprites);
+    Quillory::UI::PlayPanel& play = LayPlayPanel(ui, canvas.transform());
+    // The settings menu over the play panel, under the finish panel's card.
+    Quillory::UI::SettingPanel& settings = LaySettingPanel(ui, canvas.transform());
+    AddMenuToggle(
+        ui, settings, "SoundButton", "button_sound", [] { return engine::Audio::Get().SoundEnabled(); },
+        [] { engine::Audio::Get().ToggleSound(); });
+    AddMenuToggle(
+        ui, settings, "SymbolsButton", "button_symbols",
+        [] { return Quillory::Manager::ColorSymbolSwitch::Enabled(); },
+        [] { Quillory::Manager::ColorSymbolSwitch::Toggle(); });
+    Quillory::UI::FinishPanel& finish = LayFinishPanel(ui, canvas.transform());
+    play.transitionImg = &LayTransitionCover(ui, canvas.transform());
+    if (symbols && play.colorfulPicture) {
+        auto& marks = play.colorfulPicture->gameObject().AddComponent<Quillory::UI::PreviewSymbols>();
+        marks.symbols = symbols;
+        marks.picture = play.colorfulPicture->GetComponent<engine::RectTransform>();
+    }
+
+    // The panels wake in this order when the manager is created.
+    std::vector<engine::Handle<Quillory::UI::UIPanel>> panels{engine::Handle<Quillory::UI::UIPanel>(&play),
+                                                              engine::Handle<Quillory::UI::UIPanel>(&finish),
+                                                              engine::Handle<Quillory::UI::UIPanel>(&settings)};
+    panels.insert(panels.end(), morePanels.begin(), morePanels.end());
+    ctx.scene.CreateObject("UIManager").AddComponent<Quillory::Manager::UIManager>(std::move(panels));
+    // After the panel has closed itself: the press that leads on is the scene's.
+    for (engine::GameObject* block : {finish.fail.Get(), finish.complete.Get()})
+        if (auto* button = block->transform().Children()[1]->gameObject().GetComponent<engine::Button>())
+            button->onClick.AddListener(onNext);
+}
+
+}  // namespace quillory

@@ -1,0 +1,20 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "app/game/ui/UiBuilder.h"
+#include "ui/SettingPanel.h"
+
+namespace quillory {
+
+// The settings menu, top left: the gear, and under it the menu's buttons, which open downwards from the
+// gear's centre. Laid with the vibration button; further switches join with AddMenuToggle.
+Quillory::UI::SettingPanel& LaySettingPanel(UiBuilder& ui, engine::Transform& canvas);
+
+// One more switch in the menu, under the last: a round button of `sprite` with the off-marker over it. The
+// panel reads `isOn` when it wakes and calls `toggle` (which stores the switch) on each press. Call before
+// the panel manager wakes the panels.
+void AddMenuToggle(UiBuilder& ui, Quillory::UI::SettingPanel& panel, const std::string& name,
+                   const std::string& sprite, std::function<bool()> isOn, std::function<void()> toggle);
+
+}  // namespace quillory

@@ -1,0 +1,24 @@
+#pragma once
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/render/Sprite.h"
+
+namespace quillory {
+
+// The user interface's sprites from assets/ui: each PNG with its nine-slice border from sprites.json.
+// A missing or broken file is logged (naming it) and its sprite is left out: what would show it draws as
+// a plain colour, and the game goes on.
+class UiSprites {
+public:
+    static UiSprites Load(const std::filesystem::path& uiDir, engine::Log& log);
+    // The named sprite, or null when it did not load.
+    [[nodiscard]] engine::SpritePtr Get(const std::string& name) const;
+
+private:
+    std::map<std::string, engine::SpritePtr> sprites;
+};
+
+}  // namespace quillory

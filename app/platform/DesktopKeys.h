@@ -1,0 +1,29 @@
+#pragma once
+#include "engine/core/Input.h"
+
+namespace quillory {
+
+// What this frame's keys ask of the desktop window, beside the game's own keys.
+struct DesktopKeys {
+    bool back = false;              // Esc: close the open menu, else pause or resume
+    bool toggleFullscreen = false;  // F11, Alt+Enter
+    bool quit = false;              // Ctrl+Q
+};
+
+[[nodiscard]] DesktopKeys ReadDesktopKeys(const engine::Input& input);
+
+// Paused by the player (Esc) or by the window (minimised, unfocused); the game's time stands still in both.
+class PauseState {
+public:
+    // A back key the open menus did not use: pauses, or resumes a pause the player made.
+    void Back() { byPlayer = !byPlayer; }
+    void SetWindowAway(bool away) { byWindow = away; }
+    [[nodiscard]] bool Paused() const { return byPlayer || byWindow; }
+    [[nodiscard]] bool ByPlayer() const { return byPlayer; }
+
+private:
+    bool byPlayer = false;
+    bool byWindow = false;
+};
+
+}  // namespace quillory

@@ -1,0 +1,116 @@
+// The sell scenery as authored: what the sale needs from it, its data errors, and a picture of it.
+#include <gtest/gtest.h>
+
+#include "support/CiSkip.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "app/game/SellScenery.h"
+#include "content/loader/ContentError.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "support/PngWriter.h"
+#ifdef QUILLORY_HAS_BACKEND
+#include "engine/backend/GlRenderer.h"
+#include "engine/backend/SdlPlatform.h"
+#endif
+
+namespace {
+
+const std::filesystem::path Assets = QUILLORY_SOURCE_DIR "/assets";
+
+TEST(SellSceneryTest, ShippedStageHasWhatTheSaleNeeds) {
+    engine::Context ctx;
+    const quillory::SellScenery s = quillory::BuildSellScenery(ctx, Assets);
+    ASSERT_NE(s.root, nullptr);
+    EXPECT_FALSE(s.root->ActiveSelf());
+    EXPECT_EQ(s.camera->gameObject().tag, "SellCamera");
+    EXPECT_TRUE(s.desk->IsChildOf(s.root->transform()));
+    ASSERT_GE(s.people.size(), 3u);
+    for (engine::Transform* person : s.people) {
+        auto* animator = person->gameObject().GetComponent<engine::Animator>();
+        ASSERT_NE(animator, nullptr) << person->gameObject().name;
+        ASSERT_NE(animator->controller, nullptr);
+        EXPECT_GE(animator->controller->ClipIndex("buy"), 0);
+        bool driven = false;
+        for (const auto& t : animator->controller->transitions) driven |= t.parameter == "buy";
+        EXPECT_TRUE(driven);
+        // Every part a clip names is there on the figure.
+        for (const auto& clip : animator->controller->clips)
+            for (const auto& track : clip.tracks)
+                EXPECT_NE(person->Find(track.path), nullptr)
+                    << person->gameObject().name << " " << track.path;
+        // The buyer stands in the camera's view, with room above for the price bubble.
+        s.root->SetActive(true);
+        ctx.screen = {1080, 1920};
+        for (const glm::vec3 p : {person->Position(), person->Position() + glm::vec3(0, 2, 0)}) {
+            const glm::vec3 sp = s.camera->WorldToScreenPoint(p, ctx.screen);
+            EXPECT_GT(sp.x, 0);
+            EXPECT_LT(sp.x, 1080);
+            EXPECT_GT(sp.y, 0);
+            EXPECT_LT(sp.y, 1920);
+            EXPECT_GT(sp.z, 0);
+        }
+        s.root->SetActive(false);
+    }
+}
+
+TEST(SellSceneryTest, BadStageDataNamesTheFileAndField) {
+    const std::filesystem::path dir = testsupport::TestOutputPath("bad-sell");
+    std::filesystem::create_directories(dir);
+    std::filesystem::copy_file(Assets / "buyer_anim.json", dir / "buyer_anim.json",
+                               std::filesystem::copy_options::overwrite_existing);
+    std::ifstream in(Assets / "sell.json");
+    const nlohmann::json good = nlohmann::json::parse(in);
+    struct Case {
+        const char* pointer;
+        nlohmann::json value;
+        const char* field;
+    };
+    const Case cases[] = {
+        {"/people", nlohmann::json::array(), "people"},
+        {"/people/1/hairStyle", "mohawk", "people[1].hairStyle"},
+        {"/people/0/skin", {1, 2}, "people[0].skin"},
+        {"/camera/fieldOfView", "wide", "camera.fieldOfView"},
+        {"/animator", "missing.json", "missing.json"},
+    };
+    for (const Case& c : cases) {
+        nlohmann::json bad = good;
+        bad[nlohmann::json::json_pointer(c.pointer)] = c.value;
+        std::ofstream(dir / "sell.json") << bad.dump();
+        engine::Context ctx;
+        try {
+            (void)quillory::BuildSellScenery(ctx, dir);
+            ADD_FAILURE() << c.pointer;
+        } catch (const std::runtime_error& e) {
+            const std::string what = e.what();
+            EXPECT_NE(what.find(c.field), std::string::npos) << what;
+        }
+    }
+}
+
+#ifdef QUILLORY_HAS_BACKEND
+// Not a check of pixels: a picture of the stage for a person to look at (test-output/sell-stage.png).
+TEST(SellSceneryTest, PictureOfTheStage) {
+    setenv("SDL_VIDEODRIVER", "offscreen", quillory::testing::InCi() ? 1 : 0);  // CI: always offscreen
+    engine::Context ctx;
+    std::string error;
+    auto platform = engine::SdlPlatform::Open({540, 960, false, "stage"}, ctx.Prefs(), error);
+    if (!platform) QUILLORY_SKIP_UNLESS_CI(error);
+    auto renderer = engine::GlRenderer::Create(error);
+    ASSERT_NE(renderer, nullptr) << error;
+    ctx.screen = platform->ViewScreen();
+    const quillory::SellScenery s = quillory::BuildSellScenery(ctx, Assets);
+    s.root->SetActive(true);
+    s.people[2]->gameObject().GetComponent<engine::Animator>()->SetBool("buy", true);
+    s.uiFX->Play();
+    ctx.RunFrames(25);
+    renderer->Render(ctx, platform->View(), platform->DrawableSize().x, platform->DrawableSize().y);
+    EXPECT_TRUE(testsupport::WritePng(renderer->ReadPixels(platform->View()),
+                                      testsupport::TestOutputPath("sell-stage.png")));
+}
+#endif
+
+}  // namespace

@@ -1,0 +1,149 @@
+// The settings menu and the pause card as a player sees them: the real desk, drawn offscreen, pressed
+// through the same pointer input as a player's. Pictures go to test-output/ for a person to look at.
+#ifdef QUILLORY_HAS_BACKEND
+#include <gtest/gtest.h>
+
+#include "support/CiSkip.h"
+
+#include <cctype>
+#include <cstdlib>
+
+#include "app/game/Game.h"
+#include "app/platform/PauseOverlay.h"
+#include "engine/backend/GlRenderer.h"
+#include "engine/backend/SdlPlatform.h"
+#include "engine/backend/TtfText.h"
+#include "engine/core/Context.h"
+#include "engine/core/GameObject.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "engine/render/Canvas.h"
+#include "support/PngWriter.h"
+#include "ui/SettingPanel.h"
+
+namespace {
+
+class SettingMenuPicture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "offscreen", quillory::testing::InCi() ? 1 : 0);  // CI: always offscreen
+        std::string error;
+        platform = engine::SdlPlatform::Open({540, 960, false, "test"}, ctx.Prefs(), error);
+        if (!platform) QUILLORY_SKIP_UNLESS_CI("no OpenGL 3.3 window here: " << error);
+        renderer = engine::GlRenderer::Create(error);
+        ASSERT_NE(renderer, nullptr) << error;
+        renderer->SetFont(engine::TtfText::DefaultFontPath(), ctx.log);
+        ctx.screen = platform->ViewScreen();
+        quillory::Options options;
+        options.level = 1;
+        ASSERT_TRUE(quillory::BuildGame(ctx, options));
+        ctx.RunFrames(30);
+    }
+    void TearDown() override {
+        renderer.reset();
+        platform.reset();
+    }
+    // The screen centre of a UI element, found by name.
+    glm::vec2 At(const std::string& name) const {
+        const engine::GameObject* o = ctx.scene.Find(name);
+        glm::vec2 corners[4];
+        o->GetComponent<engine::RectTransform>()->GetWorldCorners(corners);
+        return (corners[0] + corners[2]) * 0.5f;
+    }
+    void Click(glm::vec2 at) {
+        ctx.input.PointerDown(at);
+        ctx.RunFrames(1);
+        ctx.input.PointerUp(at);
+        ctx.RunFrames(1);
+    }
+    engine::Texture Draw(const std::string& file) {
+        const engine::Viewport view = platform->View();
+        renderer->Render(ctx, view, platform->DrawableSize().x, platform->DrawableSize().y);
+        engine::Texture pixels = renderer->ReadPixels(view);
+        testsupport::WritePng(pixels, testsupport::TestOutputPath(file));
+        return pixels;
+    }
+    // The share of pixels of a screen rectangle near a colour.
+    static double Share(const engine::Texture& t, glm::ivec2 min, glm::ivec2 max, engine::Color32 c) {
+        int near = 0, all = 0;
+        for (int y = min.y; y < max.y; ++y)
+            for (int x = min.x; x < max.x; ++x, ++all) {
+                const engine::Color32 p = t.GetPixel(x, y);
+                near += std::abs(p.r - c.r) < 40 && std::abs(p.g - c.g) < 40 && std::abs(p.b - c.b) < 40;
+            }
+        return all ? static_cast<double>(near) / all : 0;
+    }
+
+    engine::Context ctx;
+    std::unique_ptr<engine::SdlPlatform> platform;
+    std::unique_ptr<engine::GlRenderer> renderer;
+};
+
+TEST_F(SettingMenuPicture, OpenMenuShowsBothSwitchesAndTheSoundMarker) {
+    const glm::vec2 gear = At("SettingButton");
+    Click(gear);
+    ctx.RunFrames(20);
+    Click(At("SoundButton"));
+    const engine::Texture open = Draw("settings-open.png");
+    const engine::Color32 blue{47, 155, 255, 255}, red{255, 59, 59, 255};
+    // The column under the gear holds the two blue buttons; the sound button carries the red bar.
+    const glm::ivec2 sound = At("SoundButton");
+    EXPECT_GT(
+        Share(open, glm::ivec2(gear) - glm::ivec2(30, 180), glm::ivec2(gear) + glm::ivec2(30, -60), blue),
+        0.2);
+    EXPECT_GT(Share(open, sound - glm::ivec2(25), sound + glm::ivec2(25), red), 0.05);
+    EXPECT_EQ(ctx.Prefs().GetInt("SoundEnable", -1), 0);
+
+    // A press on the preview picture closes it again.
+    Click(At("Preview"));
+    ctx.RunFrames(20);
+    const engine::Texture closed = Draw("settings-closed.png");
+    EXPECT_LT(
+        Share(closed, glm::ivec2(gear) - glm::ivec2(30, 180), glm::ivec2(gear) + glm::ivec2(30, -60), blue),
+        0.05);
+}
+
+// The symbols switch in the menu: off on a fresh install; a press stores it on and the pens and the goal
+// preview show their symbols; a second press takes them away again.
+TEST_F(SettingMenuPicture, SymbolsSwitchPutsSymbolsOnPensAndPreview) {
+    // Pens' badges are named "Symbol", the preview's "Symbol0", "Symbol1", ...
+    const auto shown = [&](const std::string& name) {
+        int count = 0;
+        for (const engine::GameObject* o : ctx.scene.Objects()) {
+            const std::string& n = o->name;
+            const bool badge =
+                n.rfind(name, 0) == 0 &&
+                (n.size() == name.size() || std::isdigit(static_cast<unsigned char>(n[name.size()])));
+            if (badge && o->ActiveInHierarchy()) ++count;
+        }
+        return count;
+    };
+    EXPECT_EQ(ctx.Prefs().GetInt("ColorSymbols", -1), -1) << "nothing stored until the player chooses";
+    EXPECT_EQ(shown("Symbol"), 0);
+    Click(At("SettingButton"));
+    ctx.RunFrames(20);
+    Click(At("SymbolsButton"));
+    ctx.RunFrames(2);
+    EXPECT_EQ(ctx.Prefs().GetInt("ColorSymbols", -1), 1);
+    // Level 1 has two pens and two regions: a badge on each pen and one on each region of the preview.
+    EXPECT_EQ(shown("Symbol"), 4);
+    Draw("settings-symbols-on.png");
+    Click(At("SymbolsButton"));
+    ctx.RunFrames(2);
+    EXPECT_EQ(ctx.Prefs().GetInt("ColorSymbols", -1), 0);
+    EXPECT_EQ(shown("Symbol"), 0);
+}
+
+TEST_F(SettingMenuPicture, PauseCardDimsTheDeskAndSaysPaused) {
+    const engine::Texture before = Draw("desk.png");
+    quillory::PauseOverlay overlay(ctx.scene);
+    ctx.RunFrames(1);
+    overlay.Show(true, true);
+    const engine::Texture paused = Draw("paused.png");
+    // The desk's light wood turns dark.
+    const glm::ivec2 corner{20, 20};
+    EXPECT_GT(before.GetPixel(corner.x, corner.y).r, paused.GetPixel(corner.x, corner.y).r + 60);
+    EXPECT_GT(Share(paused, {150, 470}, {390, 540}, {255, 255, 255, 255}), 0.1) << "the word PAUSED";
+}
+
+}  // namespace
+#endif

@@ -1,0 +1,296 @@
+// The road after the drawing on the assembled desk: the bag, the carry onto the item, the paste, the tear
+// and the way to the sell scene and back, frame by frame.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/game/BagPanel.h"
+#include "engine/tween/TweenRunner.h"
+#include "framework/manager/ObjectPool.h"
+#include "framework/message/GameMessage.h"
+#include "framework/message/MessageManager.h"
+#include "framework/tools/SaveExtend.h"
+#include "play/GameFixture.h"
+#include "scene/Paper.h"
+#include "scene/SceneManager.h"
+
+namespace {
+
+// Owns a scenery switch as the play panel would.
+struct Runner final : engine::ComponentOf<Runner> {};
+
+using QUARN::Message::MessageManager;
+using Quillory::Manager::SceneManager;
+using Quillory::Mono::Item;
+using Quillory::Mono::Paper;
+
+constexpr float Frame = 1.0f / 60.0f;
+
+bool Near(const glm::vec3& a, const glm::vec3& b, float eps = 1e-3f) {
+    return glm::length(a - b) < eps;
+}
+bool SameTurn(const glm::quat& a, const glm::quat& b) {
+    return std::abs(glm::dot(a, b)) > 0.9999f;
+}
+
+class ItemFlow : public ::testing::Test, protected testing_support::GameFixture {
+protected:
+    ItemFlow() {
+        bag = &quillory::BuildPanelsWithBag(ctx, *game->canvas, *game->items, QUILLORY_SOURCE_DIR "/assets");
+        auto& bus = MessageManager::Instance();
+        bus.RegisterListener(static_cast<int>(GameMessage::PasteUIBtn), [this](const QUARN::Message::Msg& m) {
+            pasteShown.push_back(elapsed);
+            pasteState = SceneManager::Instance().CurPaper()->paperState;
+            (void)std::any_cast<bool>(m.Data());
+        });
+        bus.RegisterListener(static_cast<int>(GameMessage::Auction),
+                             [this](const QUARN::Message::Msg&) { ++auctions; });
+        bus.RegisterListener(static_cast<int>(GameMessage::SellUIBtn),
+                             [this](const QUARN::Message::Msg&) { ++sold; });
+        bus.RegisterListener(static_cast<int>(GameMessage::EnterLevel),
+                             [this](const QUARN::Message::Msg&) { ++entered; });
+    }
+
+    SceneManager& Scene() const { return SceneManager::Instance(); }
+    void Step(float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60.0f + 0.5f); ++i) {
+            ctx.Tick(Frame);
+            elapsed += Frame;
+        }
+    }
+    // Opens the bag and presses cell `k` as a player does; the carry starts on that frame.
+    Item& Choose(std::size_t k) {
+        quillory::OpenBag(*bag);
+        chosenTemplate = bag->RandomItems[k]->gameObject().name;
+        bag->Grids[k]->onClick.Invoke();
+        elapsed = 0;
+        return *Scene().CurItem();
+    }
+    // Carried, pasted and torn off: the sheet stands on the item's paste point, film off.
+    void TearOff() {
+        Choose(0);
+        Step(7.1f);
+        Scene().PaperStayToPaste();
+        Step(1.1f);
+        for (int i = 0; i < 600 && Scene().CurPaper()->paperState != PaperState::EndTearing; ++i) {
+            Scene().CurPaper()->TearPaper();
+            ctx.Tick(Frame);
+        }
+    }
+    // Runs a scenery switch on a component of its own, as the play panel does, and reports per frame.
+    struct Snapshot {
+        bool drawActive, sellActive, callback, paper, item;
+        int buyerResets, level, entered;
+    };
+    std::vector<Snapshot> Transition(bool tosell, int frames) {
+        engine::GameObject& runner = ctx.scene.CreateObject("runner");
+        auto& owner = runner.AddComponent<Runner>();
+        bool called = false;
+        Scene().buyerReset = [this] { ++buyerResets; };
+        std::vector<Snapshot> out;
+        auto snap = [&] {
+            out.push_back({game->drawScene->ActiveSelf(), game->sellScene->ActiveSelf(), called,
+                           Scene().CurPaper() != nullptr, Scene().CurItem() != nullptr, buyerResets,
+                           QUARN::Util::Tools::SaveExtend::Get<int>("Level", 1), entered});
+        };
+        owner.StartRoutine(Scene().SceneTransition(tosell, [&called] { called = true; }));
+        snap();
+        for (int i = 0; i < frames; ++i) {
+            ctx.Tick(Frame);
+            snap();
+        }
+        return out;
+    }
+
+    Quillory::UI::ChoosePanel* bag = nullptr;
+    std::string chosenTemplate;
+    std::vector<float> pasteShown;
+    PaperState pasteState = PaperState::Drawing;
+    float elapsed = 0;
+    int auctions = 0, sold = 0, entered = 0, buyerResets = 0;
+};
+
+TEST_F(ItemFlow, TheChosenItemDropsInAtScaleSixAndTheSheetSettlesOnItSevenSecondsLater) {
+    Item& item = Choose(2);
+    const engine::Transform& put = *Scene().itemPutTrans;
+    EXPECT_EQ(item.gameObject().name, chosenTemplate);
+    EXPECT_EQ(item.transform().Parent(), &put);
+    EXPECT_EQ(item.transform().LocalScale(), glm::vec3(6.0f));
+    EXPECT_TRUE(Near(item.transform().LocalPosition(), put.Position() + glm::vec3(0, 20, 0)));
+    EXPECT_TRUE(SameTurn(item.transform().Rotation(), item.showRotation));
+    EXPECT_EQ(item.PasteItem()->layer, 0);
+
+    Step(6.95f);
+    EXPECT_TRUE(pasteShown.empty()) << "the paste button came early";
+    EXPECT_NE(Scene().CurPaper()->paperState, PaperState::CanMoving);
+    Step(0.1f);
+    ASSERT_EQ(pasteShown.size(), 1u);
+    EXPECT_NEAR(pasteShown[0], 7.0f, 2 * Frame);
+    EXPECT_EQ(pasteState, PaperState::CanMoving);
+
+    Paper& paper = *Scene().CurPaper();
+    EXPECT_EQ(paper.transform().Parent(), &item.transform());
+    EXPECT_TRUE(Near(item.transform().LocalPosition(), {0, 2, 0}));
+    EXPECT_TRUE(SameTurn(item.transform().Rotation(), engine::EulerToQuat(item.rotation)));
+    EXPECT_TRUE(Near(paper.transform().Position(), item.paperStay->Position()));
+    EXPECT_TRUE(Near(paper.transform().LocalScale(), item.paperStay->LocalScale()));
+}
+
+TEST_F(ItemFlow, ThePressEmptiesTheBagIntoThePoolAndTheDeskItemIsASeparateInstance) {
+    quillory::OpenBag(*bag);
+    ASSERT_EQ(bag->RandomItems.size(), bag->Grids.size());
+    std::vector<engine::Handle<Item>> shown(bag->RandomItems.begin(), bag->RandomItems.end());
+    const std::string name = shown[1]->gameObject().name;
+    bag->Grids[1]->onClick.Invoke();
+    Item* desk = Scene().CurItem();
+    ASSERT_NE(desk, nullptr);
+    EXPECT_TRUE(bag->RandomItems.empty());
+    EXPECT_FALSE(bag->gameObject().ActiveSelf());
+    for (const auto& h : shown) {
+        ASSERT_TRUE(h);
+        EXPECT_NE(h.Get(), desk);
+        EXPECT_FALSE(h->gameObject().ActiveSelf()) << h->gameObject().name << " left standing";
+        EXPECT_GE(QUARN::Manager::ObjectPool::Instance().QueueLength(h->gameObject().name), 1u);
+    }
+    EXPECT_EQ(desk->gameObject().name, name);
+    EXPECT_TRUE(desk->gameObject().ActiveSelf());
+
+    // The next bag takes those instances again rather than making new ones.
+    Step(8);
+    Scene().ClearScene();
+    quillory::OpenBag(*bag);
+    int reused = 0;
+    for (const auto& h : bag->RandomItems)
+        for (const auto& old : shown) reused += h.Get() == old.Get();
+    EXPECT_GE(reused, 1);
+}
+
+TEST_F(ItemFlow, BagItemsStandInTheirCellsOnTheUiLayerAndEveryTemplateShowsOnceWhenTheyMatchTheCells) {
+    // A catalogue with exactly as many templates as cells.
+    BagItemFactory exact;
+    for (std::size_t i = 0; i < bag->Grids.size(); ++i) exact.Items.push_back(game->items->factory.Items[i]);
+    bag->bagItemFactory = &exact;
+    std::set<std::vector<std::string>> orders;
+    for (int round = 0; round < 6; ++round) {
+        quillory::OpenBag(*bag);
+        std::vector<std::string> names;
+        for (std::size_t k = 0; k < bag->Grids.size(); ++k) {
+            Item& item = *bag->RandomItems[k];
+            names.push_back(item.gameObject().name);
+            EXPECT_EQ(item.transform().Parent(), &bag->Grids[k]->transform());
+            EXPECT_TRUE(Near(item.transform().LocalPosition(), {0, 0, -40}));
+            EXPECT_EQ(item.transform().LocalScale(), glm::vec3(80.0f));
+            EXPECT_EQ(item.PasteItem()->layer, BagItemFactory::UILayer);
+            EXPECT_TRUE(SameTurn(item.transform().Rotation(), item.showRotation));
+        }
+        EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), bag->Grids.size());
+        orders.insert(names);
+        bag->Grids[0]->onClick.Invoke();
+        EXPECT_EQ(Scene().CurItem()->PasteItem()->layer, 0);
+        Scene().ClearScene();
+    }
+    EXPECT_GT(orders.size(), 1u) << "the bag shows its items in one fixed order";
+}
+
+TEST_F(ItemFlow, GetItemOutsideTheCatalogueLogsAndGivesNone) {
+    const int count = game->items->factory.ItemCount();
+    for (const int index : {count, -1}) {
+        logs.Clear();
+        EXPECT_EQ(game->items->factory.GetItem(index), nullptr);
+        EXPECT_TRUE(
+            logs.Contains("item at " + std::to_string(index) + " not found: Replace return default(null)"));
+    }
+}
+
+TEST_F(ItemFlow, PasteMovesTheSheetForOneSecondDuringWhichAHeldPressTearsNothing) {
+    Item& item = Choose(0);
+    Step(7.1f);
+    Paper& paper = *Scene().CurPaper();
+    engine::Camera& camera = *engine::Camera::Main();
+    const glm::vec3 paste = item.paperPaste->Position();
+    Scene().PaperStayToPaste();
+    EXPECT_GT(glm::dot(camera.transform().Forward(), glm::normalize(paste - camera.transform().Position())),
+              0.9999f);
+
+    ctx.input.PointerDown({100, 100});
+    const float top = paper.transparentPaper->deform->Top(),
+                bottom = paper.transparentPaper->deform->Bottom();
+    Step(0.95f);
+    EXPECT_EQ(paper.paperState, PaperState::CanMoving);
+    EXPECT_EQ(paper.transparentPaper->deform->Top(), top);
+    EXPECT_EQ(paper.transparentPaper->deform->Bottom(), bottom);
+    Step(0.1f);
+    EXPECT_EQ(paper.paperState, PaperState::EndMoving);
+    EXPECT_TRUE(Near(paper.transform().Position(), paste));
+    EXPECT_NEAR(camera.fieldOfView, 30.0f, 1e-3f);
+
+    // Letting go pauses the tear; holding again carries on until the film is off.
+    Step(0.5f);
+    ctx.input.PointerUp({100, 100});
+    const float paused = paper.transparentPaper->deform->Bottom();
+    EXPECT_LT(paused, bottom);
+    Step(0.5f);
+    EXPECT_EQ(paper.transparentPaper->deform->Bottom(), paused);
+    ctx.input.PointerDown({100, 100});
+    for (int i = 0; i < 600 && paper.paperState != PaperState::EndTearing; ++i) ctx.Tick(Frame);
+    EXPECT_EQ(paper.paperState, PaperState::EndTearing);
+    EXPECT_EQ(sold, 1);
+    EXPECT_TRUE(Scene().itemFX->IsPlaying());
+    Step(1.1f);
+    EXPECT_NEAR(camera.fieldOfView, 60.0f, 1e-3f);
+    EXPECT_TRUE(SameTurn(camera.transform().Rotation(), engine::EulerToQuat({60, 0, 0})));
+}
+
+TEST_F(ItemFlow, ToTheSellSceneTheCallbackRunsOnTheThirdFrameAndOneAuctionFollowsTheLanding) {
+    TearOff();
+    Item& item = *Scene().CurItem();
+    const auto frames = Transition(true, 3);
+    EXPECT_FALSE(frames[0].drawActive);
+    EXPECT_FALSE(frames[0].sellActive);
+    EXPECT_TRUE(frames[1].sellActive);
+    EXPECT_FALSE(frames[1].callback);
+    EXPECT_TRUE(frames[2].callback);
+    EXPECT_EQ(frames[2].buyerResets, 0);
+    EXPECT_EQ(item.transform().Parent(), Scene().desk.Get());
+    EXPECT_EQ(item.transform().LocalScale(), glm::vec3(0.5f));
+    EXPECT_EQ(Scene().CurPaper()->transform().Parent(), &item.transform())
+        << "the sheet travels with the item";
+    Step(1.9f);
+    EXPECT_EQ(auctions, 0);
+    Step(0.2f);
+    EXPECT_EQ(auctions, 1);
+    EXPECT_TRUE(Near(item.transform().LocalPosition(), glm::vec3(0.0f)));
+    Step(3);
+    EXPECT_EQ(auctions, 1);
+}
+
+TEST_F(ItemFlow, BackToTheDeskClearsThenCompletesTheLevelThenCallsBack) {
+    TearOff();
+    const int level = QUARN::Util::Tools::SaveExtend::Get<int>("Level", 1);
+    const int enteredBefore = entered;
+    Paper* oldSheet = Scene().CurPaper();
+    const auto frames = Transition(false, 3);
+    EXPECT_TRUE(frames[0].drawActive);
+    EXPECT_EQ(frames[0].buyerResets, 0);
+    EXPECT_TRUE(frames[0].paper);
+    // One frame on: buyer back, sheet and item given back.
+    EXPECT_EQ(frames[1].buyerResets, 1);
+    EXPECT_FALSE(frames[1].paper);
+    EXPECT_FALSE(frames[1].item);
+    EXPECT_EQ(frames[1].level, level);
+    // Two frames on: the level is complete and the next one has laid its sheet; the sell scenery is hidden.
+    EXPECT_EQ(frames[2].level, level + 1);
+    EXPECT_EQ(frames[2].entered, enteredBefore + 1);
+    EXPECT_TRUE(frames[2].paper);
+    EXPECT_FALSE(frames[2].item);
+    EXPECT_FALSE(frames[2].sellActive);
+    EXPECT_FALSE(frames[2].callback);
+    EXPECT_TRUE(frames[3].callback);
+    EXPECT_EQ(Scene().CurPaper()->paperState, PaperState::Drawing);
+    EXPECT_EQ(Scene().CurPaper(), oldSheet) << "the pool lays the given-back sheet again";
+    EXPECT_EQ(Scene().CurPaper()->transform().LocalScale(), Paper::OriginScale());
+}
+
+}  // namespace
