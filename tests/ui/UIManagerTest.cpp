@@ -74,10 +74,10 @@ TEST_F(UIManagerTest, APanelListedTwiceWakesTwiceAndHearsTwice) {
 TEST_F(UIManagerTest, ASecondManagerWakesNothingSoNoPanelHearsAMessageTwice) {
     const auto a = Panel("a");
     UIManager& first = Manager({a});
-    UIManager& second = Manager({a, Panel("b")});
+    const engine::Handle<UIManager> second(&Manager({a, Panel("b")}));
     EXPECT_EQ(&UIManager::Instance(), &first);
     ctx.RunFrames(1);
-    EXPECT_TRUE(second.IsDestroyed());
+    EXPECT_FALSE(second) << "destroyed, and gone at the end of the frame";
     QUARN::Message::MessageManager::Instance().SendMsg(1);
     EXPECT_EQ(notes, (std::vector<std::string>{"a wakes", "a hears"}));
 }
