@@ -88,7 +88,7 @@ int main(int argc, char** argv) {
         return report(quillory::RunHeadless(context, options, std::cout));
     }
 #ifdef QUILLORY_HAS_WINDOW
-    return report(quillory::RunWindowed(context, options, launched, std::cout));
+    return report(quillory::RunWindowed(context, options, launched, std::cout, [&] { report(0); }));
 #else
     (void)launched;
     std::cerr << "quillory: this build has no window (configured with QUILLORY_WINDOW=OFF); run it with "

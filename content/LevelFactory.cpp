@@ -1,5 +1,6 @@
 #include "content/LevelFactory.h"
 
+#include <iterator>
 #include <string>
 
 #include "framework/tools/Extend.h"
@@ -15,7 +16,14 @@ LevelData LevelFactory::GetLevelData(int level) {
                       " not right, min level is 0, max level is " + std::to_string(count));
         return {};
     }
-    if (auto cached = LevelDataMap.find(level); cached != LevelDataMap.end()) return cached->second;
+    if (auto cached = LevelDataMap.find(level); cached != LevelDataMap.end()) {
+        if (!levelPictureCollection || !levelPictureCollection->IsDeferred(level)) {
+            if (levelPictureCollection)
+                (void)levelPictureCollection->GetLevelPicture(level);  // kept as recent
+            return cached->second;
+        }
+        LevelDataMap.erase(cached);  // its pictures were let go: make them again
+    }
 
     Quillory::Base::LevelPicture picture = levelPictureCollection
                                                ? levelPictureCollection->GetLevelPicture(level)
@@ -25,6 +33,10 @@ LevelData LevelFactory::GetLevelData(int level) {
     if (!paths) return {};
     LevelData data(std::move(picture), std::move(paths));
     LevelDataMap.emplace(level, data);
+    // Entries whose pictures were let go would hold them alive: drop them.
+    if (levelPictureCollection)
+        for (auto it = LevelDataMap.begin(); it != LevelDataMap.end();)
+            it = levelPictureCollection->IsDeferred(it->first) ? LevelDataMap.erase(it) : std::next(it);
     return data;
 }
 

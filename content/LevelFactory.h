@@ -5,7 +5,8 @@
 #include "content/LevelPictureCollection.h"
 #include "content/base/LevelData.h"
 
-// Joins a catalogue level's pictures and paths into one LevelData, built once per level.
+// Joins a catalogue level's pictures and paths into one LevelData. The map keeps the levels whose pictures
+// the picture catalogue still holds, so a level left behind lets its pictures go.
 class LevelFactory {
 public:
     LevelPictureCollection* levelPictureCollection = nullptr;

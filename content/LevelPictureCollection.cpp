@@ -1,5 +1,6 @@
 #include "content/LevelPictureCollection.h"
 
+#include <algorithm>
 #include <exception>
 #include <string>
 
@@ -10,12 +11,26 @@ using QUARN::Util::Tools::Extend;
 void LevelPictureCollection::AddDeferred(Decoder decode) {
     LevelPictures.emplace_back();
     decoders.resize(LevelPictures.size());
+    madeHere.resize(LevelPictures.size());
     decoders.back() = std::move(decode);
 }
 
 bool LevelPictureCollection::IsDeferred(int level) const {
-    return level >= 0 && level < static_cast<int>(decoders.size()) &&
-           decoders[static_cast<std::size_t>(level)] != nullptr;
+    if (level < 0 || level >= static_cast<int>(decoders.size())) return false;
+    const auto index = static_cast<std::size_t>(level);
+    return decoders[index] != nullptr && !(index < madeHere.size() && madeHere[index]);
+}
+
+void LevelPictureCollection::Keep(int level) {
+    decoded.erase(std::remove(decoded.begin(), decoded.end(), level), decoded.end());
+    decoded.push_back(level);
+    while (decoded.size() > KeptLevels) {
+        // The CPU copies go with the last sprite reference; the GPU copies follow their textures.
+        const auto old = static_cast<std::size_t>(decoded.front());
+        decoded.erase(decoded.begin());
+        LevelPictures[old] = {};
+        madeHere[old] = false;
+    }
 }
 
 Quillory::Base::LevelPicture LevelPictureCollection::GetLevelPicture(int level) {
@@ -25,14 +40,15 @@ Quillory::Base::LevelPicture LevelPictureCollection::GetLevelPicture(int level) 
     }
     const auto index = static_cast<std::size_t>(level);
     if (IsDeferred(level)) {
-        // Taken out first: a picture that fails is reported once, not on every request.
-        const Decoder decode = std::move(decoders[index]);
-        decoders[index] = nullptr;
         try {
-            LevelPictures[index] = decode();
+            LevelPictures[index] = decoders[index]();
+            madeHere[index] = true;
         } catch (const std::exception& e) {
+            // Dropped: a picture that fails is reported once, not on every request.
+            decoders[index] = nullptr;
             Extend::Error(std::string(e.what()) + "; the level is shown without its pictures");
         }
     }
+    if (index < madeHere.size() && madeHere[index]) Keep(level);
     return LevelPictures[index];
 }

@@ -5,11 +5,15 @@
 #include "content/base/LevelPicture.h"
 
 // The pictures of every catalogue level, indexed from 0. The loader adds levels deferred: decoding every
-// picture up front would hold up the start, so each level's are made when it is first asked for.
+// picture up front would hold up the start and hold every level in memory, so a level's pictures are made
+// when it is asked for, and only the last KeptLevels levels asked for stay decoded (the one playing and the
+// one after it); an older one is let go and decoded again if it is asked for again.
 class LevelPictureCollection {
 public:
     // Makes one level's pictures; throws std::exception, naming the file, when it cannot.
     using Decoder = std::function<Quillory::Base::LevelPicture()>;
+
+    static constexpr std::size_t KeptLevels = 2;
 
     std::vector<Quillory::Base::LevelPicture> LevelPictures;
 
@@ -19,9 +23,16 @@ public:
     [[nodiscard]] bool IsDeferred(int level) const;
 
     // The entry at `level`, or the empty LevelPicture (with an error line) when there is none. A deferred
-    // entry is made once and kept; when that fails, the error is logged and the entry stays empty.
+    // entry is made on request; when that fails, the error is logged once and the entry stays empty.
     [[nodiscard]] Quillory::Base::LevelPicture GetLevelPicture(int level);
+    // The levels whose pictures are decoded now, most recently asked for last.
+    [[nodiscard]] const std::vector<int>& DecodedLevels() const { return decoded; }
 
 private:
-    std::vector<Decoder> decoders;  // by level; empty where the entry is already made
+    void Keep(int level);
+
+    std::vector<Decoder>
+        decoders;                // by level; empty where there is nothing to decode (given made, or failed)
+    std::vector<bool> madeHere;  // by level: decoded from its decoder, so it can be let go again
+    std::vector<int> decoded;    // deferred levels holding their pictures, oldest first
 };

@@ -253,6 +253,13 @@ void Autoplay::Step(float dt) {
             return;
         }
         case Phase::Pressing:
+            // A pen gliding home may pass over the one aimed at and take the press: let go and try again.
+            if (const Pen* pen = PenAt(current.pen); !pen || pen->penState != PenState::Moving) {
+                ctx.input.PointerUp(from);
+                phase = Phase::Idle;
+                wait = 0.5f;
+                return;
+            }
             phase = Phase::Dragging;
             clock = 0;
             return;

@@ -2,6 +2,7 @@
 #include <vector>
 #include <filesystem>
 
+#include "content/ColorSymbolCollection.h"
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
@@ -28,6 +29,7 @@ void OpenBag(Quillory::UI::ChoosePanel& panel);
 Quillory::UI::ChoosePanel& BuildPanelsWithBag(engine::Context& ctx, engine::GameObject& canvas,
                                               const Quillory::Mono::ItemCatalogue& items,
                                               const std::filesystem::path& assetDir,
-                                              const std::vector<engine::Handle<Quillory::UI::UIPanel>>& morePanels = {});
+                                              const std::vector<engine::Handle<Quillory::UI::UIPanel>>& morePanels = {},
+                                              ColorSymbolCollection* symbols = nullptr);
 
 }  // namespace quillory

@@ -7,6 +7,7 @@
 #include "app/game/BagPanel.h"
 #include "app/game/GameScene.h"
 #include "app/game/report/ItemSection.h"
+#include "app/game/report/SaleSection.h"
 #include "app/game/report/SettingsSection.h"
 #include "app/game/report/StateReport.h"
 #include "app/game/ui/DeskPanels.h"
@@ -49,12 +50,14 @@ bool BuildGame(engine::Context& context, const Options& options) {
             options.drawMode == "onebyone" ? DrawMode::DrawOneByOne : DrawMode::DrawTogether;
     std::vector<engine::Handle<Quillory::UI::UIPanel>> salePanels;
     if (running.scene->sale) salePanels.emplace_back(running.scene->sale->sellPanel);
-    (void)BuildPanelsWithBag(context, *running.scene->canvas, *running.scene->items, QUILLORY_ASSET_DIR, salePanels);
+    (void)BuildPanelsWithBag(context, *running.scene->canvas, *running.scene->items, QUILLORY_ASSET_DIR, salePanels,
+                             &running.scene->content->symbols);
     if (running.scene->sale)
         if (auto* play = Quillory::Manager::UIManager::Instance().GetPanel<Quillory::UI::PlayPanel>())
             ConnectSale(context, *running.scene->sale, *play);
     AddGameSections(StateReport::Of(context), context);
     AddItemSection(StateReport::Of(context), context);
+    if (running.scene->sale) AddSaleSection(StateReport::Of(context), context);
     engine::GameObject& tools = context.scene.CreateObject("[Tools]");
     tools.AddComponent<GAInitializer>();
     // Our data folder stands where the project folder would, so the captures land beside the saves.

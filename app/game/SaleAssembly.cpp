@@ -62,16 +62,16 @@ Quillory::UI::SellPanel& BuildSellPanel(engine::Scene& scene, engine::GameObject
     engine::Button& decline = PillButton(scene, "Decline", panel.transform(), {0.5f, 0}, {-250, 190},
                                          {400, 150}, {0.88f, 0.32f, 0.32f, 1}, "DECLINE");
 
-    // The offers box at the top, under the wallet's row.
+    // The offers box at the top, under the wallet's row and beside the goal preview.
     engine::GameObject& boxPlace =
-        UiNode(scene, "OffersBoxPlace", panel.transform(), {0.5f, 1}, {0, 0}, {0, -290});
+        UiNode(scene, "OffersBoxPlace", panel.transform(), {0.5f, 1}, {0, 0}, {190, -290});
     engine::GameObject& box =
-        UiNode(scene, "OffersBox", boxPlace.transform(), {0.5f, 0.5f}, {700, 120}, {0, 0});
+        UiNode(scene, "OffersBox", boxPlace.transform(), {0.5f, 0.5f}, {660, 110}, {0, 0});
     auto& boxImage = box.AddComponent<engine::Image>();
-    boxImage.sprite = RoundedRectSprite(700, 120, 56);
+    boxImage.sprite = RoundedRectSprite(660, 110, 52);
     boxImage.color = {0.16f, 0.12f, 0.20f, 0.78f};
     boxImage.raycastTarget = false;
-    engine::Text& offers = Label(scene, "AuctionTimeUI", box.transform(), "", 58, {1.0f, 0.86f, 0.35f, 1});
+    engine::Text& offers = Label(scene, "AuctionTimeUI", box.transform(), "", 50, {1.0f, 0.86f, 0.35f, 1});
 
     // The price bubble, placed over the buyer each offer.
     engine::GameObject& bubble =

@@ -14,12 +14,13 @@ LevelArt LadybugLevel() {
 
     const Vec2 centre{0.1, -0.25};
     Layer head{"DarkBlue", {Circle(centre + Vec2{0, 1.8}, 0.88)}};
-    head.details.push_back({Curve({{-0.3, 2.15}, {-0.6, 2.5}, {-0.95, 2.65}}), Detail::Style::Line, 6});
-    head.details.push_back({Curve({{0.5, 2.15}, {0.8, 2.5}, {1.15, 2.65}}), Detail::Style::Line, 6});
+    head.details.push_back({Curve({{-0.15, 2.36}, {-0.55, 2.55}, {-0.95, 2.65}}), Detail::Style::Line, 6});
+    head.details.push_back({Curve({{0.35, 2.36}, {0.75, 2.55}, {1.15, 2.65}}), Detail::Style::Line, 6});
     head.details.push_back({Circle({-0.97, 2.66}, 0.09), Detail::Style::Dot});
     head.details.push_back({Circle({1.17, 2.66}, 0.09), Detail::Style::Dot});
-    head.details.push_back({Circle({-0.3, 2.05}, 0.1), Detail::Style::Paper, 5});
-    head.details.push_back({Circle({0.5, 2.05}, 0.1), Detail::Style::Paper, 5});
+    // Bright eyes as highlights, so the small head stays one open area for the pen.
+    head.gloss.push_back({Circle({-0.3, 2.05}, 0.11), 0.95, 0});
+    head.gloss.push_back({Circle({0.5, 2.05}, 0.11), 0.95, 0});
     level.layers.push_back(head);
 
     const PathFn shell = Ellipse(centre, 1.5, 1.65);

@@ -109,6 +109,22 @@ void ButtonSound(cairo_t* cr, int w, int h) {
     });
 }
 
+void ButtonSymbols(cairo_t* cr, int w, int h) {
+    RoundButton(cr, w, h);
+    const double cx = w / 2.0, cy = (h - Lip) / 2.0, s = w * 0.1;
+    Icon(cr, [&] {
+        // A triangle on top, a dot and a square under it.
+        cairo_new_sub_path(cr);
+        cairo_move_to(cr, cx, cy - 2.5 * s);
+        cairo_line_to(cr, cx + 1.25 * s, cy - 0.35 * s);
+        cairo_line_to(cr, cx - 1.25 * s, cy - 0.35 * s);
+        cairo_close_path(cr);
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, cx - 1.3 * s, cy + 1.35 * s, 1.05 * s, 0, 2 * M_PI);
+        cairo_rectangle(cr, cx + 0.35 * s, cy + 0.35 * s, 2.0 * s, 2.0 * s);
+    });
+}
+
 void OffMarker(cairo_t* cr, int w, int h) {
     // A bar across the icon from top left to bottom right, white-edged so it reads on the blue.
     const double m = w * 0.22;

@@ -8,6 +8,8 @@ namespace uiart {
 void ButtonGear(cairo_t* cr, int w, int h);
 void ButtonVibrate(cairo_t* cr, int w, int h);
 void ButtonSound(cairo_t* cr, int w, int h);
+// The colour-blind symbols switch: three shapes, as the pens wear them.
+void ButtonSymbols(cairo_t* cr, int w, int h);
 void OffMarker(cairo_t* cr, int w, int h);
 
 }  // namespace uiart

@@ -193,6 +193,7 @@ const SpriteArt Sprites[] = {
     {"button_gear", 150, 150, {0, 0, 0, 0}, ButtonGear},
     {"button_vibrate", 150, 150, {0, 0, 0, 0}, ButtonVibrate},
     {"button_sound", 150, 150, {0, 0, 0, 0}, ButtonSound},
+    {"button_symbols", 150, 150, {0, 0, 0, 0}, ButtonSymbols},
     {"off_marker", 150, 150, {0, 0, 0, 0}, OffMarker},
 };
 

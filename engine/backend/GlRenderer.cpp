@@ -8,10 +8,13 @@
 #include "engine/backend/GlResources.h"
 #include "engine/backend/plan/Billboards.h"
 #include "engine/backend/plan/FramePlan.h"
+#include "engine/backend/plan/MeshLook.h"
+#include "engine/backend/plan/PictureKey.h"
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/effects/ParticleEffect.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 
@@ -22,32 +25,13 @@ namespace {
 // The key light: from above, a little from the left and from the viewer's side.
 const glm::vec3 KeyLightDirection = glm::normalize(glm::vec3(0.45f, -0.8f, 0.4f));
 
-// The main colour and texture as the unlit shaders read them: the renderer's block over its material,
-// "_Color" before "_BaseColor" and "_MainTex" before "_BaseMap", white when neither is set.
-Color MainColor(const MeshRenderer& renderer) {
-    static const int color = PropertyToID("_Color"), baseColor = PropertyToID("_BaseColor");
-    const PropertySheet& block = renderer.PropertyBlock();
-    for (int id : {color, baseColor})
-        if (block.Has(id)) return block.GetColor(id);
-    return renderer.SharedMaterial() ? renderer.SharedMaterial()->MainColor() : Color::White();
-}
-
-TexturePtr MainTexture(const MeshRenderer& renderer) {
-    static const int mainTex = PropertyToID("_MainTex"), baseMap = PropertyToID("_BaseMap");
-    const PropertySheet& block = renderer.PropertyBlock();
-    for (int id : {mainTex, baseMap})
-        if (block.Has(id)) return block.GetTexture(id);
-    if (const Material* material = renderer.SharedMaterial().get())
-        for (int id : {mainTex, baseMap})
-            if (material->Has(id)) return material->GetTexture(id);
-    return nullptr;
-}
-
 }  // namespace
 
 struct GlRenderer::Impl {
     GlResources gl;
     FramePlan plan;  // kept: planning reuses its room
+    std::uint64_t lastKey = 0;
+    bool drewOnce = false;
     std::vector<glm::vec3> linePoints;
     std::vector<glm::vec2> lineUvs;
     std::vector<StreamVertex> vertices;
@@ -164,11 +148,21 @@ const RenderStats& GlRenderer::LastFrame() const {
     return impl->gl.stats;
 }
 
-void GlRenderer::Render(Context& context, const Viewport& view, int drawableWidth, int drawableHeight) {
+bool GlRenderer::Render(Context& context, const Viewport& view, int drawableWidth, int drawableHeight,
+                        bool onlyIfChanged) {
     GlResources& gl = impl->gl;
-    gl.stats = {};
     FramePlan& plan = impl->plan;
     PlanFrame(context.scene, plan);
+    // The canvases are laid over this view before their elements are read.
+    for (Canvas* canvas : plan.canvases) canvas->Apply(Screen{view.width, view.height});
+    const std::uint64_t key =
+        PictureKey(plan, Screen{view.width, view.height}) ^ (static_cast<std::uint64_t>(view.x) << 48) ^
+        (static_cast<std::uint64_t>(view.y) << 32) ^ (static_cast<std::uint64_t>(drawableWidth) << 16) ^
+        static_cast<std::uint64_t>(drawableHeight);
+    if (onlyIfChanged && impl->drewOnce && key == impl->lastKey) return false;
+    impl->lastKey = key;
+    impl->drewOnce = true;
+    gl.stats = {};
 
     // Clears obey the masks: open them all, whatever the last pass left.
     glDepthMask(GL_TRUE);
@@ -193,6 +187,7 @@ void GlRenderer::Render(Context& context, const Viewport& view, int drawableWidt
 
     gl.textures.DropDead();
     gl.meshes.DropDead();
+    return true;
 }
 
 Texture GlRenderer::ReadPixels(const Viewport& view) const {

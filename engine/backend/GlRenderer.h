@@ -29,8 +29,11 @@ public:
     // The font for UI texts; false (logged) when it cannot be opened: texts are then not drawn.
     bool SetFont(const std::string& path, Log& log);
 
-    // One frame of `context`'s live scene into `view` of a drawable of the given size.
-    void Render(Context& context, const Viewport& view, int drawableWidth, int drawableHeight);
+    // One frame of `context`'s live scene into `view` of a drawable of the given size. With
+    // `onlyIfChanged`, a frame that would look exactly like the last one drawn is not drawn: false then,
+    // and the caller keeps showing what it presented last.
+    bool Render(Context& context, const Viewport& view, int drawableWidth, int drawableHeight,
+                bool onlyIfChanged = false);
     // What the last Render cost.
     [[nodiscard]] const RenderStats& LastFrame() const;
 

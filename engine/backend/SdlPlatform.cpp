@@ -164,6 +164,12 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Open(const WindowOptions& options, Pre
     return platform;
 }
 
+void SdlPlatform::HideForExit() {
+    if (!window || !window->window) return;
+    RememberSize(true);
+    SDL_HideWindow(window->window);
+}
+
 SdlPlatform::~SdlPlatform() {
     if (window && window->window) RememberSize(true);
 }
@@ -222,9 +228,11 @@ bool SdlPlatform::PumpEvents(Input& input) {
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
                         Resized();
                         redraw = true;
+                        exposed = true;
                         break;
                     case SDL_WINDOWEVENT_EXPOSED:
                         redraw = true;
+                        exposed = true;
                         break;
                     case SDL_WINDOWEVENT_MINIMIZED:
                     case SDL_WINDOWEVENT_HIDDEN:
@@ -234,6 +242,7 @@ bool SdlPlatform::PumpEvents(Input& input) {
                     case SDL_WINDOWEVENT_MAXIMIZED:
                     case SDL_WINDOWEVENT_SHOWN:
                         minimised = false;
+                        exposed = true;
                         break;
                     case SDL_WINDOWEVENT_FOCUS_LOST:
                         unfocused = true;

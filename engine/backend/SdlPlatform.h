@@ -52,12 +52,21 @@ public:
     [[nodiscard]] bool TakeRedraw();
     // Sleeps until an event comes or `timeoutMs` pass.
     void WaitForEvents(int timeoutMs);
+    // Whether the window's content was lost (uncovered, resized, restored) since the last call: the picture
+    // must be drawn again even if nothing in the game changed.
+    [[nodiscard]] bool TakeExposed() {
+        const bool was = exposed;
+        exposed = false;
+        return was;
+    }
 
     [[nodiscard]] Viewport View() const { return view; }
     [[nodiscard]] Screen ViewScreen() const { return {view.width, view.height}; }
     [[nodiscard]] glm::ivec2 DrawableSize() const { return drawable; }
     [[nodiscard]] bool Vsync() const { return vsync; }
     void Present();
+    // Saves the window size and takes the window off the screen at once, before a fast exit.
+    void HideForExit();
 
     // SDL's per-user data folder for an application, "" when it cannot tell.
     [[nodiscard]] static std::string PrefPath(const char* organisation, const char* application);
@@ -79,6 +88,7 @@ private:
     glm::ivec2 windowSize{0};
     PointerRouter pointer;
     bool minimised = false;
+    bool exposed = true;  // nothing shown yet
     bool unfocused = false;
     bool vsync = false;
     bool redraw = false;

@@ -9,12 +9,7 @@
 namespace engine {
 
 BendDeformer::BendDeformer(const BendDeformer& other)
-    : ComponentOf<BendDeformer>(other),
-      angle(other.angle),
-      axis(other.axis),
-      extent(other.extent),
-      top(other.top),
-      bottom(other.bottom) {}
+    : ComponentOf<BendDeformer>(other), BendSettings(other.Settings()) {}
 
 void BendDeformer::SetTop(float value) {
     top = value;
@@ -26,7 +21,9 @@ void BendDeformer::SetBottom(float value) {
     Bend();
 }
 
-void BendDeformer::Refresh() { Bend(); }
+void BendDeformer::Refresh() {
+    Bend();
+}
 
 void BendDeformer::OnCreate() {
     auto* filter = GetComponent<MeshFilter>();

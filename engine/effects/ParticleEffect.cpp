@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-
 #include <glm/gtc/constants.hpp>
 
 #include "engine/core/Context.h"
@@ -12,20 +11,11 @@
 namespace engine {
 
 ParticleEffect::ParticleEffect(const ParticleEffect& other)
-    : ComponentOf<ParticleEffect>(other),
-      capacity(other.capacity),
-      duration(other.duration),
-      looping(other.looping),
-      rate(other.rate),
-      burst(other.burst),
-      lifetime(other.lifetime),
-      startSpeed(other.startSpeed),
-      size(other.size),
-      spread(other.spread),
-      gravity(other.gravity),
-      colors(other.colors) {}
+    : ComponentOf<ParticleEffect>(other), ParticleSettings(other.Settings()) {}
 
-void ParticleEffect::OnCreate() { EffectsSystem::For(Context::Current()).Add(*this); }
+void ParticleEffect::OnCreate() {
+    EffectsSystem::For(Context::Current()).Add(*this);
+}
 
 void ParticleEffect::OnDestroy() {
     if (Context::HasCurrent() && Context::Current().HasService<EffectsSystem>())
@@ -50,7 +40,9 @@ void ParticleEffect::Stop() {
     burstDue = false;
 }
 
-void ParticleEffect::Clear() { count = 0; }
+void ParticleEffect::Clear() {
+    count = 0;
+}
 
 void ParticleEffect::Simulate(float dt) {
     // Move and age what is in the air; the dead swap with the last live one.

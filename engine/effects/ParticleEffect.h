@@ -1,8 +1,7 @@
 #pragma once
+#include <glm/glm.hpp>
 #include <span>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
@@ -19,26 +18,35 @@ struct Particle {
     float lifetime = 0;
 };
 
+// What a particle effect is authored with. Kept in one struct so a copy takes every setting, new ones too.
+struct ParticleSettings {
+    int capacity = 64;      // most particles alive at once; later ones are dropped
+    float duration = 1.0f;  // seconds of emission per play, unless looping
+    bool looping = false;
+    float rate = 0.0f;        // particles per second while emitting
+    int burst = 0;            // particles at once when played
+    float lifetime = 1.0f;    // seconds
+    float startSpeed = 2.0f;  // world units per second
+    float size = 0.1f;        // world units
+    float spread = 30.0f;     // half-angle of the emission cone, degrees around local up
+    glm::vec3 gravity{0.0f, -9.81f, 0.0f};
+    std::vector<Color> colors{Color::White()};  // each particle takes one of these at random
+
+    friend bool operator==(const ParticleSettings&, const ParticleSettings&) = default;
+};
+
 // A small particle emitter: a burst when played, then a steady rate, from the object's position into a cone
 // around its up direction, pulled by gravity. Particles live in a fixed-capacity array (allocated once,
 // when first played) and are readable by the renderer. Stepped in FramePhase::Effects while the object is
 // active; random numbers come from the context's source.
-class ParticleEffect final : public ComponentOf<ParticleEffect> {
+// The settings are its own fields (effect.rate, effect.colors, ...).
+class ParticleEffect final : public ComponentOf<ParticleEffect>, public ParticleSettings {
 public:
     ParticleEffect() = default;
     ParticleEffect(const ParticleEffect& other);  // the settings, not the live particles
 
-    int capacity = 64;             // most particles alive at once; later ones are dropped
-    float duration = 1.0f;         // seconds of emission per play, unless looping
-    bool looping = false;
-    float rate = 0.0f;             // particles per second while emitting
-    int burst = 0;                 // particles at once when played
-    float lifetime = 1.0f;         // seconds
-    float startSpeed = 2.0f;       // world units per second
-    float size = 0.1f;             // world units
-    float spread = 30.0f;          // half-angle of the emission cone, degrees around local up
-    glm::vec3 gravity{0.0f, -9.81f, 0.0f};
-    std::vector<Color> colors{Color::White()};  // each particle takes one of these at random
+    [[nodiscard]] ParticleSettings& Settings() { return *this; }
+    [[nodiscard]] const ParticleSettings& Settings() const { return *this; }
 
     void Play();   // starts emitting; does nothing while already playing
     void Stop();   // stops emitting; particles in the air live out their lifetime

@@ -37,57 +37,52 @@ int Luma(const std::uint8_t* px) {
 void PaintableTexture::FindLines() {
     const std::uint8_t* px = original->Data();
     const std::size_t count = static_cast<std::size_t>(original->Width()) * original->Height();
-    int paper = 0, ink = 255;
+    int paperLuma = -1, ink = 255;
     for (std::size_t i = 0; i < count; ++i) {
         const int l = Luma(px + i * 4);
-        paper = std::max(paper, l);
+        if (l > paperLuma) {
+            paperLuma = l;
+            paper = {px[i * 4], px[i * 4 + 1], px[i * 4 + 2], px[i * 4 + 3]};
+        }
         ink = std::min(ink, l);
     }
-    if (paper - ink < 16) return;
-    lines.assign(count, 0);
-    tones.assign(count, Color32{});
-    for (std::size_t i = 0; i < count; ++i) {
-        const std::uint8_t* texel = px + i * 4;
-        const int depth = std::min(255, (paper - Luma(texel)) * 255 / (paper - ink));
-        lines[i] = static_cast<std::uint8_t>(depth);
-        if (depth > 0) {
-            // The line's own colour: the texel with the paper it was blended with taken back out.
-            const auto unmix = [&](int c) {
-                return static_cast<std::uint8_t>(std::clamp(paper + (c - paper) * 255 / depth, 0, 255));
-            };
-            tones[i] = {unmix(texel[0]), unmix(texel[1]), unmix(texel[2]), 255};
-        }
-    }
+    if (paperLuma - ink < 16) return;
+    paperDepth = paperLuma;
+    inkRange = paperLuma - ink;
     layer = std::make_shared<Texture>(original->Width(), original->Height());
     layer->CopyFrom(*original);
 }
 
+// A texel of line work covers the paint by how far it is from paper towards ink. Mixing the paint with the
+// line's own tone (the texel with its paper taken back out) by that cover comes to the picture's texel plus
+// what the paint changed from paper, scaled by what the line leaves uncovered.
 void PaintableTexture::Show(const IntRect& rect) {
-    if (!layer || !current) return;
+    if (!layer || !current || !original) return;
     const IntRect area = rect.Intersect({0, 0, current->Width(), current->Height()});
     if (area.Empty()) return;
     const int width = current->Width();
     const std::uint8_t* from = layer->Data();
+    const std::uint8_t* lines = original->Data();
     std::uint8_t* to = current->Data();
+    const int paperRgba[4] = {paper.r, paper.g, paper.b, paper.a};
     for (int y = area.y; y < area.y + area.h; ++y) {
         const std::size_t row = static_cast<std::size_t>(y) * width;
         for (int x = area.x; x < area.x + area.w; ++x) {
-            const std::size_t i = row + x;
-            const std::uint8_t* paint = from + i * 4;
-            std::uint8_t* shown = to + i * 4;
-            const int cover = lines[i];
-            if (cover == 0) {
+            const std::size_t i = (row + x) * 4;
+            const std::uint8_t* paint = from + i;
+            const std::uint8_t* line = lines + i;
+            std::uint8_t* shown = to + i;
+            const int depth = paperDepth - Luma(line);
+            if (depth <= 0) {
                 std::memcpy(shown, paint, 4);
                 continue;
             }
-            const Color32 tone = tones[i];
-            const auto mix = [&](int p, int t) {
-                return static_cast<std::uint8_t>((p * (255 - cover) + t * cover + 127) / 255);
-            };
-            shown[0] = mix(paint[0], tone.r);
-            shown[1] = mix(paint[1], tone.g);
-            shown[2] = mix(paint[2], tone.b);
-            shown[3] = mix(paint[3], 255);
+            const int open = 255 - std::min(255, depth * 255 / inkRange);
+            for (int c = 0; c < 4; ++c) {
+                const int change = (paint[c] - paperRgba[c]) * open;
+                const int value = line[c] + (change >= 0 ? change + 127 : change - 127) / 255;
+                shown[c] = static_cast<std::uint8_t>(std::clamp(value, 0, 255));
+            }
         }
     }
     current->MarkDirty(area);

@@ -2,7 +2,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
@@ -43,9 +42,9 @@ private:
 
     TexturePtr current;
     TexturePtr original;
-    TexturePtr layer;                 // null while no line work is kept
-    std::vector<std::uint8_t> lines;  // per texel: how much of the line tone shows over the paint, 0..255
-    std::vector<Color32> tones;       // per texel: the line's own colour
+    TexturePtr layer;                  // null while no line work is kept
+    Color32 paper;                     // the picture's lightest texel
+    int paperDepth = 0, inkRange = 1;  // the paper's luma, and how far below it the darkest line lies
 };
 
 }  // namespace engine

@@ -36,7 +36,7 @@ MsgDeletege& MsgDeletege::operator-=(const MsgDeletege& other) {
 }
 
 void MsgDeletege::operator()(const Msg& msg) const {
-    for (const Entry& entry : entries) entry.call(msg);
+    for (const Entry& entry : entries) (*entry.call)(msg);
 }
 
 void MessageManager::RegisterListener(int type, MsgDeletege handle) {
@@ -57,9 +57,19 @@ void MessageManager::SendMsg(int type, std::any data) {
     const Msg msg(type, std::move(data));
     if (found->second.Empty()) return;
     // A listener may subscribe, unsubscribe or clear while we deliver: deliver to the list as it was.
-    const MsgDeletege listeners = found->second;
+    if (depth == delivering.size()) delivering.emplace_back();
+    auto& listeners = delivering[depth];
+    for (const auto& entry : found->second.entries) listeners.push_back(entry.call);
+    struct Level {
+        std::size_t& depth;
+        std::vector<std::shared_ptr<const MsgDeletege::Call>>& list;
+        ~Level() {
+            list.clear();
+            --depth;
+        }
+    } level{++depth, listeners};
     try {
-        listeners(msg);
+        for (const auto& call : listeners) (*call)(msg);
     } catch (const std::exception& error) {
         ReportFailure(type, error.what(), Util::Tools::ExceptionText(error));
     } catch (...) {

@@ -4,8 +4,10 @@
 #include <concepts>
 #include <cstdint>
 #include <cstring>
+#include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -48,7 +50,7 @@ public:
             requires(!std::same_as<std::remove_cvref_t<F>, MsgDeletege> && std::invocable<F&, const Msg&>)
         MsgDeletege(F&& listener) {
             std::function<void(const Msg&)> call(std::forward<F>(listener));
-            if (call) entries.push_back({Identity{nullptr, NextToken(), {}}, std::move(call)});
+            if (call) entries.push_back({Identity{nullptr, NextToken(), {}}, std::make_shared<const Call>(std::move(call))});
         }
 
         // `Owner` may be a base of C, for a method that C inherits.
@@ -60,7 +62,8 @@ public:
             Identity id{target, 0, {}};
             static_assert(sizeof(method) <= sizeof(id.method));
             std::memcpy(id.method.data(), &method, sizeof(method));
-            bound.entries.push_back({id, [target, method](const Msg& msg) { (target->*method)(msg); }});
+            bound.entries.push_back(
+                {id, std::make_shared<const Call>([target, method](const Msg& msg) { (target->*method)(msg); })});
             return bound;
         }
 
@@ -82,13 +85,16 @@ public:
             std::array<unsigned char, 2 * sizeof(void*)> method;
             bool operator==(const Identity&) const = default;
         };
+        // Shared, so a delivery can hold on to the listeners it started with without copying them.
+        using Call = std::function<void(const Msg&)>;
         struct Entry {
             Identity id;
-            std::function<void(const Msg&)> call;
+            std::shared_ptr<const Call> call;
         };
         static std::uint64_t NextToken();
 
         std::vector<Entry> entries;
+        friend class MessageManager;
     };
 
     // Appends `handle` to the listeners of `type`; an empty handle is ignored.
@@ -109,6 +115,10 @@ private:
     void ReportFailure(int type, const std::string& message, const std::string& fullText);
 
     std::map<int, MsgDeletege> MsgMap;
+    // The listener lists being delivered, one per nesting level of SendMsg, kept for reuse so that sending
+    // allocates nothing once warm. A deque, so a nested send never moves an outer level's list.
+    std::deque<std::vector<std::shared_ptr<const MsgDeletege::Call>>> delivering;
+    std::size_t depth = 0;
 };
 
 }  // namespace QUARN::Message

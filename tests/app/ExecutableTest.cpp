@@ -237,11 +237,30 @@ TEST_P(AutoplayRun, PlaysThreeLevelsThroughTheFinishPanel) {
 
 INSTANTIATE_TEST_SUITE_P(DrawModes, AutoplayRun, ::testing::Values("together", "onebyone"));
 
+class ShippedLevelsAutoplay : public Executable, public ::testing::WithParamInterface<const char*> {};
+
+// From a fresh data folder, autoplay goes through every shipped level in playing order, each to a full score.
+TEST_P(ShippedLevelsAutoplay, ScoresEveryLevelFullInOrder) {
+    std::ifstream catalogue(fs::path(QUILLORY_SOURCE_DIR) / "assets" / "levels" / "catalogue.json");
+    const std::string text((std::istreambuf_iterator<char>(catalogue)), std::istreambuf_iterator<char>());
+    const auto levels = static_cast<int>(std::count(text.begin(), text.end(), '.'));  // one ".json" each
+    ASSERT_GE(levels, 30);
+    const Outcome run = Launch("--headless --autoplay-levels " + std::to_string(levels) + " --draw-mode " +
+                               GetParam() + " --frames 400000");
+    ASSERT_EQ(run.status, 0) << run.err;
+    for (int level = 1; level <= levels; ++level)
+        EXPECT_NE(run.out.find("level " + std::to_string(level) + " score 1.00\n"), std::string::npos)
+            << "level " << level << "\n" << run.out;
+    EXPECT_EQ(run.out.find("level " + std::to_string(levels + 1) + " score"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(DrawModes, ShippedLevelsAutoplay, ::testing::Values("together", "onebyone"));
+
 TEST_F(Executable, AutoplayHeadlessPrintsAScorePerDrawingWithMistakes) {
     const Outcome run =
         Launch("--headless --autoplay-mistakes 1 --autoplay-levels 2 --level 2 --frames 20000");
     ASSERT_EQ(run.status, 0) << run.err;
-    // Level 2 has three paths: one pen goes wrong first and is displaced, so the drawing still ends right.
+    // One pen goes wrong first and is displaced, so the drawing still ends right.
     EXPECT_NE(run.out.find("level 2 score"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("level 3 score"), std::string::npos) << run.out;
 }
@@ -422,7 +441,9 @@ TEST_F(Executable, NoSoundDeviceRunsSilentAndSaysSoOnce) {
 }
 
 TEST_F(Executable, AutoplaySellsFiveItemsAndTheWalletAddsUp) {
-    const Outcome run = Launch("--headless --autoplay --autoplay-levels 5 --frames 60000");
+    const fs::path report = folder / "report.json";
+    const Outcome run =
+        Launch("--headless --autoplay --autoplay-levels 5 --frames 60000 --report '" + report.string() + "'");
     ASSERT_EQ(run.status, 0) << run.err;
     std::istringstream lines(run.out);
     std::string line;
@@ -443,6 +464,11 @@ TEST_F(Executable, AutoplaySellsFiveItemsAndTheWalletAddsUp) {
     const std::string prefs = Slurp(folder / "data" / "prefs.json");
     const auto money = nlohmann::json::parse(prefs)["values"]["QuilloryMoney"]["int"];
     EXPECT_EQ(money.get<int>(), lastWallet) << prefs;
+    // The report keeps every sale, the last one's wallet being the stored one.
+    const nlohmann::json sale = nlohmann::json::parse(Slurp(report))["sale"];
+    ASSERT_EQ(sale["sales"].size(), 5u) << sale.dump();
+    EXPECT_EQ(sale["sales"][4]["wallet"], lastWallet);
+    EXPECT_FALSE(sale["sellScene"].get<bool>()) << "back at the desk";
 }
 
 // The whole road of three levels: each drawing is scored, an item chosen from the bag, the sheet pasted and

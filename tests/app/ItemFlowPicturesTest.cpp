@@ -30,7 +30,7 @@ protected:
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         std::string error;
-        platform = engine::SdlPlatform::Open({540, 960, false, "item flow"}, ctx.Prefs(), error);
+        platform = engine::SdlPlatform::Open({1080, 1920, false, "item flow"}, ctx.Prefs(), error);
         if (!platform) GTEST_SKIP() << "no OpenGL 3.3 window here: " << error;
         renderer = engine::GlRenderer::Create(error);
         ASSERT_NE(renderer, nullptr) << error;

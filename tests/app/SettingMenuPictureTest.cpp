@@ -3,6 +3,7 @@
 #ifdef QUILLORY_HAS_BACKEND
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdlib>
 
 #include "app/game/Game.h"
@@ -97,6 +98,37 @@ TEST_F(SettingMenuPicture, OpenMenuShowsBothSwitchesAndTheSoundMarker) {
     EXPECT_LT(
         Share(closed, glm::ivec2(gear) - glm::ivec2(30, 180), glm::ivec2(gear) + glm::ivec2(30, -60), blue),
         0.05);
+}
+
+// The symbols switch in the menu: off on a fresh install; a press stores it on and the pens and the goal
+// preview show their symbols; a second press takes them away again.
+TEST_F(SettingMenuPicture, SymbolsSwitchPutsSymbolsOnPensAndPreview) {
+    // Pens' badges are named "Symbol", the preview's "Symbol0", "Symbol1", ...
+    const auto shown = [&](const std::string& name) {
+        int count = 0;
+        for (const engine::GameObject* o : ctx.scene.Objects()) {
+            const std::string& n = o->name;
+            const bool badge =
+                n.rfind(name, 0) == 0 &&
+                (n.size() == name.size() || std::isdigit(static_cast<unsigned char>(n[name.size()])));
+            if (badge && o->ActiveInHierarchy()) ++count;
+        }
+        return count;
+    };
+    EXPECT_EQ(ctx.Prefs().GetInt("ColorSymbols", -1), -1) << "nothing stored until the player chooses";
+    EXPECT_EQ(shown("Symbol"), 0);
+    Click(At("SettingButton"));
+    ctx.RunFrames(20);
+    Click(At("SymbolsButton"));
+    ctx.RunFrames(2);
+    EXPECT_EQ(ctx.Prefs().GetInt("ColorSymbols", -1), 1);
+    // Level 1 has two pens and two regions: a badge on each pen and one on each region of the preview.
+    EXPECT_EQ(shown("Symbol"), 4);
+    Draw("settings-symbols-on.png");
+    Click(At("SymbolsButton"));
+    ctx.RunFrames(2);
+    EXPECT_EQ(ctx.Prefs().GetInt("ColorSymbols", -1), 0);
+    EXPECT_EQ(shown("Symbol"), 0);
 }
 
 TEST_F(SettingMenuPicture, PauseCardDimsTheDeskAndSaysPaused) {

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -229,6 +230,17 @@ namespace {
 
 // A carried pen finds the first path (by index) with a point within 0.5 of the spot below it, so every
 // path needs somewhere a player can hold it that no earlier path claims.
+// Every colour a pen can have is asked for somewhere in the levels.
+TEST_F(ShippedContent, TheLevelsUseEveryPenColour) {
+    std::set<PenColor> used;
+    for (int level = 0; level < content->paths.LevelCount(); ++level)
+        for (const auto& path : *content->paths.GetPath(level)) used.insert(path.penColor);
+    for (int c = 1; c < PenColorCount; ++c)
+        EXPECT_TRUE(used.count(static_cast<PenColor>(c)))
+            << PenColorName(static_cast<PenColor>(c)) << " is never used";
+    EXPECT_FALSE(used.count(PenColor::Transparent));
+}
+
 TEST_F(ShippedContent, EveryPathHasADropSpotNoEarlierPathClaims) {
     ASSERT_TRUE(content);
     for (int level = 0; level < content->paths.LevelCount(); ++level) {

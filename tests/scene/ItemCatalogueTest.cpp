@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "content/loader/ContentError.h"
 #include "content/loader/JsonFile.h"
@@ -127,4 +130,34 @@ TEST(ItemCatalogue, ATemplateHasItsBodyFirstAndItsPoseAsTheRotationItsCopiesShow
     // The copy's points and body are its own.
     EXPECT_TRUE(copy.paperStay->IsChildOf(copy.transform()));
     EXPECT_TRUE(copy.PasteItem()->transform().IsChildOf(copy.transform()));
+}
+
+// Damaged copies of the shipped file, one value swapped for a value of another kind each time: every one is
+// either read or refused with a ContentError, and a refusal leaves no template behind.
+TEST(ItemCatalogue, RandomlyDamagedItemFilesAreReadOrRefusedCleanly) {
+    const json shipped = ReadJsonFile(QUILLORY_SOURCE_DIR "/assets/items.json");
+    std::vector<json::json_pointer> paths;
+    const json flat = shipped.flatten();
+    for (auto it = flat.begin(); it != flat.end(); ++it) paths.emplace_back(it.key());
+    const json replacements[] = {json(),        json(-1),       json(0),    json(1e30),         json("x"),
+                                 json::array(), json::object(), json(true), json::array({1, 2})};
+    std::mt19937 random(7);
+    int refused = 0;
+    for (int round = 0; round < 300; ++round) {
+        engine::Context ctx;
+        json doc = shipped;
+        for (int k = 0; k < 3; ++k) {
+            const auto& path = paths[random() % paths.size()];
+            doc[path] = replacements[random() % std::size(replacements)];
+        }
+        const std::size_t before = ctx.templates.Objects().size();
+        try {
+            (void)BuildItemCatalogue(doc, "items.json", ctx.templates);
+        } catch (const ContentError&) {
+            ++refused;
+            ctx.templates.Flush(0);
+            EXPECT_EQ(ctx.templates.Objects().size(), before);
+        }
+    }
+    EXPECT_GT(refused, 100);
 }

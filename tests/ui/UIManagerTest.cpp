@@ -77,7 +77,7 @@ TEST_F(UIManagerTest, ASecondManagerWakesNothingSoNoPanelHearsAMessageTwice) {
     const engine::Handle<UIManager> second(&Manager({a, Panel("b")}));
     EXPECT_EQ(&UIManager::Instance(), &first);
     ctx.RunFrames(1);
-    EXPECT_FALSE(second) << "destroyed, and gone at the end of the frame";
+    EXPECT_FALSE(second) << "the second manager's object is gone";
     QUARN::Message::MessageManager::Instance().SendMsg(1);
     EXPECT_EQ(notes, (std::vector<std::string>{"a wakes", "a hears"}));
 }

@@ -3,13 +3,16 @@
 #include "app/game/ui/PanelLayouts.h"
 #include "app/game/ui/SettingPanelLayout.h"
 #include "engine/audio/Audio.h"
+#include "play/ColorSymbolSwitch.h"
+#include "ui/PreviewSymbols.h"
 #include "ui/UIManager.h"
 
 namespace quillory {
 
 void BuildDeskPanels(engine::Context& ctx, engine::GameObject& canvas, const std::filesystem::path& assetDir,
                      const std::function<void()>& onNext,
-                     const std::vector<engine::Handle<Quillory::UI::UIPanel>>& morePanels) {
+                     const std::vector<engine::Handle<Quillory::UI::UIPanel>>& morePanels,
+                     ColorSymbolCollection* symbols) {
     const UiSprites sprites = UiSprites::Load(assetDir / "ui", ctx.log);
     UiBuilder ui(ctx.scene, sprites);
     Quillory::UI::PlayPanel& play = LayPlayPanel(ui, canvas.transform());
@@ -18,8 +21,17 @@ void BuildDeskPanels(engine::Context& ctx, engine::GameObject& canvas, const std
     AddMenuToggle(
         ui, settings, "SoundButton", "button_sound", [] { return engine::Audio::Get().SoundEnabled(); },
         [] { engine::Audio::Get().ToggleSound(); });
+    AddMenuToggle(
+        ui, settings, "SymbolsButton", "button_symbols",
+        [] { return Quillory::Manager::ColorSymbolSwitch::Enabled(); },
+        [] { Quillory::Manager::ColorSymbolSwitch::Toggle(); });
     Quillory::UI::FinishPanel& finish = LayFinishPanel(ui, canvas.transform());
     play.transitionImg = &LayTransitionCover(ui, canvas.transform());
+    if (symbols && play.colorfulPicture) {
+        auto& marks = play.colorfulPicture->gameObject().AddComponent<Quillory::UI::PreviewSymbols>();
+        marks.symbols = symbols;
+        marks.picture = play.colorfulPicture->GetComponent<engine::RectTransform>();
+    }
 
     // The panels wake in this order when the manager is created.
     std::vector<engine::Handle<Quillory::UI::UIPanel>> panels{engine::Handle<Quillory::UI::UIPanel>(&play),

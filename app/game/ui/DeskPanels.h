@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "content/ColorSymbolCollection.h"
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
 #include "ui/UIPanel.h"
@@ -11,9 +12,11 @@ namespace quillory {
 
 // Lays the panels on the desk under `canvas` (the play panel, the finish panel and the transition cover)
 // and creates the panel manager with them, which wakes them. Sprites come from `assetDir`/ui. The finish
-// panel's next buttons then call `onNext`. `morePanels` join the manager's list after the desk's own.
+// panel's next buttons then call `onNext`. `morePanels` join the manager's list after the desk's own. With
+// `symbols`, the preview marks its regions with them while the colour-blind switch is on.
 void BuildDeskPanels(engine::Context& ctx, engine::GameObject& canvas, const std::filesystem::path& assetDir,
                      const std::function<void()>& onNext,
-                     const std::vector<engine::Handle<Quillory::UI::UIPanel>>& morePanels = {});
+                     const std::vector<engine::Handle<Quillory::UI::UIPanel>>& morePanels = {},
+                     ColorSymbolCollection* symbols = nullptr);
 
 }  // namespace quillory

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <thread>
 
@@ -35,6 +36,7 @@ double SecondsSince(Clock::time_point from) {
 // What a run with a frame limit reports.
 struct RunMeter {
     long long frames = 0;
+    long long drawnFrames = 0;     // the rest showed an unchanged picture
     double drawSeconds = 0;        // Render + read-backs + present
     double firstFrameSeconds = 0;  // launch to the first frame on screen
     long long texelsAfterFirst = 0;
@@ -61,7 +63,7 @@ struct DevicesBack {
 }  // namespace
 
 int RunWindowed(engine::Context& context, const Options& options, Clock::time_point launched,
-                std::ostream& out) {
+                std::ostream& out, const std::function<void()>& atExit) {
     std::string error;
     engine::WindowOptions window;
     window.width = options.width;
@@ -118,7 +120,7 @@ int RunWindowed(engine::Context& context, const Options& options, Clock::time_po
         if (pause.Paused()) {
             // Game time stands still: no ticks, and the card says why until the player is back.
             const int wanted = pause.ByPlayer() ? 1 : 2;
-            if (pauseShown != wanted || platform->TakeRedraw()) {
+            if (pauseShown != wanted || platform->TakeRedraw() || platform->TakeExposed()) {
                 if (pauseShown == 0) engine::Audio::Get().StopLoops();
                 overlay.Show(true, pause.ByPlayer());
                 pauseShown = wanted;
@@ -141,11 +143,18 @@ int RunWindowed(engine::Context& context, const Options& options, Clock::time_po
         context.Tick(clock.Step(now()));
 
         const double drawStart = now();
-        const engine::Viewport view = draw();
+        const engine::Viewport view = platform->View();
         auto& captures = context.Service<engine::ScreenCaptureRequests>().pending;
-        for (const std::string& path : captures) WriteCapture(*renderer, view, path, context.log);
-        captures.clear();
-        platform->Present();
+        // An unchanged picture is not drawn again: the window keeps showing the last one (a phone idles
+        // cool).
+        const bool mustDraw = platform->TakeExposed() || !captures.empty();
+        if (renderer->Render(context, view, platform->DrawableSize().x, platform->DrawableSize().y,
+                             !mustDraw)) {
+            for (const std::string& path : captures) WriteCapture(*renderer, view, path, context.log);
+            captures.clear();
+            platform->Present();
+            ++meter.drawnFrames;
+        }
         meter.drawSeconds += now() - drawStart;
 
         const long long texels = renderer->LastFrame().texelsUploaded;
@@ -179,8 +188,16 @@ int RunWindowed(engine::Context& context, const Options& options, Clock::time_po
             meter.maxTexels);
         out << line;
     }
+    // Progress is saved as it changes, so nothing is left to write: the window goes at once and the
+    // process ends without unwinding the GL driver, the scene and the caches (that took over a second).
     if (options.frames > 0) out << "quillory: " << SoundSummary(engine::Audio::Get()) << "\n";
-    return 0;
+    platform->HideForExit();
+    if (atExit) atExit();
+    out.flush();
+    std::cout.flush();
+    std::cerr.flush();
+    std::fflush(nullptr);
+    std::_Exit(0);
 }
 
 }  // namespace quillory

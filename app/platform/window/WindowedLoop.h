@@ -1,5 +1,6 @@
 #pragma once
 #include <chrono>
+#include <functional>
 #include <ostream>
 
 #include "app/platform/Options.h"
@@ -12,9 +13,11 @@ namespace quillory {
 
 // Opens the window, builds the game and runs it frame by frame until the window closes (or the frames asked
 // for are done): measured, capped steps; paused while minimised or in the background; screen captures
-// written after drawing. With a frame limit, reports the frame rate on `out`. Returns the exit status: 1
-// with one line on stderr when there is no window or no OpenGL 3.3.
+// written after drawing. With a frame limit, reports the frame rate on `out`. Returns 1 with one line on
+// stderr when there is no window or no OpenGL 3.3; after a run it does not return: the window is hidden and
+// the process ends at once with status 0 (the saves are already written), right after `atExit`.
 int RunWindowed(engine::Context& context, const Options& options,
-                std::chrono::steady_clock::time_point launched, std::ostream& out);
+                std::chrono::steady_clock::time_point launched, std::ostream& out,
+                const std::function<void()>& atExit = {});
 
 }  // namespace quillory

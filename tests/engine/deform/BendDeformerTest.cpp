@@ -27,7 +27,9 @@ protected:
         deform->SetBottom(kRange);
     }
 
-    [[nodiscard]] const std::vector<glm::vec3>& Bent() const { return film->GetComponent<MeshFilter>()->mesh->vertices; }
+    [[nodiscard]] const std::vector<glm::vec3>& Bent() const {
+        return film->GetComponent<MeshFilter>()->mesh->vertices;
+    }
     [[nodiscard]] float HighestLift() const {
         float high = 0;
         for (const auto& v : Bent()) high = std::max(high, v.y);
@@ -78,7 +80,8 @@ TEST_F(BendDeformerTest, SweepingTheLimitsDownPeelsTheFilmFromItsFarEnd) {
             }
     }
     EXPECT_GT(lastLift, 2.0f);
-    EXPECT_GT(film->GetComponent<MeshFilter>()->mesh->Revision(), revision) << "the renderer must see the change";
+    EXPECT_GT(film->GetComponent<MeshFilter>()->mesh->Revision(), revision)
+        << "the renderer must see the change";
 }
 
 TEST_F(BendDeformerTest, BendingKeepsTheFilmsLength) {
@@ -87,7 +90,8 @@ TEST_F(BendDeformerTest, BendingKeepsTheFilmsLength) {
     std::vector<std::pair<std::size_t, std::size_t>> neighbours;
     for (std::size_t i = 0; i < flat.size(); ++i)
         for (std::size_t j = 0; j < flat.size(); ++j)
-            if (glm::length(flat[j] - flat[i] - glm::vec3(0, 0, 0.25f)) < 1e-4f) neighbours.emplace_back(i, j);
+            if (glm::length(flat[j] - flat[i] - glm::vec3(0, 0, 0.25f)) < 1e-4f)
+                neighbours.emplace_back(i, j);
     ASSERT_EQ(neighbours.size(), 24u * 25u);
     // Whatever the limits, they stay about that far apart: the film bends like paper, it does not stretch.
     for (const auto& [top, bottom] : {std::pair{7.0f, 0.0f}, {2.0f, -5.0f}, {-7.5f, -7.5f}, {-3.0f, -7.2f}}) {
@@ -137,3 +141,17 @@ TEST_F(BendDeformerTest, TemplateCopyBendsItsOwnMeshWithTheAuthoredLimits) {
 }
 
 }  // namespace
+
+TEST(BendDeformerCopy, TakesEverySetting) {
+    engine::Context ctx;
+    engine::GameObject& tpl = ctx.templates.CreateObject("film");
+    auto& authored = tpl.AddComponent<engine::BendDeformer>();
+    authored.angle = 90;
+    authored.axis = engine::BendDeformer::Axis::X;
+    authored.extent = 2;
+    authored.SetTop(0.5f);
+    authored.SetBottom(-0.25f);
+    const auto* copy = ctx.scene.Instantiate(tpl).GetComponent<engine::BendDeformer>();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_TRUE(copy->Settings() == authored.Settings());
+}

@@ -122,3 +122,25 @@ TEST_F(ParticleEffectTest, StorageIsTakenOnceNotPerFrame) {
 }
 
 }  // namespace
+
+// A copy takes the whole settings struct: a field set on the template reaches the copy.
+TEST(ParticleEffectCopy, TakesEverySetting) {
+    engine::Context ctx;
+    engine::GameObject& tpl = ctx.templates.CreateObject("sparks");
+    auto& authored = tpl.AddComponent<engine::ParticleEffect>();
+    authored.capacity = 7;
+    authored.duration = 3;
+    authored.looping = true;
+    authored.rate = 11;
+    authored.burst = 5;
+    authored.lifetime = 0.25f;
+    authored.startSpeed = 4;
+    authored.size = 0.3f;
+    authored.spread = 12;
+    authored.gravity = {0, -1, 0};
+    authored.colors = {engine::Color{1, 0, 0, 1}, engine::Color{0, 0, 1, 1}};
+    ASSERT_FALSE(authored.Settings() == engine::ParticleSettings{});
+    const auto* copy = ctx.scene.Instantiate(tpl).GetComponent<engine::ParticleEffect>();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_TRUE(copy->Settings() == authored.Settings());
+}

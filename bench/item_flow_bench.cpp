@@ -1,0 +1,201 @@
+// One frame of the game after the drawing, on the shipped desk with its panels and the item bag: during
+// the 7 s carry of the sheet onto the chosen item (the item's jump and turn, the sheet's rise and settle),
+// and during the tear of the film by a held press. Headless at 60 frames a second; reports the time per
+// frame of each as a share of a 16.7 ms frame and the heap allocations per frame once the pools are warm.
+//
+//   item_flow_bench                      the benchmark, then a summary line per phase
+//   item_flow_bench --trace-allocations  also the call stack of every allocation in the measured frames
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "app/game/BagPanel.h"
+#include "app/game/GameScene.h"
+#include "engine/haptics/Haptics.h"
+#include "framework/tools/SaveExtend.h"
+#include "scene/Paper.h"
+#include "scene/SceneManager.h"
+#include "support/CountingAllocator.h"
+#include "ui/ChoosePanel.h"
+
+namespace {
+
+using Quillory::Manager::SceneManager;
+
+constexpr float FrameTime = 1.0f / 60.0f;
+constexpr double FrameBudgetMs = 1000.0 / 60.0;
+
+class SilentHaptics final : public engine::HapticBackend {
+public:
+    void Impact(engine::HapticType) override {}
+    [[nodiscard]] bool SupportsContinuous() const override { return true; }
+    void StartContinuous(float, float, float) override {}
+    void StopContinuous() override {}
+};
+
+// Owns the scenery switch back to the desk, as the play panel would.
+struct Runner final : engine::ComponentOf<Runner> {};
+
+// The desk of level 1, replayed: the bag offered and a cell pressed, the carry, the paste, the tear, and back
+// to the desk, which lays the next level's sheet (the drawing itself is not part of this).
+class ItemDesk {
+public:
+    enum class Phase { Carry, Paste, Tear, Back };
+
+    ItemDesk() {
+        engine::Haptics::Get().SetBackend(std::make_shared<SilentHaptics>());
+        QUARN::Util::Tools::SaveExtend::Save<int>(1, "Level");
+        game = quillory::BuildGameScene(ctx, QUILLORY_ASSET_DIR);
+        if (!game) return;
+        bag = &quillory::BuildPanelsWithBag(ctx, *game->canvas, *game->items, QUILLORY_ASSET_DIR);
+        runner = &ctx.scene.CreateObject("runner").AddComponent<Runner>();
+        ctx.RunFrames(60);
+        // Two untimed rounds fill the pools: every cell's template has a given-back instance by then.
+        for (int round = 0; round < 2; ++round) {
+            Begin();
+            while (phase != Phase::Back) Step();
+            while (phase == Phase::Back) Step();
+        }
+        Begin();
+    }
+
+    [[nodiscard]] bool Ready() const { return game && bag && SceneManager::Instance().CurItem(); }
+
+    // Offers the bag and presses a cell; the carry starts.
+    void Begin() {
+        quillory::OpenBag(*bag);
+        bag->Grids[static_cast<std::size_t>(rounds++ % static_cast<int>(bag->Grids.size()))]
+            ->onClick.Invoke();
+        phase = Phase::Carry;
+        clock = 0;
+    }
+
+    // One frame of whatever phase the round is in, after what the player does before it.
+    void Step() {
+        Act();
+        Frame();
+    }
+
+    // What the player does between frames: press, paste, hold, let go; and the sale's stand-in.
+    void Act() {
+        Quillory::Mono::Paper* paper = SceneManager::Instance().CurPaper();
+        switch (phase) {
+            case Phase::Carry:
+                if (paper && paper->paperState == PaperState::CanMoving) {
+                    SceneManager::Instance().PaperStayToPaste();
+                    ctx.input.PointerDown({270, 500});
+                    phase = Phase::Paste;
+                }
+                break;
+            case Phase::Paste:
+                if (paper && paper->paperState == PaperState::EndMoving) phase = Phase::Tear;
+                break;
+            case Phase::Tear:
+                if (!paper || paper->paperState == PaperState::EndTearing) {
+                    ctx.input.PointerUp({270, 500});
+                    runner->StartRoutine(SceneManager::Instance().SceneTransition(false, nullptr));
+                    phase = Phase::Back;
+                    clock = 0;
+                }
+                break;
+            case Phase::Back:
+                if ((clock += FrameTime) > 0.5f) Begin();
+                break;
+        }
+    }
+
+    // One timed frame; kept out of line so a profiler can be told to look inside it alone.
+    [[gnu::noinline]] void Frame() { ctx.Tick(FrameTime); }
+
+    engine::Context ctx;
+    std::unique_ptr<quillory::GameScene> game;
+    Quillory::UI::ChoosePanel* bag = nullptr;
+    Runner* runner = nullptr;
+    Phase phase = Phase::Back;
+    float clock = 0;
+    int rounds = 0;
+};
+
+struct Totals {
+    long frames = 0;
+    long allocations = 0;
+    long framesWithAllocations = 0;
+    double seconds = 0;
+};
+Totals carry, tear;
+
+void BM_ItemFlowFrame(benchmark::State& state) {
+    ItemDesk desk;
+    if (!desk.Ready()) {
+        state.SkipWithError("the shipped desk could not be set up with an item carried");
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        desk.Act();
+        state.ResumeTiming();
+        Totals* into = desk.phase == ItemDesk::Phase::Carry  ? &carry
+                       : desk.phase == ItemDesk::Phase::Tear ? &tear
+                                                             : nullptr;
+        if (!into) {
+            desk.Frame();
+            continue;
+        }
+        const long before = benchsupport::Allocations();
+        const auto start = std::chrono::steady_clock::now();
+        desk.Frame();
+        const auto end = std::chrono::steady_clock::now();
+        const long made = benchsupport::Allocations() - before;
+        into->seconds += std::chrono::duration<double>(end - start).count();
+        into->allocations += made;
+        into->framesWithAllocations += made > 0 ? 1 : 0;
+        ++into->frames;
+    }
+    const auto ms = [](const Totals& t) {
+        return t.frames ? 1000.0 * t.seconds / static_cast<double>(t.frames) : 0;
+    };
+    state.counters["carry_share_%"] = 100.0 * ms(carry) / FrameBudgetMs;
+    state.counters["tear_share_%"] = 100.0 * ms(tear) / FrameBudgetMs;
+}
+BENCHMARK(BM_ItemFlowFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+void Report(const char* what, const Totals& t) {
+    if (t.frames == 0) return;
+    const double ms = 1000.0 * t.seconds / static_cast<double>(t.frames);
+    std::printf(
+        "%s: %.3f ms a frame = %.2f%% of a 16.7 ms frame; %.3f heap allocations a frame (%ld of %ld frames "
+        "allocated)\n",
+        what, ms, 100.0 * ms / FrameBudgetMs,
+        static_cast<double>(t.allocations) / static_cast<double>(t.frames), t.framesWithAllocations,
+        t.frames);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    bool trace = false;
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--trace-allocations") == 0) trace = true;
+    benchmark::Initialize(&argc, argv);
+    if (trace) {
+        ItemDesk desk;
+        // A few rounds in, so what shows is what every later round does, not the pools filling.
+        for (int i = 0; i < 6000 && desk.game; ++i) {
+            desk.Act();
+            const bool measured =
+                i > 3000 && (desk.phase == ItemDesk::Phase::Carry || desk.phase == ItemDesk::Phase::Tear);
+            benchsupport::TraceAllocations(measured);
+            desk.Frame();
+            benchsupport::TraceAllocations(false);
+        }
+        return 0;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    Report("carrying the sheet onto the item", carry);
+    Report("tearing the film", tear);
+    return 0;
+}
