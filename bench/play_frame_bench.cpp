@@ -18,6 +18,7 @@
 #include "app/game/GameScene.h"
 #include "app/game/ui/DeskPanels.h"
 #include "support/CountingAllocator.h"
+#include "support/SilentHaptics.h"
 #include "engine/core/GameObject.h"
 #include "engine/haptics/Haptics.h"
 #include "framework/manager/ObjectPool.h"
@@ -36,21 +37,12 @@ using Quillory::Manager::SceneManager;
 constexpr float FrameTime = 1.0f / 60.0f;
 constexpr double FrameBudgetMs = 1000.0 / 60.0;
 
-// A device without a vibrator: the recording backend of headless runs would count its own list's growth.
-class SilentHaptics final : public engine::HapticBackend {
-public:
-    void Impact(engine::HapticType) override {}
-    [[nodiscard]] bool SupportsContinuous() const override { return true; }
-    void StartContinuous(float, float, float) override {}
-    void StopContinuous() override {}
-};
-
 // The shipped desk with its busiest level in play, replayed round after round: every pen on its own path,
 // play pressed, and the level started afresh once the drawing has been scored.
 class BusiestDesk {
 public:
     BusiestDesk() {
-        engine::Haptics::Get().SetBackend(std::make_shared<SilentHaptics>());
+        engine::Haptics::Get().SetBackend(std::make_shared<benchsupport::SilentHaptics>());
         game = quillory::BuildGameScene(ctx, QUILLORY_ASSET_DIR);
         if (!game) return;
         // The panels stand on the desk as in the game: the canvas lays them out and their buttons look at
