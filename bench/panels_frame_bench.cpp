@@ -22,6 +22,7 @@
 #include "engine/ui/TextGeometry.h"
 #include "framework/tools/SaveExtend.h"
 #include "support/CountingAllocator.h"
+#include "support/SilentHaptics.h"
 #include "ui/FinishPanel.h"
 #include "ui/UIManager.h"
 
@@ -29,20 +30,12 @@ namespace {
 
 constexpr float FrameTime = 1.0f / 60.0f;
 
-class SilentHaptics final : public engine::HapticBackend {
-public:
-    void Impact(engine::HapticType) override {}
-    [[nodiscard]] bool SupportsContinuous() const override { return true; }
-    void StartContinuous(float, float, float) override {}
-    void StopContinuous() override {}
-};
-
 // The desk and its panels at the reference resolution, the finish panel showing a perfect score.
 class CountingDesk {
 public:
     CountingDesk() {
         ctx.screen = {1080, 1920};
-        engine::Haptics::Get().SetBackend(std::make_shared<SilentHaptics>());
+        engine::Haptics::Get().SetBackend(std::make_shared<benchsupport::SilentHaptics>());
         QUARN::Util::Tools::SaveExtend::Save<int>(1, "Level");
         game = quillory::BuildGameScene(ctx, QUILLORY_ASSET_DIR);
         if (!game) return;

@@ -9,32 +9,25 @@
 #include <chrono>
 #include <cstdio>
 
-#include "support/CountingAllocator.h"
 #include "app/game/GameScene.h"
 #include "app/game/ui/DeskPanels.h"
 #include "engine/core/GameObject.h"
 #include "engine/haptics/Haptics.h"
 #include "framework/message/GameMessage.h"
 #include "framework/message/MessageManager.h"
+#include "support/CountingAllocator.h"
+#include "support/SilentHaptics.h"
 #include "ui/UIManager.h"
 
 namespace {
 
 constexpr float FrameTime = 1.0f / 60.0f;
 
-class SilentHaptics final : public engine::HapticBackend {
-public:
-    void Impact(engine::HapticType) override {}
-    [[nodiscard]] bool SupportsContinuous() const override { return true; }
-    void StartContinuous(float, float, float) override {}
-    void StopContinuous() override {}
-};
-
 // The shipped game with its sale under way and the desk hidden, as during a real auction.
 class SaleUnderWay {
 public:
     SaleUnderWay() {
-        engine::Haptics::Get().SetBackend(std::make_shared<SilentHaptics>());
+        engine::Haptics::Get().SetBackend(std::make_shared<benchsupport::SilentHaptics>());
         ctx.screen = {1080, 1920};
         game = quillory::BuildGameScene(ctx, QUILLORY_ASSET_DIR);
         if (!game || !game->sale) return;
@@ -138,14 +131,14 @@ int main(int argc, char** argv) {
             "sale with the auction running and at least %d coins in flight: %.3f ms a frame; quiet frames: "
             "%.3f "
             "heap allocations a frame (%ld of %ld allocated); event frames: %.2f allocations each (%ld "
-            "frames)\n",
+            "in %ld frames)\n",
             totals.coins, ms,
             quiet ? static_cast<double>(totals.quietAllocations) / static_cast<double>(quiet) : 0.0,
             totals.quietFramesWithAllocations, quiet,
             totals.eventFrames
                 ? static_cast<double>(totals.eventAllocations) / static_cast<double>(totals.eventFrames)
                 : 0.0,
-            totals.eventFrames);
+            totals.eventAllocations, totals.eventFrames);
     }
     return 0;
 }

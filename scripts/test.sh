@@ -7,15 +7,21 @@ jobs=$(nproc)
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j"$jobs"
-ctest --test-dir build --output-on-failure
+ctest --test-dir build --output-on-failure -j"$jobs"
 
 # Benchmarks are not needed for the sanitizer run.
 cmake -S . -B build-san -DCMAKE_BUILD_TYPE=Debug -DQUILLORY_SANITIZE=ON -DQUILLORY_BENCH=OFF
 cmake --build build-san -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir build-san --output-on-failure
+  ctest --test-dir build-san --output-on-failure -j"$jobs"
 
 # The loaders of outside files under libFuzzer: each target's corpus replayed, then 20 s of new inputs.
 for target in level_file picture prefs; do
   scripts/fuzz.sh "$target" 20
 done
+
+# The same game built for the browser and played by touch in headless Chromium.
+scripts/web.sh
+scripts/test-web.sh
+# Last, so a formatting slip does not hide the test results.
+scripts/check-format.sh

@@ -23,21 +23,12 @@ using QUARN::Message::MessageManager;
 using QUARN::Message::Msg;
 namespace tw = engine::tween;
 
-void FadeImage(engine::Image& image, float alpha, float duration) {
-    const engine::Handle<engine::Image> h(&image);
+// A linear fade of an image's or a text's alpha; its colour stays free for other writers.
+template <class Graphic>
+void FadeAlpha(Graphic& graphic, float alpha, float duration) {
+    const engine::Handle<Graphic> h(&graphic);
     tw::FloatTo(
-        image, [h] { return h ? h->color.a : 0.0f; },
-        [h](float a) {
-            if (h) h->color.a = a;
-        },
-        alpha, duration)
-        .SetEase(tw::Ease::Linear);
-}
-
-void FadeText(engine::Text& text, float alpha, float duration) {
-    const engine::Handle<engine::Text> h(&text);
-    tw::FloatTo(
-        text, [h] { return h ? h->color.a : 0.0f; },
+        graphic, [h] { return h ? h->color.a : 0.0f; },
         [h](float a) {
             if (h) h->color.a = a;
         },
@@ -266,8 +257,8 @@ void SellPanel::FlyPriceIn(bool isLast) {
     tw::ScaleTo(bubble->transform(), glm::vec3(1.0f), 0.4f).SetEase(tw::Ease::OutBack).OnComplete([self] {
         SellPanel* p = self.Get();
         if (!p) return;
-        if (engine::Image* img = p->priceImg.Get()) FadeImage(*img, 1.0f, 0.2f);
-        if (engine::Text* t = p->priceTxt.Get()) FadeText(*t, 1.0f, 0.2f);
+        if (engine::Image* img = p->priceImg.Get()) FadeAlpha(*img, 1.0f, 0.2f);
+        if (engine::Text* t = p->priceTxt.Get()) FadeAlpha(*t, 1.0f, 0.2f);
     });
     AnchorYBy(*bubble, 50.0f, 2.0f).OnComplete([self, isLast] {
         SellPanel* p = self.Get();
@@ -291,8 +282,8 @@ void SellPanel::FlyPriceOut() {
     tw::ScaleTo(bubble->transform(), glm::vec3(1.0f), 0.4f).SetEase(tw::Ease::OutBack).OnComplete([self] {
         SellPanel* p = self.Get();
         if (!p) return;
-        if (engine::Image* img = p->priceImg.Get()) FadeImage(*img, 0.0f, 0.2f);
-        if (engine::Text* t = p->priceTxt.Get()) FadeText(*t, 0.0f, 0.2f);
+        if (engine::Image* img = p->priceImg.Get()) FadeAlpha(*img, 0.0f, 0.2f);
+        if (engine::Text* t = p->priceTxt.Get()) FadeAlpha(*t, 0.0f, 0.2f);
     });
     AnchorYBy(*bubble, 200.0f, 2.0f);
 }

@@ -1,9 +1,10 @@
 #include "app/game/Autoplay.h"
 
-#include "app/platform/StopSignal.h"
-
 #include <any>
 
+#include "app/game/PlayTargets.h"
+#include "app/game/ScoreLine.h"
+#include "app/platform/StopSignal.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
@@ -27,38 +28,6 @@ constexpr float DragSeconds = 0.7f;
 constexpr float SettleSeconds = 0.6f;
 constexpr int StillFrames = 6;  // a button this long in one place, at its full size, has stopped moving
 
-Pen* PenAt(int index) {
-    const auto& pens = GameManager::Instance().CurPens();
-    return index >= 0 && index < static_cast<int>(pens.size()) ? pens[static_cast<std::size_t>(index)].Get() : nullptr;
-}
-
-// Where a press finds the pen: the middle of its collider.
-glm::vec3 GripOf(const Pen& pen) {
-    if (const auto* box = pen.GetComponent<engine::BoxCollider>()) return pen.transform().TransformPoint(box->center);
-    return pen.transform().Position();
-}
-
-// The point of path k farthest from every earlier path: the path search lets a lower index win, so a
-// pen held there is sure to find path k.
-glm::vec3 AimPointOf(int k) {
-    const auto& paths = *GameManager::Instance().CurLevelData().LevelPaths;
-    glm::vec3 best = paths[static_cast<std::size_t>(k)].pathPositions.front().front();
-    float bestClearance = -1;
-    for (const auto& stroke : paths[static_cast<std::size_t>(k)].pathPositions)
-        for (const glm::vec3& p : stroke) {
-            float clearance = 1e9f;
-            for (int j = 0; j < k; ++j)
-                for (const auto& other : paths[static_cast<std::size_t>(j)].pathPositions)
-                    for (const glm::vec3& q : other) clearance = std::min(clearance, glm::distance(p, q));
-            if (clearance > bestClearance + 1e-4f) {
-                bestClearance = clearance;
-                best = p;
-            }
-            if (k == 0) return best;
-        }
-    return best;
-}
-
 }  // namespace
 
 Autoplay::Autoplay(engine::Context& context, int mistakes_, int levels, bool quitOnResult_, std::FILE* out_)
@@ -66,9 +35,7 @@ Autoplay::Autoplay(engine::Context& context, int mistakes_, int levels, bool qui
       out(out_) {
     QUARN::Message::MessageManager::Instance().RegisterListener(
         static_cast<int>(GameMessage::FinishDraw), [this](const QUARN::Message::Msg& msg) {
-            std::fprintf(out, "level %d score %.2f\n", Quillory::Manager::LevelManager::Instance().Level(),
-                         static_cast<double>(msg.DataAs<float>()));
-            std::fflush(out);
+            WriteScoreLine(out, msg.DataAs<float>());
             awaitingNext = true;
             if (quitOnResult && levelsLeft > 0 && ++scored == levelsLeft) lastLevel = true;
         });
@@ -120,27 +87,7 @@ bool Autoplay::ChooseNext(Drop& drop) const {
 }
 
 glm::vec2 Autoplay::FingerFor(const glm::vec3& target) const {
-    const engine::Camera* camera = engine::Camera::Main();
-    if (!camera) return {};
-    // Invert the dragger's aim (a tenth of the screen above the finger, slid onto its plane) by a few
-    // corrections: each moves the finger by how far the aim misses on screen.
-    const Pen* pen = PenAt(current.pen);
-    const float height = pen && pen->GetComponent<Quillory::Mono::PenDragger>()
-                             ? pen->GetComponent<Quillory::Mono::PenDragger>()->height
-                             : target.y;
-    // The pen flies on its plane: aim for the spot right above the target.
-    const glm::vec3 want = camera->WorldToScreenPoint({target.x, height, target.z}, ctx.screen);
-    glm::vec2 finger = glm::vec2(want) - glm::vec2(0, static_cast<float>(ctx.screen.height / 10));
-    const glm::vec3 f = camera->transform().Forward();
-    for (int i = 0; i < 6 && pen; ++i) {
-        const float depth = glm::distance(camera->transform().Position(), pen->transform().Position());
-        const glm::vec3 w = camera->ScreenToWorldPoint(
-            {finger.x, finger.y + static_cast<float>(ctx.screen.height / 10), depth}, ctx.screen);
-        const glm::vec3 aim = w + f * ((height - w.y) / f.y);
-        const glm::vec3 aimScreen = camera->WorldToScreenPoint(aim, ctx.screen);
-        finger += glm::vec2(want) - glm::vec2(aimScreen);
-    }
-    return finger;
+    return quillory::FingerFor(ctx, PenAt(current.pen), target);
 }
 
 bool Autoplay::PressWhenSettled(const engine::Button* button, const char* name) {

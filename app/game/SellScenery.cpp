@@ -67,6 +67,24 @@ std::vector<engine::Color> Colors(const JsonReader& r, const nlohmann::json& j, 
     return out;
 }
 
+// A one-shot burst: all its particles leave at once when played.
+struct BurstShape {
+    int capacity, burst;
+    float lifetime, speed, size, spread;
+    glm::vec3 gravity;
+};
+
+void Burst(engine::ParticleEffect& effect, const BurstShape& shape) {
+    effect.capacity = shape.capacity;
+    effect.burst = shape.burst;
+    effect.duration = 0.1f;
+    effect.lifetime = shape.lifetime;
+    effect.startSpeed = shape.speed;
+    effect.size = shape.size;
+    effect.spread = shape.spread;
+    effect.gravity = shape.gravity;
+}
+
 engine::ParticleEffect& Effect(engine::Scene& scene, const char* name, glm::vec3 position,
                                engine::Transform* parent) {
     engine::GameObject& go = scene.CreateObject(name, parent);
@@ -177,28 +195,14 @@ SellScenery BuildSellScenery(engine::Context& ctx, const std::filesystem::path& 
     engine::ParticleEffect& sparks =
         Effect(scene, "HammerFX",
                r.Vec3(r.Member(hammerFX, "position", "hammerFX.position"), "hammerFX.position"), R);
-    sparks.capacity = 48;
-    sparks.burst = 36;
-    sparks.duration = 0.1f;
-    sparks.lifetime = 0.7f;
-    sparks.startSpeed = 3.2f;
-    sparks.size = 0.09f;
-    sparks.spread = 70;
-    sparks.gravity = {0, -6, 0};
+    Burst(sparks, {48, 36, 0.7f, 3.2f, 0.09f, 70, {0, -6, 0}});
     sparks.colors = Colors(r, r.Member(hammerFX, "colors", "hammerFX.colors"), "hammerFX.colors");
     out.hammerFX = &sparks;
 
     const auto& uiFX = r.Object(r.Member(j, "uiFX", "uiFX"), "uiFX");
     engine::ParticleEffect& confetti =
         Effect(scene, "UIFX", r.Vec3(r.Member(uiFX, "position", "uiFX.position"), "uiFX.position"), R);
-    confetti.capacity = 120;
-    confetti.burst = 110;
-    confetti.duration = 0.1f;
-    confetti.lifetime = 2.6f;
-    confetti.startSpeed = 6.5f;
-    confetti.size = 0.14f;
-    confetti.spread = 55;
-    confetti.gravity = {0, -4.5f, 0};
+    Burst(confetti, {120, 110, 2.6f, 6.5f, 0.14f, 55, {0, -4.5f, 0}});
     confetti.colors = Colors(r, r.Member(uiFX, "colors", "uiFX.colors"), "uiFX.colors");
     out.uiFX = &confetti;
 

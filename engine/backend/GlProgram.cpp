@@ -44,7 +44,7 @@ GlProgram::~GlProgram() {
 }
 
 const char* GlProgram::VersionLine() {
-    return epoxy_is_desktop_gl() ? "#version 330 core\n" : "#version 300 es\n";
+    return gl::IsDesktop() ? "#version 330 core\n" : "#version 300 es\n";
 }
 
 bool GlProgram::Build(const std::string& name, const char* vertexSource, const char* fragmentSource,

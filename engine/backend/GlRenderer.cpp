@@ -123,13 +123,12 @@ std::string GlRenderer::Describe() {
         const auto* s = reinterpret_cast<const char*>(glGetString(name));
         return std::string(s ? s : "?");
     };
-    return std::string(epoxy_is_desktop_gl() ? "OpenGL " : "") + text(GL_VERSION) + " on " +
-           text(GL_RENDERER);
+    return std::string(gl::IsDesktop() ? "OpenGL " : "") + text(GL_VERSION) + " on " + text(GL_RENDERER);
 }
 
 std::unique_ptr<GlRenderer> GlRenderer::Create(std::string& error) {
-    const int version = epoxy_gl_version();
-    const bool desktop = epoxy_is_desktop_gl();
+    const int version = gl::Version();
+    const bool desktop = gl::IsDesktop();
     if ((desktop && version < 33) || (!desktop && version < 30)) {
         error = "OpenGL 3.3 core profile is missing (the context offers " + Describe() + ")";
         return nullptr;

@@ -131,10 +131,17 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Open(const WindowOptions& options, Pre
     }
     FitToDisplay(width, height);
 
+#ifdef __EMSCRIPTEN__
+    // WebGL 2: GL ES 3.0. The page sizes the canvas; the window follows it.
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+#else
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, SDL_GL_CONTEXT_FORWARD_COMPATIBLE_FLAG);
+#endif
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
@@ -153,7 +160,11 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Open(const WindowOptions& options, Pre
     platform->window->gl = SDL_GL_CreateContext(w);
     KeepDriversLoaded();
     if (!platform->window->gl) {
+#ifdef __EMSCRIPTEN__
+        error = std::string("this browser offers no WebGL 2 (SDL: ") + SDL_GetError() + ")";
+#else
         error = std::string("OpenGL 3.3 core profile is not available (SDL: ") + SDL_GetError() + ")";
+#endif
         return nullptr;
     }
     SDL_GL_MakeCurrent(w, platform->window->gl);
@@ -199,6 +210,12 @@ void SdlPlatform::Resized() {
 }
 
 void SdlPlatform::RememberSize(bool now) {
+#ifdef __EMSCRIPTEN__
+    // A page's size is the browser's: nothing to remember.
+    unsavedSize = glm::ivec2(0);
+    (void)now;
+    return;
+#endif
     if (unsavedSize.x <= 0 || !prefs) return;
     if (!now && SDL_GetTicks64() - resizedAt < RememberDelayMs) return;
     if (prefs->GetInt(WidthKey, 0) != unsavedSize.x) prefs->SetInt(WidthKey, unsavedSize.x);

@@ -63,6 +63,7 @@ public:
     [[nodiscard]] Viewport View() const { return view; }
     [[nodiscard]] Screen ViewScreen() const { return {view.width, view.height}; }
     [[nodiscard]] glm::ivec2 DrawableSize() const { return drawable; }
+    [[nodiscard]] glm::ivec2 WindowSize() const { return windowSize; }  // window units (a page's CSS pixels)
     [[nodiscard]] bool Vsync() const { return vsync; }
     void Present();
     // Saves the window size and takes the window off the screen at once, before a fast exit.

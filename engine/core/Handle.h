@@ -51,6 +51,7 @@ public:
 template <>
 struct std::hash<engine::HandleBase> {
     std::size_t operator()(const engine::HandleBase& h) const noexcept {
-        return (static_cast<std::size_t>(h.index) << 32) ^ h.generation;
+        // Built in 64 bits: size_t has only 32 in the web build.
+        return std::hash<std::uint64_t>{}((static_cast<std::uint64_t>(h.index) << 32) ^ h.generation);
     }
 };

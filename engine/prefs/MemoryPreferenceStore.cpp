@@ -1,7 +1,7 @@
 #include "engine/prefs/MemoryPreferenceStore.h"
 
-#include <bit>
 #include <cstdint>
+#include <cstring>
 
 namespace engine {
 
@@ -23,6 +23,17 @@ std::optional<std::string> MemoryPreferenceStore::GetString(const std::string& k
     return GetAs<std::string>(key);
 }
 
+namespace {
+
+// std::bit_cast's job; clang 14's libc++ (the web build's) has no std::bit_cast.
+std::uint32_t BitsOf(float f) {
+    std::uint32_t bits;
+    std::memcpy(&bits, &f, sizeof bits);
+    return bits;
+}
+
+}  // namespace
+
 bool MemoryPreferenceStore::Set(const std::string& key, PreferenceValue value) {
     auto it = values.find(key);
     if (it == values.end()) {
@@ -32,8 +43,7 @@ bool MemoryPreferenceStore::Set(const std::string& key, PreferenceValue value) {
     // Compare bit patterns for floats so a NaN that is re-set does not count as a change forever.
     auto same = [](const PreferenceValue& a, const PreferenceValue& b) {
         if (a.index() != b.index()) return false;
-        if (const float* fa = std::get_if<float>(&a))
-            return std::bit_cast<std::uint32_t>(*fa) == std::bit_cast<std::uint32_t>(std::get<float>(b));
+        if (const float* fa = std::get_if<float>(&a)) return BitsOf(*fa) == BitsOf(std::get<float>(b));
         return a == b;
     };
     if (same(it->second, value)) return false;

@@ -22,16 +22,17 @@ struct Sales {
 
 ordered_json AuctionOf(const Quillory::UI::SellPanel& panel) {
     const auto* buyer = Quillory::Manager::UIManager::Instance().buyer.Get();
-    return {{"active", panel.gameObject().ActiveSelf()},
-            {"sellButton", panel.sellInAuction && panel.sellInAuction->gameObject().ActiveInHierarchy()},
-            {"offers", panel.auctionTime},
-            {"offer", panel.auctionIndex},
-            {"price", panel.curMoney},
-            {"priceText", panel.priceTxt ? ordered_json(panel.priceTxt->text) : ordered_json(nullptr)},
-            {"offersText", panel.auctionTimeUI ? ordered_json(panel.auctionTimeUI->text) : ordered_json(nullptr)},
-            {"buyer", buyer ? ordered_json(buyer->gameObject().name) : ordered_json(nullptr)},
-            {"acceptTakesPress", panel.Answerable(panel.accept.Get())},
-            {"declineTakesPress", panel.Answerable(panel.decline.Get())}};
+    return {
+        {"active", panel.gameObject().ActiveSelf()},
+        {"sellButton", panel.sellInAuction && panel.sellInAuction->gameObject().ActiveInHierarchy()},
+        {"offers", panel.auctionTime},
+        {"offer", panel.auctionIndex},
+        {"price", panel.curMoney},
+        {"priceText", panel.priceTxt ? ordered_json(panel.priceTxt->text) : ordered_json(nullptr)},
+        {"offersText", panel.auctionTimeUI ? ordered_json(panel.auctionTimeUI->text) : ordered_json(nullptr)},
+        {"buyer", buyer ? ordered_json(buyer->gameObject().name) : ordered_json(nullptr)},
+        {"acceptTakesPress", panel.Answerable(panel.accept.Get())},
+        {"declineTakesPress", panel.Answerable(panel.decline.Get())}};
 }
 
 }  // namespace
@@ -54,7 +55,8 @@ void AddSaleSection(StateReport& report, engine::Context& ctx) {
         const auto* play = ui.GetPanel<Quillory::UI::PlayPanel>();
         int flying = 0;
         if (play && play->coinTweenPanel)
-            for (const auto& coin : play->coinTweenPanel->Coins()) flying += coin && coin->gameObject().ActiveSelf();
+            for (const auto& coin : play->coinTweenPanel->Coins())
+                flying += coin && coin->gameObject().ActiveSelf();
         const auto* sellScene = Quillory::Manager::SceneManager::Instance().sellScene.Get();
         return ordered_json{{"sellScene", sellScene && sellScene->ActiveSelf()},
                             {"auction", panel ? AuctionOf(*panel) : ordered_json(nullptr)},

@@ -1,0 +1,146 @@
+// The Quillory page: the same game as the desktop executable, run one frame per browser animation frame.
+// The page's start-up script (QuilloryPage.js) has loaded the assets and the saves before main runs.
+#include <emscripten.h>
+
+#include <cstdio>
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "app/game/Game.h"
+#include "app/game/ScoreLine.h"
+#include "app/platform/FrameClock.h"
+#include "app/platform/Options.h"
+#include "app/platform/StopSignal.h"
+#include "app/platform/web/PageQuery.h"
+#include "engine/audio/Audio.h"
+#include "engine/backend/GlRenderer.h"
+#include "engine/backend/SdlMixerAudio.h"
+#include "engine/backend/SdlPlatform.h"
+#include "engine/backend/TtfText.h"
+#include "engine/backend/web/IdbPreferenceStore.h"
+#include "engine/backend/web/WebHaptics.h"
+#include "engine/core/Context.h"
+#include "engine/haptics/Haptics.h"
+
+// JavaScript inside: not for clang-format.
+// clang-format off
+EM_JS(void, quillory_page_first_frame, (), { Module.quilloryFirstFrame(); });
+EM_JS(void, quillory_page_failed, (const char* message), { Module.quilloryFailed(UTF8ToString(message)); });
+EM_JS(void, quillory_page_stopped, (), { Module.quilloryStopped(); });
+// clang-format on
+
+namespace quillory {
+namespace {
+
+// Where the page's saves live: an IDBFS folder the start-up script mounted and filled.
+constexpr const char* SaveFolder = "/save";
+
+struct Page {
+    engine::Context context;
+    std::unique_ptr<engine::SdlPlatform> platform;
+    std::unique_ptr<engine::GlRenderer> renderer;
+    FrameClock clock;
+    bool wasPaused = false;
+    long long frames = 0;
+};
+
+Page* page = nullptr;  // lives as long as the page
+
+double NowSeconds() {
+    return emscripten_get_now() / 1000.0;
+}
+
+// Info lines to the console's log, warnings and errors to its error stream.
+void ToConsole(engine::LogLevel level, std::string_view message) {
+    std::FILE* to = level == engine::LogLevel::Info ? stdout : stderr;
+    std::fprintf(to, "[%s] %.*s\n", engine::LogLevelName(level), static_cast<int>(message.size()),
+                 message.data());
+    std::fflush(to);
+}
+
+void Frame(void*) {
+    Page& p = *page;
+    if (!p.platform->PumpEvents(p.context.input) || StopRequested()) {
+        emscripten_cancel_main_loop();
+        quillory_page_stopped();
+        return;
+    }
+    // A hidden page (another tab, the phone locked) stands still, as a minimised window does.
+    if (p.platform->Paused()) {
+        if (!p.wasPaused) engine::Audio::Get().StopLoops();
+        p.wasPaused = true;
+        return;
+    }
+    if (p.wasPaused) {
+        p.clock.Restart(NowSeconds());
+        p.wasPaused = false;
+    }
+    p.context.screen = p.platform->ViewScreen();
+    p.context.Tick(p.clock.Step(NowSeconds()));
+    p.renderer->Render(p.context, p.platform->View(), p.platform->DrawableSize().x,
+                       p.platform->DrawableSize().y);
+    p.platform->Present();
+    if (++p.frames == 1) quillory_page_first_frame();
+}
+
+int Start(int argc, char** argv) {
+    const ParsedOptions parsed = ParseOptions(argc, argv);
+    if (parsed.action != ParsedOptions::Action::Run) {
+        quillory_page_failed(parsed.action == ParsedOptions::Action::Error ? parsed.error.c_str()
+                                                                           : "--help has no page to show");
+        return parsed.ExitStatus();
+    }
+    const Options& options = parsed.options;
+    page = new Page();
+    engine::Context& context = page->context;
+    context.log.SetSink(ToConsole);
+    context.SetPrefs(std::make_unique<engine::IdbPreferenceStore>(SaveFolder, context.log));
+
+    std::string error;
+    page->platform = engine::SdlPlatform::Open(engine::WindowOptions{}, context.Prefs(), error);
+    if (page->platform) page->renderer = engine::GlRenderer::Create(error);
+    if (!page->platform || !page->renderer) {
+        quillory_page_failed(error.c_str());
+        return 1;
+    }
+    context.log.Info(engine::GlRenderer::Describe() + ", SDL video driver " + page->platform->VideoDriver());
+    page->renderer->SetFont(options.font.empty() ? engine::TtfText::DefaultFontPath() : options.font,
+                            context.log);
+    engine::Haptics::Get().SetBackend(std::make_shared<engine::WebHaptics>());
+    if (auto audio = engine::SdlMixerAudio::Open(context.log))
+        engine::Audio::Get().SetBackend(std::move(audio));
+
+    context.screen = page->platform->ViewScreen();
+    if (!BuildGame(context, options)) {
+        quillory_page_failed("the game could not be built (the console says why)");
+        return 1;
+    }
+    if (!options.autoplay) ReportScores(stdout);  // the autoplay prints its own
+    context.log.Info("game built, " + std::to_string(static_cast<long long>(emscripten_get_now())) +
+                     " ms after the page was opened");
+    page->clock.Restart(NowSeconds());
+    // Paced by the browser's animation frames; main returns to the page and the frames go on.
+    emscripten_set_main_loop_arg(Frame, nullptr, 0, false);
+    return 0;
+}
+
+}  // namespace
+}  // namespace quillory
+
+extern "C" {
+
+// Called by the page: see PageQuery.h. The text stays valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* quillory_query() {
+    static std::string text;
+    if (!quillory::page || !quillory::page->platform) return "{}";
+    text = quillory::PageQuery(quillory::page->context, *quillory::page->platform, quillory::page->frames,
+                               quillory::page->platform->Paused());
+    return text.c_str();
+}
+
+}  // extern "C"
+
+int main(int argc, char** argv) {
+    return quillory::Start(argc, argv);
+}

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Plays the web build (scripts/web.sh makes it) in Debian's headless Chromium through the DevTools protocol:
+# tests/web/. The browser driver (puppeteer-core) comes from npm and drives the installed Chromium; no
+# browser is downloaded.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+SUDO=""
+[ "$(id -u)" -eq 0 ] || SUDO="sudo"
+missing=()
+command -v chromium >/dev/null || missing+=(chromium)
+command -v node >/dev/null || missing+=(nodejs)
+command -v npm >/dev/null || missing+=(npm)
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "installing: ${missing[*]}"
+  $SUDO apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+[ -f build-web/page/quillory.wasm ] || scripts/web.sh
+
+export PUPPETEER_SKIP_DOWNLOAD=1 PUPPETEER_SKIP_CHROME_DOWNLOAD=1 PUPPETEER_SKIP_CHROME_HEADLESS_SHELL_DOWNLOAD=1
+export CHROMIUM=${CHROMIUM:-$(command -v chromium)}
+# npm's cache stays in the build folder.
+(cd tests/web && npm ci --cache ../../build-web/npm-cache --no-audit --no-fund --loglevel=error)
+cd tests/web && exec node --test --test-concurrency=1 page.test.mjs
