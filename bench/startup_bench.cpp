@@ -19,7 +19,8 @@ namespace {
 void StartGame(bool firstFrame) {
     engine::Context ctx;
     QUARN::Util::Tools::SaveExtend::Save<int>(1, "Level");
-    const quillory::Options options;
+    quillory::Options options;
+    options.assets = QUILLORY_ASSET_DIR;
     if (!quillory::BuildGame(ctx, options)) {
         std::fprintf(stderr, "the game could not be built\n");
         std::exit(1);
