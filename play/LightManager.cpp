@@ -1,8 +1,7 @@
 #include "play/LightManager.h"
 
-#include <memory>
-
 #include <glm/gtc/quaternion.hpp>
+#include <memory>
 
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"

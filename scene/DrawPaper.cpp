@@ -9,7 +9,9 @@
 
 namespace Quillory::Mono {
 
-void DrawPaper::OnCreate() { meshRenderer = GetComponent<engine::MeshRenderer>(); }
+void DrawPaper::OnCreate() {
+    meshRenderer = GetComponent<engine::MeshRenderer>();
+}
 
 void DrawPaper::Initialize(const engine::MaterialPtr& p3dMaterial, const engine::TexturePtr& texture) {
     meshRenderer->SetSharedMaterial(p3dMaterial);

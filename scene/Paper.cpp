@@ -16,11 +16,15 @@ struct PaperClassValues {
 };
 
 // Stands in for the framework's cached main camera until it is there.
-engine::Camera* MainCamera() { return engine::Camera::Main(); }
+engine::Camera* MainCamera() {
+    return engine::Camera::Main();
+}
 
 }  // namespace
 
-glm::vec3& Paper::OriginScale() { return engine::Context::Current().Service<PaperClassValues>().originScale; }
+glm::vec3& Paper::OriginScale() {
+    return engine::Context::Current().Service<PaperClassValues>().originScale;
+}
 
 void Paper::VisitReferences(engine::ReferenceVisitor& v) {
     v.Visit(transparentPaper);
@@ -37,7 +41,9 @@ void Paper::Initialize(const engine::TexturePtr& grey, const engine::TexturePtr&
     paperState = PaperState::Drawing;
 }
 
-engine::SpritePtr Paper::DrawSprite() const { return drawPaper->GetDrawPicture(); }
+engine::SpritePtr Paper::DrawSprite() const {
+    return drawPaper->GetDrawPicture();
+}
 
 void Paper::SetDrawSprite(const engine::SpritePtr& sprite) {
     drawPaper->SetDrawPicture(unlitMaterial, sprite ? sprite->texture : nullptr);

@@ -35,8 +35,8 @@ engine::MaterialPtr ReadMaterial(const JsonReader& in, const json& materials, co
     } else {
         in.Fail(field + ".shader", "unknown shader \"" + shader + "\" (Unlit or UnlitTransparent)");
     }
-    auto material = std::make_shared<engine::Material>(in.String(in.Member(m, "name", field + ".name"), field + ".name"),
-                                                       kind);
+    auto material = std::make_shared<engine::Material>(
+        in.String(in.Member(m, "name", field + ".name"), field + ".name"), kind);
     material->SetMainColor(ReadColor(in, in.Member(m, "color", field + ".color"), field + ".color"));
     return material;
 }
@@ -56,8 +56,8 @@ glm::vec2 Size(const JsonReader& in, const json& layer, const std::string& field
 engine::GameObject& Layer(engine::Scene& templates, engine::GameObject& root, const JsonReader& in,
                           const json& layer, const std::string& field, const engine::MeshPtr& mesh,
                           const engine::MaterialPtr& material) {
-    engine::GameObject& go = templates.CreateObject(in.String(in.Member(layer, "name", field + ".name"), field + ".name"),
-                                                    &root.transform());
+    engine::GameObject& go = templates.CreateObject(
+        in.String(in.Member(layer, "name", field + ".name"), field + ".name"), &root.transform());
     go.AddComponent<engine::MeshFilter>().mesh = mesh;
     go.AddComponent<engine::MeshRenderer>().SetSharedMaterial(material);
     return go;
@@ -82,7 +82,9 @@ engine::BendDeformer& Deformer(engine::GameObject& film, const JsonReader& in, c
 }
 
 void Effect(engine::ParticleEffect& fx, const JsonReader& in, const json& e, const std::string& field) {
-    const auto number = [&](const char* key) { return in.Float(in.Member(e, key, field + "." + key), field + "." + key); };
+    const auto number = [&](const char* key) {
+        return in.Float(in.Member(e, key, field + "." + key), field + "." + key);
+    };
     const auto count = [&](const char* key) {
         const std::int64_t n = in.Integer(in.Member(e, key, field + "." + key), field + "." + key);
         if (n < 0 || n > 10000) in.Fail(field + "." + key, "must lie in 0..10000");
@@ -108,7 +110,8 @@ void Effect(engine::ParticleEffect& fx, const JsonReader& in, const json& e, con
 
 namespace {
 
-Paper& Build(const json& document, const std::string& file, engine::Scene& templates, engine::GameObject*& root);
+Paper& Build(const json& document, const std::string& file, engine::Scene& templates,
+             engine::GameObject*& root);
 
 }  // namespace
 
@@ -128,7 +131,8 @@ Paper& BuildPaperTemplate(const json& document, const std::string& file, engine:
 
 namespace {
 
-Paper& Build(const json& document, const std::string& file, engine::Scene& templates, engine::GameObject*& rootOut) {
+Paper& Build(const json& document, const std::string& file, engine::Scene& templates,
+             engine::GameObject*& rootOut) {
     const JsonReader in(file);
     const json& doc = in.Object(document, "");
     const json& materials = in.Object(in.Member(doc, "materials", "materials"), "materials");
@@ -146,21 +150,24 @@ Paper& Build(const json& document, const std::string& file, engine::Scene& templ
     // The paint layer: one flat quad, painted through its texture.
     const json& paintLayer = in.Object(in.Member(doc, "paintLayer", "paintLayer"), "paintLayer");
     const glm::vec2 paintSize = Size(in, paintLayer, "paintLayer");
-    engine::GameObject& drawLayer =
-        Layer(templates, root, in, paintLayer, "paintLayer", engine::Mesh::Plane(paintSize.x, paintSize.y), picture);
+    engine::GameObject& drawLayer = Layer(templates, root, in, paintLayer, "paintLayer",
+                                          engine::Mesh::Plane(paintSize.x, paintSize.y), picture);
     paper.drawPaper = &drawLayer.AddComponent<DrawPaper>();
 
     // The film: a grid a little above the paint layer, fine enough to curl smoothly.
     const json& film = in.Object(in.Member(doc, "film", "film"), "film");
     const glm::vec2 filmSize = Size(in, film, "film");
     const glm::vec2 cells = in.Vec2(in.Member(film, "cells", "film.cells"), "film.cells");
-    if (cells.x < 1 || cells.y < 1 || cells.x > 256 || cells.y > 256) in.Fail("film.cells", "must lie in 1..256");
-    engine::GameObject& filmLayer =
-        Layer(templates, root, in, film, "film",
-              engine::Mesh::Plane(filmSize.x, filmSize.y, static_cast<int>(cells.x), static_cast<int>(cells.y)),
-              filmMaterial);
-    filmLayer.transform().SetLocalPosition({0, in.Float(in.Member(film, "height", "film.height"), "film.height"), 0});
-    auto& deform = Deformer(filmLayer, in, in.Object(in.Member(film, "deform", "film.deform"), "film.deform"));
+    if (cells.x < 1 || cells.y < 1 || cells.x > 256 || cells.y > 256)
+        in.Fail("film.cells", "must lie in 1..256");
+    engine::GameObject& filmLayer = Layer(
+        templates, root, in, film, "film",
+        engine::Mesh::Plane(filmSize.x, filmSize.y, static_cast<int>(cells.x), static_cast<int>(cells.y)),
+        filmMaterial);
+    filmLayer.transform().SetLocalPosition(
+        {0, in.Float(in.Member(film, "height", "film.height"), "film.height"), 0});
+    auto& deform =
+        Deformer(filmLayer, in, in.Object(in.Member(film, "deform", "film.deform"), "film.deform"));
     auto& tear = filmLayer.AddComponent<TransparentPaper>();
     tear.deform = &deform;
     tear.range = Positive(in, film, "range", "film");
@@ -171,9 +178,10 @@ Paper& Build(const json& document, const std::string& file, engine::Scene& templ
     for (std::size_t i = 0; i < effects.size(); ++i) {
         const std::string field = "effects[" + std::to_string(i) + "]";
         const json& e = in.Object(effects[i], field);
-        engine::GameObject& go =
-            templates.CreateObject(in.String(in.Member(e, "name", field + ".name"), field + ".name"), &root.transform());
-        go.transform().SetLocalPosition(in.Vec3(in.Member(e, "position", field + ".position"), field + ".position"));
+        engine::GameObject& go = templates.CreateObject(
+            in.String(in.Member(e, "name", field + ".name"), field + ".name"), &root.transform());
+        go.transform().SetLocalPosition(
+            in.Vec3(in.Member(e, "position", field + ".position"), field + ".position"));
         auto& fx = go.AddComponent<engine::ParticleEffect>();
         Effect(fx, in, e, field);
         paper.paperFX.emplace_back(fx);

@@ -15,8 +15,12 @@ using QUARN::Message::MessageManager;
 
 }  // namespace
 
-Mono::Paper* SceneManager::CurPaper() const { return curPaper.Get(); }
-Mono::Item* SceneManager::CurItem() const { return curItem.Get(); }
+Mono::Paper* SceneManager::CurPaper() const {
+    return curPaper.Get();
+}
+Mono::Item* SceneManager::CurItem() const {
+    return curItem.Get();
+}
 
 void SceneManager::VisitReferences(engine::ReferenceVisitor& v) {
     v.Visit(penSoft);
@@ -34,16 +38,18 @@ void SceneManager::VisitReferences(engine::ReferenceVisitor& v) {
 void SceneManager::OnCreate() {
     MonoSingleton::OnCreate();
     if (&Instance() != this) return;  // a later copy has already asked for its own end; it must not listen
-    MessageManager::Instance().RegisterListener(static_cast<int>(GameMessage::EnterLevel),
-                                                MessageManager::MsgDeletege::Bind(this, &SceneManager::OnEnterLevel));
+    MessageManager::Instance().RegisterListener(
+        static_cast<int>(GameMessage::EnterLevel),
+        MessageManager::MsgDeletege::Bind(this, &SceneManager::OnEnterLevel));
     listening = true;
 }
 
 void SceneManager::OnDestroy() {
     // The bus outlives scenes; a manager that is gone must not be called.
     if (listening) {
-        MessageManager::Instance().RemoveListener(static_cast<int>(GameMessage::EnterLevel),
-                                                  MessageManager::MsgDeletege::Bind(this, &SceneManager::OnEnterLevel));
+        MessageManager::Instance().RemoveListener(
+            static_cast<int>(GameMessage::EnterLevel),
+            MessageManager::MsgDeletege::Bind(this, &SceneManager::OnEnterLevel));
         listening = false;
     }
     MonoSingleton::OnDestroy();
@@ -52,8 +58,8 @@ void SceneManager::OnDestroy() {
 void SceneManager::OnEnterLevel(const QUARN::Message::Msg& msg) {
     const auto& data = msg.DataAs<Quillory::Base::LevelData>();
     // The pool's take, at the origin with the all-zero rotation every caller passes.
-    curPaper = QUARN::Manager::ObjectPool::Instance().Instantiate<Mono::Paper>(paperPrefab.Get(), glm::vec3(0.0f),
-                                                                               glm::quat(0.0f, 0.0f, 0.0f, 0.0f));
+    curPaper = QUARN::Manager::ObjectPool::Instance().Instantiate<Mono::Paper>(
+        paperPrefab.Get(), glm::vec3(0.0f), glm::quat(0.0f, 0.0f, 0.0f, 0.0f));
     Mono::Paper* paper = curPaper.Get();
     if (!paper) return;  // the pool has logged why
     const auto& pictures = data.LevelPicture;

@@ -7,7 +7,9 @@
 
 namespace Quillory::Mono {
 
-void TransparentPaper::OnCreate() { meshRenderer = GetComponent<engine::MeshRenderer>(); }
+void TransparentPaper::OnCreate() {
+    meshRenderer = GetComponent<engine::MeshRenderer>();
+}
 
 void TransparentPaper::Initialize(const engine::TexturePtr& texture) {
     meshRenderer->OwnMaterial().SetTexture(baseMapPropertyId, texture);

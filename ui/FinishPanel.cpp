@@ -107,7 +107,8 @@ void FinishPanel::ShowStar(int index) {
     engine::Haptics::Get().Play(engine::HapticType::HeavyImpact);
     if (index > dingedStar) {
         dingedStar = index;
-        engine::Audio::Get().Play(static_cast<engine::Sound>(static_cast<int>(engine::Sound::StarDing1) + std::min(index, 2)));
+        engine::Audio::Get().Play(
+            static_cast<engine::Sound>(static_cast<int>(engine::Sound::StarDing1) + std::min(index, 2)));
     }
 }
 

@@ -1,9 +1,9 @@
 #pragma once
+#include "anim/CoinTweenPanel.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Canvas.h"
 #include "engine/ui/Button.h"
 #include "framework/message/MessageManager.h"
-#include "anim/CoinTweenPanel.h"
 #include "ui/PlayPanelTransition.h"
 #include "ui/UIPanel.h"
 
@@ -25,7 +25,7 @@ public:
     engine::Handle<engine::RectTransform> moneyImg;  // the wallet's coin, where earned coins land
     int money = 0;                                   // what the wallet shows
     engine::Handle<engine::GameObject> tip;
-    engine::Handle<engine::Text> levelTxt;  // "LEVEL 3"
+    engine::Handle<engine::Text> levelTxt;          // "LEVEL 3"
     engine::Handle<CoinTweenPanel> coinTweenPanel;  // the coins of a paid sale fly from here to moneyImg
 
     // Reads the wallet, subscribes to its messages, binds its buttons and starts the breathing tweens.

@@ -31,7 +31,10 @@ constexpr int StillFrames = 6;  // a button this long in one place, at its full 
 }  // namespace
 
 Autoplay::Autoplay(engine::Context& context, int mistakes_, int levels, bool quitOnResult_, std::FILE* out_)
-    : ctx(context), mistakes(std::max(0, mistakes_)), levelsLeft(std::max(0, levels)), quitOnResult(quitOnResult_),
+    : ctx(context),
+      mistakes(std::max(0, mistakes_)),
+      levelsLeft(std::max(0, levels)),
+      quitOnResult(quitOnResult_),
       out(out_) {
     QUARN::Message::MessageManager::Instance().RegisterListener(
         static_cast<int>(GameMessage::FinishDraw), [this](const QUARN::Message::Msg& msg) {
@@ -41,7 +44,8 @@ Autoplay::Autoplay(engine::Context& context, int mistakes_, int levels, bool qui
         });
     // Every level start is planned afresh, also when the next level is the same level again.
     QUARN::Message::MessageManager::Instance().RegisterListener(
-        static_cast<int>(GameMessage::EnterLevel), [this](const QUARN::Message::Msg&) { plannedFor = nullptr; });
+        static_cast<int>(GameMessage::EnterLevel),
+        [this](const QUARN::Message::Msg&) { plannedFor = nullptr; });
 }
 
 void Autoplay::PlanLevel() {
@@ -124,7 +128,8 @@ void Autoplay::AwaitNext(float) {
     const engine::Button* button = next ? next->gameObject().GetComponent<engine::Button>() : nullptr;
     if (lastLevel) {
         // Quit with the result on screen, once its next button has grown in.
-        if (stopIn < 0 && button && button->IsActiveAndEnabled() && next->LocalScale().x >= 0.99f) stopIn = 0.5f;
+        if (stopIn < 0 && button && button->IsActiveAndEnabled() && next->LocalScale().x >= 0.99f)
+            stopIn = 0.5f;
         return;
     }
     if (PressWhenSettled(button, "next")) {

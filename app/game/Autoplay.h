@@ -1,10 +1,9 @@
 #pragma once
 #include <cstdint>
 #include <cstdio>
+#include <glm/glm.hpp>
 #include <memory>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "app/game/AutoplaySale.h"
 #include "engine/core/Context.h"
@@ -51,9 +50,9 @@ private:
     int levelsLeft;
     bool awaitingNext = false;  // a drawing was scored: the finish panel's next button comes next
     bool quitOnResult = false;
-    bool lastLevel = false;     // the drawing just scored is the last to play
-    int scored = 0;             // drawings scored so far
-    float stopIn = -1;          // seconds until the stop request, once the last level is done
+    bool lastLevel = false;  // the drawing just scored is the last to play
+    int scored = 0;          // drawings scored so far
+    float stopIn = -1;       // seconds until the stop request, once the last level is done
     // What the button being watched looked like last frame, and for how many frames it has held still.
     const engine::Button* watched = nullptr;
     glm::vec2 watchedCentre{0.0f};
@@ -66,8 +65,8 @@ private:
     Drop current{};
     glm::vec2 from{0.0f}, to{0.0f};
     glm::vec3 aim{0.0f};  // the path point the pen is carried over
-    float clock = 0;  // seconds in the current phase
-    float wait = 1.5f;  // seconds before the next action
+    float clock = 0;      // seconds in the current phase
+    float wait = 1.5f;    // seconds before the next action
     int playPresses = 0;
     bool pendingRelease = false;
     glm::vec2 releaseAt{0.0f};
@@ -75,8 +74,8 @@ private:
     float afterWait = 0;
     std::uint64_t cellSeed = 0x5eed;  // the bag's choices, apart from the game's own random source
     int levelsCompleted = 0;
-    bool bagSeen = false;  // the open bag has been looked at
-    bool tornOff = false;  // the film of this level is off; the next level completes it
+    bool bagSeen = false;                // the open bag has been looked at
+    bool tornOff = false;                // the film of this level is off; the next level completes it
     std::unique_ptr<AutoplaySale> sale;  // the sale after each drawing; made once the scene is there
 };
 

@@ -110,23 +110,24 @@ void OpenBag(Quillory::UI::ChoosePanel& panel) {
     panel.ShowBag();
 }
 
-Quillory::UI::ChoosePanel& BuildPanelsWithBag(engine::Context& ctx, engine::GameObject& canvas,
-                                              const Quillory::Mono::ItemCatalogue& items,
-                                              const std::filesystem::path& assetDir,
-                                              const std::vector<engine::Handle<Quillory::UI::UIPanel>>& morePanels,
-                                              ColorSymbolCollection* symbols) {
+Quillory::UI::ChoosePanel& BuildPanelsWithBag(
+    engine::Context& ctx, engine::GameObject& canvas, const Quillory::Mono::ItemCatalogue& items,
+    const std::filesystem::path& assetDir,
+    const std::vector<engine::Handle<Quillory::UI::UIPanel>>& morePanels, ColorSymbolCollection* symbols) {
     auto& bag = BuildBagPanel(canvas, items);
     const engine::Handle<Quillory::UI::ChoosePanel> handle(&bag);
-    BuildDeskPanels(ctx, canvas, assetDir,
-                    [handle] {
-                        if (handle) OpenBag(*handle.Get());
-                    },
-                    [&] {
-                        std::vector<engine::Handle<Quillory::UI::UIPanel>> panels{engine::Handle<Quillory::UI::UIPanel>(&bag)};
-                        panels.insert(panels.end(), morePanels.begin(), morePanels.end());
-                        return panels;
-                    }(),
-                    symbols);
+    BuildDeskPanels(
+        ctx, canvas, assetDir,
+        [handle] {
+            if (handle) OpenBag(*handle.Get());
+        },
+        [&] {
+            std::vector<engine::Handle<Quillory::UI::UIPanel>> panels{
+                engine::Handle<Quillory::UI::UIPanel>(&bag)};
+            panels.insert(panels.end(), morePanels.begin(), morePanels.end());
+            return panels;
+        }(),
+        symbols);
     // Woken with its cells active; closed until offered. Last under the canvas, so it draws on top.
     bag.gameObject().SetActive(false);
     bag.transform().SetParent(nullptr, false);

@@ -1,6 +1,6 @@
 #pragma once
-#include <vector>
 #include <filesystem>
+#include <vector>
 
 #include "content/ColorSymbolCollection.h"
 #include "engine/core/Context.h"
@@ -26,10 +26,10 @@ void OpenBag(Quillory::UI::ChoosePanel& panel);
 
 // The desk's panels and the bag under `canvas`, with the panel manager that wakes them: the finish panel's
 // next buttons offer the bag, which then stands closed, drawn over the desk's panels.
-Quillory::UI::ChoosePanel& BuildPanelsWithBag(engine::Context& ctx, engine::GameObject& canvas,
-                                              const Quillory::Mono::ItemCatalogue& items,
-                                              const std::filesystem::path& assetDir,
-                                              const std::vector<engine::Handle<Quillory::UI::UIPanel>>& morePanels = {},
-                                              ColorSymbolCollection* symbols = nullptr);
+Quillory::UI::ChoosePanel& BuildPanelsWithBag(
+    engine::Context& ctx, engine::GameObject& canvas, const Quillory::Mono::ItemCatalogue& items,
+    const std::filesystem::path& assetDir,
+    const std::vector<engine::Handle<Quillory::UI::UIPanel>>& morePanels = {},
+    ColorSymbolCollection* symbols = nullptr);
 
 }  // namespace quillory

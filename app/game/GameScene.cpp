@@ -5,12 +5,11 @@
 
 #include "app/game/ItemScenery.h"
 #include "app/game/SaleAssembly.h"
-#include "ui/UIManager.h"
 #include "content/loader/JsonFile.h"
 #include "engine/physics/PlaneCollider.h"
 #include "engine/render/Camera.h"
-#include "engine/render/CanvasCamera.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/CanvasCamera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "play/GameManager.h"
@@ -23,6 +22,7 @@
 #include "play/loader/PenTemplateLoader.h"
 #include "scene/PaperTemplate.h"
 #include "scene/SceneManager.h"
+#include "ui/UIManager.h"
 
 namespace quillory {
 namespace {
@@ -174,7 +174,9 @@ std::unique_ptr<GameScene> BuildGameScene(engine::Context& ctx, const std::files
         if (pen) Quillory::Mono::AddDragging(pen->gameObject());
     // Colour-blind symbols: every pen carries its badge, shown while the player's switch is on.
     for (const auto& pen : content.pens.Pen)
-        if (pen) Quillory::Mono::AddPenSymbol(*static_cast<Quillory::Mono::Pen*>(pen.Get()), content.symbols, 0.42f);
+        if (pen)
+            Quillory::Mono::AddPenSymbol(*static_cast<Quillory::Mono::Pen*>(pen.Get()), content.symbols,
+                                         0.42f);
 
     // Trail effects are decoration: without them the game still plays.
     try {

@@ -31,6 +31,7 @@ struct GameScene {
 
 // Builds the scene into `ctx`; the level starts when the scene starts (the first frame).
 // Returns null and logs why when the assets cannot make a playable game.
-[[nodiscard]] std::unique_ptr<GameScene> BuildGameScene(engine::Context& ctx, const std::filesystem::path& assetDir);
+[[nodiscard]] std::unique_ptr<GameScene> BuildGameScene(engine::Context& ctx,
+                                                        const std::filesystem::path& assetDir);
 
 }  // namespace quillory

@@ -1,9 +1,8 @@
 #include "app/platform/DemoScene.h"
 
 #include <cmath>
-#include <string>
-
 #include <glm/gtc/constants.hpp>
+#include <string>
 
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"

@@ -16,7 +16,9 @@ void InstallStopSignal() {
     std::signal(SIGTERM, OnStopSignal);
 }
 
-void RequestStop() { stopRequested = 1; }
+void RequestStop() {
+    stopRequested = 1;
+}
 
 bool StopRequested() {
     return stopRequested != 0;

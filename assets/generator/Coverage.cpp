@@ -4,7 +4,8 @@
 
 namespace levelart {
 
-Coverage MeasureCoverage(const RegionMap& map, int path, const std::vector<Polyline>& strokes, double radius) {
+Coverage MeasureCoverage(const RegionMap& map, int path, const std::vector<Polyline>& strokes,
+                         double radius) {
     const Mask paint = RasteriseStrokes(strokes, radius);
     Mask elsewhere;
     for (size_t i = 0; i < map.label.size(); ++i) elsewhere.on[i] = map.label[i] != path ? 1 : 0;
@@ -16,7 +17,8 @@ Coverage MeasureCoverage(const RegionMap& map, int path, const std::vector<Polyl
         regionPx += own;
         paintPx += paint.on[i];
         both += own && paint.on[i];
-        if (paint.on[i] && !own && map.label[i] != RegionMap::kBackground) deepest = std::max(deepest, away[i]);
+        if (paint.on[i] && !own && map.label[i] != RegionMap::kBackground)
+            deepest = std::max(deepest, away[i]);
     }
     Coverage result;
     result.covered = regionPx > 0 ? double(both) / regionPx : 1.0;

@@ -37,7 +37,8 @@ Mask PatchesToReach(const Mask& region, const std::vector<float>& field, double 
     }
     std::vector<int> order(size_t(patches.count));
     for (int p = 0; p < patches.count; ++p) order[size_t(p)] = p;
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return size[size_t(a)] > size[size_t(b)]; });
+    std::stable_sort(order.begin(), order.end(),
+                     [&](int a, int b) { return size[size_t(a)] > size[size_t(b)]; });
     const double worthPx = kStretchWorth * 3.14159 * radiusPx * radiusPx;
     double bare = 0;
     for (long n : size) bare += double(n);

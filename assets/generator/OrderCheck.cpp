@@ -37,8 +37,8 @@ Mask BarePaper(cairo_surface_t* grey) {
 
 }  // namespace
 
-OrderCheck CheckPaintOrder(const RegionMap& regions, const std::vector<PenPath>& paths, const Palette& palette,
-                           double radius, cairo_surface_t* grey) {
+OrderCheck CheckPaintOrder(const RegionMap& regions, const std::vector<PenPath>& paths,
+                           const Palette& palette, double radius, cairo_surface_t* grey) {
     std::vector<Mask> paint;
     std::vector<size_t> forward, reverse;
     for (size_t p = 0; p < paths.size(); ++p) {
@@ -54,8 +54,8 @@ OrderCheck CheckPaintOrder(const RegionMap& regions, const std::vector<PenPath>&
     std::vector<std::uint32_t> colour;
     for (const PenPath& path : paths) {
         const Rgb c = palette.Paint(path.color);
-        colour.push_back(std::uint32_t(std::lround(c.r * 255)) << 16 | std::uint32_t(std::lround(c.g * 255)) << 8 |
-                         std::uint32_t(std::lround(c.b * 255)));
+        colour.push_back(std::uint32_t(std::lround(c.r * 255)) << 16 |
+                         std::uint32_t(std::lround(c.g * 255)) << 8 | std::uint32_t(std::lround(c.b * 255)));
     }
     auto colourOf = [&](int path) { return path < 0 ? 0xFFFFFFu : colour[size_t(path)]; };
     OrderCheck check;

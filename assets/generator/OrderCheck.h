@@ -18,7 +18,7 @@ struct OrderCheck {
     double reverse = 0;    // the same, pens last to first
 };
 
-OrderCheck CheckPaintOrder(const RegionMap& regions, const std::vector<PenPath>& paths, const Palette& palette,
-                           double radius, cairo_surface_t* grey);
+OrderCheck CheckPaintOrder(const RegionMap& regions, const std::vector<PenPath>& paths,
+                           const Palette& palette, double radius, cairo_surface_t* grey);
 
 }  // namespace levelart

@@ -15,9 +15,9 @@ struct PlanSettings {
 };
 
 // Pen strokes (sheet units, rounded to 3 decimals) that cover the region with a round brush of `radius`
-// units while every bit of paint stays inside the allowances (see BrushArea): a zigzag hatch over where the brush centre
-// may go, finished by a trace around its border. The pen lifts between strokes, so a region cut in
-// pieces gets a stroke per piece.
+// units while every bit of paint stays inside the allowances (see BrushArea): a zigzag hatch over where the
+// brush centre may go, finished by a trace around its border. The pen lifts between strokes, so a region cut
+// in pieces gets a stroke per piece.
 std::vector<Polyline> PlanStrokes(const Mask& region, const std::vector<Mask>& allowances, double radius,
                                   const PlanSettings& settings = {});
 

@@ -142,7 +142,8 @@ bool TouchUp(std::vector<Polyline>& strokes, const Mask& region, const InnerArea
         const auto [s, v] = owner[route->target];
         Polyline& stroke = strokes[s];
         Polyline detour(route->points.rbegin() + 1, route->points.rend());
-        if (v + 1 < stroke.size()) detour.insert(detour.end(), route->points.begin() + 1, route->points.end());
+        if (v + 1 < stroke.size())
+            detour.insert(detour.end(), route->points.begin() + 1, route->points.end());
         stroke.insert(stroke.begin() + long(v) + 1, detour.begin(), detour.end());
     }
     return added;

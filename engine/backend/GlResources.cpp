@@ -1,7 +1,6 @@
 #include "engine/backend/GlResources.h"
 
 #include <cmath>
-
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/backend/GlShaders.h"
@@ -39,7 +38,8 @@ void GlResources::UseUnlit(const glm::mat4& mvp, const Color& tint, const Textur
     textures.Bind(texture, stats);
 }
 
-void GlResources::UseLit(const glm::mat4& mvp, const glm::mat4& model, const Color& tint, const TexturePtr& texture) {
+void GlResources::UseLit(const glm::mat4& mvp, const glm::mat4& model, const Color& tint,
+                         const TexturePtr& texture) {
     lit.Use();
     glUniformMatrix4fv(litMvp, 1, GL_FALSE, glm::value_ptr(mvp));
     glUniformMatrix4fv(litModel, 1, GL_FALSE, glm::value_ptr(model));

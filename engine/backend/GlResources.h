@@ -36,7 +36,8 @@ struct GlResources {
     // Selects the lit program: the view's eye and light were set by UseLitView for this camera.
     void UseLit(const glm::mat4& mvp, const glm::mat4& model, const Color& tint, const TexturePtr& texture);
     // The camera's eye point and view direction, and the key light's direction (pointing from the light).
-    void UseLitView(const glm::vec3& eye, const glm::vec3& viewDir, bool orthographic, const glm::vec3& lightDir);
+    void UseLitView(const glm::vec3& eye, const glm::vec3& viewDir, bool orthographic,
+                    const glm::vec3& lightDir);
 };
 
 }  // namespace engine

@@ -1,9 +1,9 @@
 #include "engine/backend/SdlHaptics.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cstdint>
-
-#include <SDL.h>
 
 namespace engine {
 

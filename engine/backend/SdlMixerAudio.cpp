@@ -1,12 +1,12 @@
 #include "engine/backend/SdlMixerAudio.h"
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <SDL_mixer.h>
 
 #include "engine/audio/SoundSynth.h"
 #include "engine/audio/WavFile.h"

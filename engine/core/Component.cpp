@@ -5,7 +5,9 @@
 
 namespace engine {
 
-Transform& Component::transform() const { return owner->transform(); }
+Transform& Component::transform() const {
+    return owner->transform();
+}
 
 bool Component::IsActiveAndEnabled() const {
     return enabled && !destroyed && !owner->IsDestroyed() && owner->ActiveInHierarchy();

@@ -6,14 +6,19 @@ namespace engine {
 
 const char* LogLevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "?";
 }
 
-Log::Log() { sinks.push_back(&Log::WriteToStderr); }
+Log::Log() {
+    sinks.push_back(&Log::WriteToStderr);
+}
 
 void Log::Write(LogLevel level, std::string_view message) {
     for (auto& sink : sinks) sink(level, message);
@@ -24,14 +29,19 @@ void Log::SetSink(Sink sink) {
     sinks.push_back(std::move(sink));
 }
 
-void Log::AddSink(Sink sink) { sinks.push_back(std::move(sink)); }
+void Log::AddSink(Sink sink) {
+    sinks.push_back(std::move(sink));
+}
 
 void Log::WriteToStderr(LogLevel level, std::string_view message) {
-    std::fprintf(stderr, "[%s] %.*s\n", LogLevelName(level), static_cast<int>(message.size()), message.data());
+    std::fprintf(stderr, "[%s] %.*s\n", LogLevelName(level), static_cast<int>(message.size()),
+                 message.data());
 }
 
 LogCapture::LogCapture(Log& log) {
-    log.SetSink([this](LogLevel level, std::string_view text) { lines.push_back({level, std::string(text)}); });
+    log.SetSink([this](LogLevel level, std::string_view text) {
+        lines.push_back({level, std::string(text)});
+    });
 }
 
 int LogCapture::Count(LogLevel level) const {

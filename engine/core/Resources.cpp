@@ -4,7 +4,9 @@
 
 namespace engine {
 
-Resources& Resources::Current() { return Context::Current().Service<Resources>(); }
+Resources& Resources::Current() {
+    return Context::Current().Service<Resources>();
+}
 
 void Resources::Remove(std::string_view path) {
     if (auto it = entries.find(path); it != entries.end()) entries.erase(it);

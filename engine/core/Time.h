@@ -8,10 +8,10 @@ struct Time {
     float deltaTime = 0;          // scaled seconds of this frame
     float unscaledDeltaTime = 0;  // real seconds of this frame
     float timeScale = 1;
-    double time = 0;              // scaled seconds since start
+    double time = 0;  // scaled seconds since start
     double unscaledTime = 0;
     std::int64_t frameCount = 0;
-    int targetFrameRate = -1;     // what the game asked for; the platform loop honours it
+    int targetFrameRate = -1;  // what the game asked for; the platform loop honours it
 
     void Advance(float realDt) {
         unscaledDeltaTime = realDt;

@@ -1,9 +1,8 @@
 #pragma once
-#include <string_view>
-#include <vector>
-
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <string_view>
+#include <vector>
 
 #include "engine/core/Component.h"
 
@@ -25,7 +24,8 @@ public:
     void SetEulerAngles(const glm::vec3& degrees);
     [[nodiscard]] glm::vec3 LossyScale() const;
     // Turns so that Forward points at `target`, keeping `worldUp` as near to Up as it can. A target at the
-    // transform's own position leaves it as it is; looking straight along `worldUp` keeps the current heading.
+    // transform's own position leaves it as it is; looking straight along `worldUp` keeps the current
+    // heading.
     void LookAt(const glm::vec3& target, const glm::vec3& worldUp = {0, 1, 0});
 
     // Parent space.

@@ -22,7 +22,9 @@ bool EventSystem::Above(const Area& a, const Area& b) {
     return a.order != b.order ? a.order > b.order : a.stamp > b.stamp;
 }
 
-EventSystem& EventSystem::Get() { return Context::Current().Service<EventSystem>(); }
+EventSystem& EventSystem::Get() {
+    return Context::Current().Service<EventSystem>();
+}
 
 EventSystem::Area& EventSystem::AreaOf(const Object& owner) {
     areas.erase(std::remove_if(areas.begin(), areas.end(), [](const Area& a) { return !a.owner.Alive(); }),

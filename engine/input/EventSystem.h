@@ -1,9 +1,8 @@
 #pragma once
 #include <cstdint>
 #include <functional>
-#include <vector>
-
 #include <glm/glm.hpp>
+#include <vector>
 
 #include "engine/core/Handle.h"
 

@@ -5,7 +5,9 @@
 
 namespace engine {
 
-void Collider::OnCreate() { ColliderRegistry::Get().Add(*this); }
+void Collider::OnCreate() {
+    ColliderRegistry::Get().Add(*this);
+}
 
 bool Collider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const {
     const float length = glm::length(ray.direction);

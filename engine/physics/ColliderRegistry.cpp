@@ -4,6 +4,8 @@
 
 namespace engine {
 
-ColliderRegistry& ColliderRegistry::Get() { return Context::Current().Service<ColliderRegistry>(); }
+ColliderRegistry& ColliderRegistry::Get() {
+    return Context::Current().Service<ColliderRegistry>();
+}
 
 }  // namespace engine

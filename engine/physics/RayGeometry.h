@@ -1,7 +1,6 @@
 #pragma once
-#include <optional>
-
 #include <glm/glm.hpp>
+#include <optional>
 
 #include "engine/render/Camera.h"
 

@@ -19,12 +19,12 @@ public:
     float fieldOfView = 60.0f;  // vertical, degrees
     float nearClip = 0.3f;
     float farClip = 1000.0f;
-    float depth = 0;            // cameras draw in ascending depth
+    float depth = 0;  // cameras draw in ascending depth
     bool orthographic = false;
     float orthographicSize = 5.0f;  // half the view height in world units
     bool clearColorBuffer = true;
     Color clearColor{0.5f, 0.5f, 0.5f, 1.0f};
-    int cullingMask = -1;       // layers drawn: bit per layer
+    int cullingMask = -1;  // layers drawn: bit per layer
     // Draws after the screen-overlay canvases, so 3D things shown inside the user interface stand over it.
     bool drawsOverCanvas = false;
 

@@ -1,8 +1,7 @@
 #pragma once
+#include <glm/glm.hpp>
 #include <span>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
 #include "engine/render/Material.h"

@@ -28,7 +28,8 @@ int PropertyToID(std::string_view name) {
 const std::string& PropertyName(int id) {
     static const std::string none;
     auto& ids = Ids();
-    return id >= 0 && id < static_cast<int>(ids.names.size()) ? ids.names[static_cast<std::size_t>(id)] : none;
+    return id >= 0 && id < static_cast<int>(ids.names.size()) ? ids.names[static_cast<std::size_t>(id)]
+                                                              : none;
 }
 
 Color PropertySheet::GetColor(int id) const {

@@ -27,12 +27,14 @@ public:
     void SetTexture(std::string_view name, TexturePtr t) { SetTexture(PropertyToID(name), std::move(t)); }
 
     [[nodiscard]] bool Has(int id) const { return values.count(id) != 0; }
-    [[nodiscard]] Color GetColor(int id) const;      // clear when missing
-    [[nodiscard]] float GetFloat(int id) const;      // 0 when missing
+    [[nodiscard]] Color GetColor(int id) const;         // clear when missing
+    [[nodiscard]] float GetFloat(int id) const;         // 0 when missing
     [[nodiscard]] TexturePtr GetTexture(int id) const;  // null when missing
     [[nodiscard]] Color GetColor(std::string_view name) const { return GetColor(PropertyToID(name)); }
     [[nodiscard]] float GetFloat(std::string_view name) const { return GetFloat(PropertyToID(name)); }
-    [[nodiscard]] TexturePtr GetTexture(std::string_view name) const { return GetTexture(PropertyToID(name)); }
+    [[nodiscard]] TexturePtr GetTexture(std::string_view name) const {
+        return GetTexture(PropertyToID(name));
+    }
     [[nodiscard]] bool Empty() const { return values.empty(); }
     void Clear() { values.clear(); }
     // Copies every property of `other` over this one's.
@@ -45,11 +47,11 @@ private:
 
 // How a material is drawn. The renderer has one shader program per kind.
 enum class ShaderKind {
-    Unlit,        // _BaseColor (or _Color) times _MainTex / _BaseMap, opaque
+    Unlit,             // _BaseColor (or _Color) times _MainTex / _BaseMap, opaque
     UnlitTransparent,  // the same, alpha blended, drawn after opaque things back to front
-    Line,         // _Color, alpha blended
-    Particle,     // vertex colour, alpha blended
-    Lit,          // like Unlit, times vertex colour, shaded by the scene's key light and sky; opaque
+    Line,              // _Color, alpha blended
+    Particle,          // vertex colour, alpha blended
+    Lit,               // like Unlit, times vertex colour, shaded by the scene's key light and sky; opaque
 };
 
 class Material : public PropertySheet {

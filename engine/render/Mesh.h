@@ -1,10 +1,9 @@
 #pragma once
 #include <cstdint>
+#include <glm/glm.hpp>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 namespace engine {
 
@@ -22,7 +21,7 @@ public:
     std::string name;
     std::vector<glm::vec3> vertices;
     std::vector<glm::vec2> uvs;
-    std::vector<glm::vec4> colors;  // optional, per vertex
+    std::vector<glm::vec4> colors;   // optional, per vertex
     std::vector<glm::vec3> normals;  // optional, per vertex, unit length; lit materials shade with them
     std::vector<std::uint32_t> indices;
 
@@ -35,7 +34,8 @@ public:
     [[nodiscard]] std::uint64_t Revision() const { return revision; }
 
     // A flat grid in the XZ plane, centred on the origin, facing +Y, UV (0,0) at (-x, -z).
-    [[nodiscard]] static std::shared_ptr<Mesh> Plane(float sizeX, float sizeZ, int cellsX = 1, int cellsZ = 1);
+    [[nodiscard]] static std::shared_ptr<Mesh> Plane(float sizeX, float sizeZ, int cellsX = 1,
+                                                     int cellsZ = 1);
     // An axis-aligned box centred on the origin.
     [[nodiscard]] static std::shared_ptr<Mesh> Box(const glm::vec3& size);
     // A cylinder along Y from 0 to height, with `sides` facets and caps.

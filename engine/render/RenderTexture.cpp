@@ -16,11 +16,14 @@ struct RenderTargets {
     std::vector<RenderTexturePtr> free;
 };
 
-RenderTargets& Targets() { return Context::Current().Service<RenderTargets>(); }
+RenderTargets& Targets() {
+    return Context::Current().Service<RenderTargets>();
+}
 
 }  // namespace
 
-RenderTexture::RenderTexture(int width, int height, int depthBits_) : colour(width, height), depthBits(depthBits_) {}
+RenderTexture::RenderTexture(int width, int height, int depthBits_)
+    : colour(width, height), depthBits(depthBits_) {}
 
 RenderTexturePtr RenderTexture::GetTemporary(int width, int height, int depthBits) {
     auto& pool = Targets().free;
@@ -39,9 +42,13 @@ void RenderTexture::ReleaseTemporary(const RenderTexturePtr& target) {
     if (std::find(pool.begin(), pool.end(), target) == pool.end()) pool.push_back(target);
 }
 
-RenderTexturePtr RenderTexture::Active() { return Targets().active; }
+RenderTexturePtr RenderTexture::Active() {
+    return Targets().active;
+}
 
-void RenderTexture::SetActive(RenderTexturePtr target) { Targets().active = std::move(target); }
+void RenderTexture::SetActive(RenderTexturePtr target) {
+    Targets().active = std::move(target);
+}
 
 void Blit(const Texture& source, RenderTexture& target) {
     Texture& dest = target.Colour();
@@ -70,7 +77,8 @@ void ReadPixels(Texture& destination, const IntRect& rect, int destX, int destY)
     IntRect from = rect.Intersect({0, 0, source.Width(), source.Height()});
     destX += from.x - rect.x;
     destY += from.y - rect.y;
-    const IntRect to = IntRect{destX, destY, from.w, from.h}.Intersect({0, 0, destination.Width(), destination.Height()});
+    const IntRect to =
+        IntRect{destX, destY, from.w, from.h}.Intersect({0, 0, destination.Width(), destination.Height()});
     if (to.Empty()) return;
     from.x += to.x - destX;
     from.y += to.y - destY;
@@ -83,6 +91,8 @@ void ReadPixels(Texture& destination, const IntRect& rect, int destX, int destY)
     }
 }
 
-void Apply(Texture& texture) { texture.MarkAllDirty(); }
+void Apply(Texture& texture) {
+    texture.MarkAllDirty();
+}
 
 }  // namespace engine

@@ -17,7 +17,8 @@ public:
     [[nodiscard]] const Texture& Colour() const { return colour; }
 
     // A target from this context's pool of temporaries (reused when one of that size and depth was released).
-    [[nodiscard]] static std::shared_ptr<RenderTexture> GetTemporary(int width, int height, int depthBits = 0);
+    [[nodiscard]] static std::shared_ptr<RenderTexture> GetTemporary(int width, int height,
+                                                                     int depthBits = 0);
     static void ReleaseTemporary(const std::shared_ptr<RenderTexture>& target);
 
     // The target that draws and reads go to; null means the screen.

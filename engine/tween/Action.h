@@ -24,8 +24,8 @@ public:
     Action() noexcept = default;
     Action(std::nullptr_t) noexcept {}
     template <class F, class D = std::decay_t<F>>
-        requires(!std::is_same_v<D, Action> && std::is_invocable_v<D&>)
-    Action(F&& f) {  // converts like std::function
+    requires(!std::is_same_v<D, Action> && std::is_invocable_v<D&>)
+        Action(F&& f) {  // converts like std::function
         if constexpr (Nullable<D>)
             if (!f) return;
         if constexpr (Fits<D>)
@@ -71,8 +71,9 @@ private:
         void operator()() { (*f)(); }
     };
     template <class D>
-    static constexpr bool Fits = sizeof(D) <= Capacity && alignof(D) <= alignof(std::max_align_t) &&
-                                 std::is_nothrow_move_constructible_v<D>;
+    static constexpr bool Fits =
+        sizeof(D) <= Capacity &&
+        alignof(D) <= alignof(std::max_align_t) && std::is_nothrow_move_constructible_v<D>;
     // An empty std::function or null pointer makes an empty action, as it would with std::function.
     template <class D>
     static constexpr bool Nullable = std::is_pointer_v<D> || detail::IsFunction<D>;

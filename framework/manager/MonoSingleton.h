@@ -19,8 +19,8 @@ class MonoSingleton : public engine::ComponentOf<T> {
 public:
     [[nodiscard]] static T& Instance() {
         if (T* live = instance.Get()) return *live;
-        engine::GameObject& go =
-            engine::Context::Current().scene.CreateObject("[" + Util::Tools::SimpleClassName(typeid(T)) + "]");
+        engine::GameObject& go = engine::Context::Current().scene.CreateObject(
+            "[" + Util::Tools::SimpleClassName(typeid(T)) + "]");
         T& added = go.AddComponent<T>();  // its creation hook runs here and registers it
         instance = &added;
         return added;

@@ -97,11 +97,11 @@ engine::GameObject& ObjectPool::Holder(const std::string& poolName) {
     engine::GameObject& poolRoot = ExistPool();
     // Compared child by child: a pool name may contain '/', which a path lookup would split.
     for (engine::Transform* child : poolRoot.transform().Children())
-        if (!child->gameObject().IsDestroyed() && child->gameObject().name == poolName) return child->gameObject();
+        if (!child->gameObject().IsDestroyed() && child->gameObject().name == poolName)
+            return child->gameObject();
     engine::GameObject& holder = engine::Context::Current().scene.CreateObject(poolName);
     Extend::SetParent(holder, poolRoot.transform());
     return holder;
 }
 
 }  // namespace QUARN::Manager
-

@@ -19,7 +19,8 @@ public:
 
     [[nodiscard]] static T& Instance() {
         static_assert(!std::is_default_constructible_v<T>, "No NonPublic constructor without 0 parameter");
-        static_assert(requires { new T(); }, "No NonPublic constructor without 0 parameter");
+        static_assert(
+            requires { new T(); }, "No NonPublic constructor without 0 parameter");
         // Every read takes the lock, not only the first.
         const std::lock_guard<std::mutex> guard(locker);
         std::unique_ptr<T>& _instance = engine::Context::Current().Service<Slot>().instance;

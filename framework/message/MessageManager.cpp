@@ -49,7 +49,9 @@ void MessageManager::RemoveListener(int type, MsgDeletege handle) {
     MsgMap.at(type) -= handle;
 }
 
-void MessageManager::Clear() { MsgMap.clear(); }
+void MessageManager::Clear() {
+    MsgMap.clear();
+}
 
 void MessageManager::SendMsg(int type, std::any data) {
     const auto found = MsgMap.find(type);

@@ -47,23 +47,25 @@ public:
         MsgDeletege() = default;
         MsgDeletege(std::nullptr_t) {}
         template <class F>
-            requires(!std::same_as<std::remove_cvref_t<F>, MsgDeletege> && std::invocable<F&, const Msg&>)
-        MsgDeletege(F&& listener) {
+        requires(!std::same_as<std::remove_cvref_t<F>, MsgDeletege> && std::invocable<F&, const Msg&>)
+            MsgDeletege(F&& listener) {
             std::function<void(const Msg&)> call(std::forward<F>(listener));
-            if (call) entries.push_back({Identity{nullptr, NextToken(), {}}, std::make_shared<const Call>(std::move(call))});
+            if (call)
+                entries.push_back(
+                    {Identity{nullptr, NextToken(), {}}, std::make_shared<const Call>(std::move(call))});
         }
 
         // `Owner` may be a base of C, for a method that C inherits.
         template <class C, class Owner>
-            requires std::derived_from<C, Owner>
+        requires std::derived_from<C, Owner>
         [[nodiscard]] static MsgDeletege Bind(C* target, void (Owner::*method)(const Msg&)) {
             MsgDeletege bound;
             if (!target || !method) return bound;
             Identity id{target, 0, {}};
             static_assert(sizeof(method) <= sizeof(id.method));
             std::memcpy(id.method.data(), &method, sizeof(method));
-            bound.entries.push_back(
-                {id, std::make_shared<const Call>([target, method](const Msg& msg) { (target->*method)(msg); })});
+            bound.entries.push_back({id, std::make_shared<const Call>(
+                                             [target, method](const Msg& msg) { (target->*method)(msg); })});
             return bound;
         }
 

@@ -13,6 +13,6 @@ struct EnumCount;
 template <class T>
 concept CountedEnum = std::is_enum_v<T> && requires {
     { EnumCount<T>::value } -> std::convertible_to<int>;
-} && (EnumCount<T>::value > 0);
+} &&(EnumCount<T>::value > 0);
 
 }  // namespace QUARN::Util::Tools

@@ -11,7 +11,9 @@
 
 namespace QUARN::Util::Tools {
 namespace {
-engine::Scene& LiveScene() { return engine::Context::Current().scene; }
+engine::Scene& LiveScene() {
+    return engine::Context::Current().scene;
+}
 
 int Channel255(float value) {
     if (std::isnan(value)) return 0;
@@ -42,9 +44,13 @@ engine::GameObject& Extend::Instantiate(const engine::GameObject& obj, const glm
     return Instantiate(obj, position, engine::EulerToQuat(eulerAngles));
 }
 
-void Extend::Destory(engine::GameObject& obj, float time) { obj.scene().Destroy(obj, time); }
+void Extend::Destory(engine::GameObject& obj, float time) {
+    obj.scene().Destroy(obj, time);
+}
 
-void Extend::Destory(engine::Transform& obj, float time) { Destory(obj.gameObject(), time); }
+void Extend::Destory(engine::Transform& obj, float time) {
+    Destory(obj.gameObject(), time);
+}
 
 engine::GameObject& Extend::DontDestory(engine::GameObject& go) {
     go.SetPersistent(true);
@@ -72,7 +78,8 @@ std::string Extend::Colorful(std::string_view str, std::string_view color) {
 
 std::string Extend::Colorful(std::string_view str, const engine::Color& color) {
     char hex[8];
-    std::snprintf(hex, sizeof hex, "#%02X%02X%02X", Channel255(color.r), Channel255(color.g), Channel255(color.b));
+    std::snprintf(hex, sizeof hex, "#%02X%02X%02X", Channel255(color.r), Channel255(color.g),
+                  Channel255(color.b));
     return Colorful(str, hex);
 }
 
@@ -86,6 +93,8 @@ void Extend::CodeCost(const std::function<void()>& action, std::string_view labe
     Log(Colorful(label, engine::Color::Yellow()) + " => " + ms);
 }
 
-void Extend::Write(engine::LogLevel level, std::string_view text) { engine::Context::Current().log.Write(level, text); }
+void Extend::Write(engine::LogLevel level, std::string_view text) {
+    engine::Context::Current().log.Write(level, text);
+}
 
 }  // namespace QUARN::Util::Tools

@@ -1,13 +1,12 @@
 #pragma once
 #include <concepts>
 #include <functional>
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <type_traits>
-
-#include <glm/glm.hpp>
-#include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/Color.h"
 #include "engine/core/GameObject.h"
@@ -92,7 +91,8 @@ public:
     // A screen point as an offset from the canvas centre, in canvas units. The screen halves are whole
     // pixels (an odd width is off by half a pixel) and the canvas is looked up by name on every call.
     [[nodiscard]] static glm::vec2 ScreenToUGUI(const glm::vec3& screenpos);
-    // A world point seen by the camera tagged "MainCamera" (looked up every call), in the cached canvas's units.
+    // A world point seen by the camera tagged "MainCamera" (looked up every call), in the cached canvas's
+    // units.
     [[nodiscard]] static glm::vec2 WorldToUGUI(const glm::vec3& position);
     // A screen point as an offset from the exact screen centre, scaled to `canvasSize`.
     [[nodiscard]] static glm::vec2 ScreenToAnchorPos(const glm::vec3& screenPos, const glm::vec2& canvasSize);
@@ -112,7 +112,8 @@ public:
         return GetComponent<T>(parent.transform(), path);
     }
 
-    // The resource registered at `path`, or null. Throws std::bad_cast when it was registered as another type.
+    // The resource registered at `path`, or null. Throws std::bad_cast when it was registered as another
+    // type.
     template <class T>
     [[nodiscard]] static std::shared_ptr<T> Load(std::string_view path) {
         return engine::Resources::Current().Load<T>(path);

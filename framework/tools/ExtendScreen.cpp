@@ -17,9 +17,13 @@ struct ScreenCaches {
     engine::Handle<engine::Camera> uiCamera;
 };
 
-ScreenCaches& Caches() { return engine::Context::Current().Service<ScreenCaches>(); }
+ScreenCaches& Caches() {
+    return engine::Context::Current().Service<ScreenCaches>();
+}
 
-engine::Scene& LiveScene() { return engine::Context::Current().scene; }
+engine::Scene& LiveScene() {
+    return engine::Context::Current().scene;
+}
 
 template <class T>
 T& ComponentOfNamed(std::string_view name) {
@@ -37,7 +41,9 @@ T& Cached(engine::Handle<T>& cache, T& (*lookUp)()) {
     return *cache;
 }
 
-engine::RectTransform& CanvasByName() { return ComponentOfNamed<engine::RectTransform>("Canvas"); }
+engine::RectTransform& CanvasByName() {
+    return ComponentOfNamed<engine::RectTransform>("Canvas");
+}
 
 engine::Camera& MainCameraNow() {
     engine::Camera* camera = engine::Camera::Main();
@@ -45,7 +51,9 @@ engine::Camera& MainCameraNow() {
     return *camera;
 }
 
-engine::Camera& UICameraByName() { return ComponentOfNamed<engine::Camera>("UICamera"); }
+engine::Camera& UICameraByName() {
+    return ComponentOfNamed<engine::Camera>("UICamera");
+}
 
 engine::Camera& CameraOfTagged(std::string_view tag) {
     engine::GameObject* go = LiveScene().FindWithTag(tag);
@@ -60,20 +68,27 @@ glm::vec2 ScreenSize() {
 }
 }  // namespace
 
-engine::RectTransform& Extend::Canvas() { return Cached(Caches().canvas, &CanvasByName); }
+engine::RectTransform& Extend::Canvas() {
+    return Cached(Caches().canvas, &CanvasByName);
+}
 
-engine::Camera& Extend::MainCamera() { return Cached(Caches().mainCamera, &MainCameraNow); }
+engine::Camera& Extend::MainCamera() {
+    return Cached(Caches().mainCamera, &MainCameraNow);
+}
 
-engine::Camera& Extend::UICamera() { return Cached(Caches().uiCamera, &UICameraByName); }
+engine::Camera& Extend::UICamera() {
+    return Cached(Caches().uiCamera, &UICameraByName);
+}
 
 glm::vec3 Extend::GetSize(const engine::GameObject& obj) {
     const auto* filter = obj.GetComponent<engine::MeshFilter>();
-    if (!filter || !filter->mesh)
-        throw std::runtime_error("'" + obj.name + "' has no mesh to measure");
+    if (!filter || !filter->mesh) throw std::runtime_error("'" + obj.name + "' has no mesh to measure");
     return filter->mesh->GetBounds().Size() * obj.transform().LossyScale();
 }
 
-glm::vec3 Extend::GetSize(const engine::Transform& obj) { return GetSize(obj.gameObject()); }
+glm::vec3 Extend::GetSize(const engine::Transform& obj) {
+    return GetSize(obj.gameObject());
+}
 
 glm::vec2 Extend::ScreenToUGUI(const glm::vec3& screenpos) {
     const engine::Screen& screen = engine::Context::Current().screen;

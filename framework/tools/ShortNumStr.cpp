@@ -8,12 +8,14 @@ namespace QUARN::Util::Tools {
 namespace {
 // One suffix per group of three digits; every larger group reads "E".
 constexpr std::array<std::string_view, 24> Suffixes{
-    "",   "K",  "M",  "B",  "t",  "q",  "Q",  "S",  "O",  "n",  "d",  "U",
-    "D",  "T",  "Qt", "Qd", "Sd", "St", "N",  "v",  "c",  "AM", "PM", "Af",
+    "",  "K", "M",  "B",  "t",  "q",  "Q", "S", "O", "n",  "d",  "U",
+    "D", "T", "Qt", "Qd", "Sd", "St", "N", "v", "c", "AM", "PM", "Af",
 };
 constexpr std::string_view Beyond = "E";
 
-bool AllZeros(std::string_view digits) { return digits.find_first_not_of('0') == std::string_view::npos; }
+bool AllZeros(std::string_view digits) {
+    return digits.find_first_not_of('0') == std::string_view::npos;
+}
 
 // Trailing zeros go, but only the ones the wallet's format ever shows ("10" -> "1", "120" -> "12",
 // "100" -> "1").

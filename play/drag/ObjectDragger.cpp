@@ -18,7 +18,8 @@ glm::vec3 ObjectDragger::GetPoint() const {
     const float depth = glm::distance(eye.Position(), own);
     const glm::vec2 pointer = ctx.input.pointerPosition;
     const int lift = ctx.screen.height / 10;  // whole pixels, as the screen counts them
-    const glm::vec3 w = camera->ScreenToWorldPoint({pointer.x, pointer.y + static_cast<float>(lift), depth}, ctx.screen);
+    const glm::vec3 w =
+        camera->ScreenToWorldPoint({pointer.x, pointer.y + static_cast<float>(lift), depth}, ctx.screen);
 
     // Slide along the view direction down (or up) to the plane, so the point stays under the same spot of
     // the screen for an orthographic view and close to it for a perspective one.

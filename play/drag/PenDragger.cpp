@@ -41,11 +41,15 @@ std::optional<glm::vec3> PathStart(const Path& path) {
     return std::nullopt;
 }
 
-bool Liftable(PenState state) { return state == PenState::Perpare || state == PenState::Ready; }
+bool Liftable(PenState state) {
+    return state == PenState::Perpare || state == PenState::Ready;
+}
 
 }  // namespace
 
-void PenDragger::OnCreate() { pen = gameObject().GetComponent<Pen>(); }
+void PenDragger::OnCreate() {
+    pen = gameObject().GetComponent<Pen>();
+}
 
 void PenDragger::OnPointerDown(const engine::PointerEventData&) {
     Pen* p = pen.Get();
@@ -100,7 +104,8 @@ bool PenDragger::IsDragOnPath(bool isPutOnPath) {
 }
 
 void PenDragger::PutOnPath(Pen& movePen, int pathIndex) {
-    const Path& path = (*Manager::GameManager::Instance().CurLevelData().LevelPaths)[static_cast<std::size_t>(pathIndex)];
+    const Path& path =
+        (*Manager::GameManager::Instance().CurLevelData().LevelPaths)[static_cast<std::size_t>(pathIndex)];
     movePen.penState = PenState::Ready;
     // The search found a point of this path, so it has a start.
     if (const auto start = PathStart(path))

@@ -29,9 +29,11 @@ struct Reader {
         if (!j.contains(key)) return engine::AnimationCurve::Linear(0, 1, 1, 1);
         if (!j[key].is_array() || j[key].empty()) Fail(where + "." + key, "must be a list of keys");
         for (const auto& k : j[key]) {
-            if (!k.is_array() || k.size() != 4) Fail(where + "." + key, "each key is [time, value, inTangent, outTangent]");
+            if (!k.is_array() || k.size() != 4)
+                Fail(where + "." + key, "each key is [time, value, inTangent, outTangent]");
             for (const auto& n : k)
-                if (!n.is_number() || !std::isfinite(n.get<float>())) Fail(where + "." + key, "keys hold finite numbers");
+                if (!n.is_number() || !std::isfinite(n.get<float>()))
+                    Fail(where + "." + key, "keys hold finite numbers");
             curve.AddKey({k[0].get<float>(), k[1].get<float>(), k[2].get<float>(), k[3].get<float>()});
         }
         return curve;
@@ -54,7 +56,8 @@ std::unique_ptr<FXFactory> LoadFXFactory(const std::filesystem::path& file, engi
         const std::string kind = e.value("kind", "");
         engine::GameObject& go = templates.CreateObject(e.value("name", "FX"));
         go.layer = 2;  // effects never take pointer presses or path searches
-        const float size = r.Number(e.contains("mesh") ? e["mesh"] : nlohmann::json::object(), "radius", where + ".mesh", 0.05f);
+        const float size = r.Number(e.contains("mesh") ? e["mesh"] : nlohmann::json::object(), "radius",
+                                    where + ".mesh", 0.05f);
         go.AddComponent<engine::MeshFilter>().mesh = engine::Mesh::Sphere(size, 4, 6);
         go.AddComponent<engine::MeshRenderer>().SetSharedMaterial(material);
         Quillory::Mono::PenFX* fx = nullptr;

@@ -7,4 +7,5 @@
 
 // Builds the trail effect templates of effects.json into `templates` and returns a factory over them.
 // Throws ContentError naming the file and the field.
-[[nodiscard]] std::unique_ptr<FXFactory> LoadFXFactory(const std::filesystem::path& file, engine::Scene& templates);
+[[nodiscard]] std::unique_ptr<FXFactory> LoadFXFactory(const std::filesystem::path& file,
+                                                       engine::Scene& templates);

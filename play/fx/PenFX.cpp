@@ -16,7 +16,9 @@ engine::MaterialPropertyBlock& PenFX::PropertyBlock() {
     return block;
 }
 
-float PenFX::FrameDelta() { return engine::Context::Current().time.deltaTime; }
+float PenFX::FrameDelta() {
+    return engine::Context::Current().time.deltaTime;
+}
 
 void PenFX::OnCreate() {
     meshRenderers.clear();

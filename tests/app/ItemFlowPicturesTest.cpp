@@ -4,8 +4,6 @@
 #ifdef QUILLORY_HAS_BACKEND
 #include <gtest/gtest.h>
 
-#include "support/CiSkip.h"
-
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -18,6 +16,7 @@
 #include "engine/core/GameObject.h"
 #include "scene/Paper.h"
 #include "scene/SceneManager.h"
+#include "support/CiSkip.h"
 #include "support/PngWriter.h"
 #include "ui/ChoosePanel.h"
 #include "ui/PlayPanel.h"

@@ -3,8 +3,6 @@
 #ifdef QUILLORY_HAS_BACKEND
 #include <gtest/gtest.h>
 
-#include "support/CiSkip.h"
-
 #include <cstdlib>
 
 #include "app/game/Game.h"
@@ -14,6 +12,7 @@
 #include "engine/backend/TtfText.h"
 #include "framework/message/GameMessage.h"
 #include "framework/message/MessageManager.h"
+#include "support/CiSkip.h"
 #include "support/PngWriter.h"
 #include "ui/UIManager.h"
 

@@ -1,8 +1,6 @@
 // The sell scenery as authored: what the sale needs from it, its data errors, and a picture of it.
 #include <gtest/gtest.h>
 
-#include "support/CiSkip.h"
-
 #include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -11,6 +9,7 @@
 #include "content/loader/ContentError.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "support/CiSkip.h"
 #include "support/PngWriter.h"
 #ifdef QUILLORY_HAS_BACKEND
 #include "engine/backend/GlRenderer.h"

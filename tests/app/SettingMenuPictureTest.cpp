@@ -3,8 +3,6 @@
 #ifdef QUILLORY_HAS_BACKEND
 #include <gtest/gtest.h>
 
-#include "support/CiSkip.h"
-
 #include <cctype>
 #include <cstdlib>
 
@@ -17,6 +15,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/render/Canvas.h"
+#include "support/CiSkip.h"
 #include "support/PngWriter.h"
 #include "ui/SettingPanel.h"
 

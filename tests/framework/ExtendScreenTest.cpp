@@ -48,18 +48,19 @@ protected:
 
 TEST_F(ExtendScreenTest, ShortNumStrKeepsFourDigitsAndCutsTrailingZeros) {
     const std::map<std::string, std::string> cases{
-        {"0", "0"},           {"100", "100"},         {"999", "999"},         {"1000", "1K"},
-        {"1001", "1.001K"},   {"1010", "1.01K"},      {"1200", "1.2K"},       {"1234", "1.234K"},
-        {"10000", "10K"},     {"10100", "10.1K"},     {"12050", "12.05K"},    {"100100", "100.1K"},
-        {"123456", "123.4K"}, {"1000000", "1M"},      {"1000001", "1M"},      {"9999999", "9.999M"},
-        {"1020300", "1.02M"}, {"1000000000", "1B"},   {"2147483647", "2.147B"},
+        {"0", "0"},           {"100", "100"},       {"999", "999"},           {"1000", "1K"},
+        {"1001", "1.001K"},   {"1010", "1.01K"},    {"1200", "1.2K"},         {"1234", "1.234K"},
+        {"10000", "10K"},     {"10100", "10.1K"},   {"12050", "12.05K"},      {"100100", "100.1K"},
+        {"123456", "123.4K"}, {"1000000", "1M"},    {"1000001", "1M"},        {"9999999", "9.999M"},
+        {"1020300", "1.02M"}, {"1000000000", "1B"}, {"2147483647", "2.147B"},
     };
     for (const auto& [in, out] : cases) EXPECT_EQ(Extend::ShortNumStr(in), out) << in;
 }
 
 TEST_F(ExtendScreenTest, ShortNumStrNamesEveryDigitGroupAndEndsInEBeyondTheTable) {
-    const std::vector<std::string> suffixes{"",  "K",  "M",  "B",  "t",  "q",  "Q",  "S",  "O",  "n",  "d",  "U",
-                                            "D", "T", "Qt", "Qd", "Sd", "St", "N",  "v",  "c", "AM", "PM", "Af"};
+    const std::vector<std::string> suffixes{"",   "K",  "M", "B", "t", "q",  "Q",  "S",
+                                            "O",  "n",  "d", "U", "D", "T",  "Qt", "Qd",
+                                            "Sd", "St", "N", "v", "c", "AM", "PM", "Af"};
     for (int g = 0; g < static_cast<int>(suffixes.size()); ++g)
         EXPECT_EQ(Extend::ShortNumStr(Digits('1', 3 * g)), "1" + suffixes[g]) << "group " << g;
     EXPECT_EQ(Extend::ShortNumStr(Digits('1', 72)), "1E") << "73 digits";
@@ -95,11 +96,12 @@ TEST_F(ExtendScreenTest, ScreenPointsBecomeOffsetsFromTheCentreInCanvasUnits) {
         {{541, 961}, {541, 961}, {270.5f, 480.5f, 0}, {0.5f, 0.5f}, {0, 0}},
     };
     for (const ScreenCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.screen.width << "x" << c.screen.height << " at " << c.point.x << ","
-                                        << c.point.y);
+        SCOPED_TRACE(testing::Message()
+                     << c.screen.width << "x" << c.screen.height << " at " << c.point.x << "," << c.point.y);
         engine::Context each;
         each.screen = c.screen;
-        engine::RectTransform& canvas = each.scene.CreateObject("Canvas").AddComponent<engine::RectTransform>();
+        engine::RectTransform& canvas =
+            each.scene.CreateObject("Canvas").AddComponent<engine::RectTransform>();
         canvas.sizeDelta = c.canvasSize;
         ExpectNear(Extend::ScreenToUGUI(c.point), c.ugui);
         ExpectNear(Extend::ScreenToAnchorPos(c.point, c.canvasSize), c.anchor);
@@ -258,7 +260,8 @@ TEST_F(ExtendScreenTest, LoadReadsTheContextsResourcesByExactType) {
     engine::Resources::Current().Register("Materials/Pen", pen);
     {
         engine::Context fresh;
-        EXPECT_EQ(Extend::Load<engine::Material>("Materials/Pen"), nullptr) << "each context has its own store";
+        EXPECT_EQ(Extend::Load<engine::Material>("Materials/Pen"), nullptr)
+            << "each context has its own store";
     }
     EXPECT_EQ(Extend::Load<engine::Material>("Materials/Pen"), pen);
 }

@@ -1,8 +1,7 @@
+#include <glm/gtc/quaternion.hpp>
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-#include <glm/gtc/quaternion.hpp>
 
 #include "FrameworkTest.h"
 #include "framework/tools/Extend.h"
@@ -82,7 +81,8 @@ TEST_F(ExtendTest, SetParentKeepsWorldOrLocalPlacement) {
     EXPECT_EQ(&Extend::SetParent(world, parent.transform()), &world);
     EXPECT_EQ(&Extend::SetParent(object, parent, false), &object);
     EXPECT_EQ(&Extend::SetParent(ui, parent, true), &ui);
-    for (engine::GameObject* go : {&world, &object, &ui}) EXPECT_EQ(go->transform().Parent(), &parent.transform());
+    for (engine::GameObject* go : {&world, &object, &ui})
+        EXPECT_EQ(go->transform().Parent(), &parent.transform());
     ExpectNear(world.transform().Position(), {1, 0, 0});
     ExpectNear(object.transform().Position(), {1, 0, 0});
     ExpectNear(ui.transform().LocalPosition(), {1, 0, 0});
@@ -115,7 +115,7 @@ TEST(ColorfulTest, WrapsTextInColourTags) {
     };
     const std::vector<Case> cases = {
         {engine::Color::Yellow(), "<color=#FFEB04>key</color>"},
-        {{0.5f, 0.5f, 0.5f, 0.0f}, "<color=#808080>key</color>"},  // 127.5 rounds up; alpha is not written
+        {{0.5f, 0.5f, 0.5f, 0.0f}, "<color=#808080>key</color>"},   // 127.5 rounds up; alpha is not written
         {{2.0f, -1.0f, 0.0f, 1.0f}, "<color=#FF0000>key</color>"},  // clamped
         {{0.1f, 0.2f, 0.3f, 1.0f}, "<color=#1A334D>key</color>"},
     };

@@ -1,9 +1,8 @@
+#include <glm/gtc/quaternion.hpp>
 #include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-#include <glm/gtc/quaternion.hpp>
 
 #include "FrameworkTest.h"
 #include "framework/manager/IObjectPoolAction.h"
@@ -23,7 +22,9 @@ struct Pooled final : engine::ComponentOf<Pooled>, QUARN::Manager::Interface::IO
         events.push_back("wake at " + std::to_string(static_cast<int>(p.x)) +
                          (gameObject().ActiveSelf() ? " active" : " inactive"));
     }
-    void Recycle() override { events.push_back(gameObject().ActiveSelf() ? "recycle active" : "recycle inactive"); }
+    void Recycle() override {
+        events.push_back(gameObject().ActiveSelf() ? "recycle active" : "recycle inactive");
+    }
 };
 
 // Makes copies that cannot be made.
@@ -63,16 +64,33 @@ TEST_F(ObjectPoolTest, TakesAndGiveBacksFollowTheQueue) {
         {"only active objects: a new copy and an empty queue",
          {{Op::Take, "a"}, {Op::Give, "a"}, {Op::Activate, "a"}, {Op::Take, "b"}},
          0},
-        {"two takes after one give-back", {{Op::Take, "a"}, {Op::Give, "a"}, {Op::Take, "a"}, {Op::Take, "b"}}, 0},
+        {"two takes after one give-back",
+         {{Op::Take, "a"}, {Op::Give, "a"}, {Op::Take, "a"}, {Op::Take, "b"}},
+         0},
         {"first given back, first taken",
-         {{Op::Take, "a"}, {Op::Take, "b"}, {Op::Give, "a"}, {Op::Give, "b"}, {Op::Take, "a"}, {Op::Take, "b"}},
+         {{Op::Take, "a"},
+          {Op::Take, "b"},
+          {Op::Give, "a"},
+          {Op::Give, "b"},
+          {Op::Take, "a"},
+          {Op::Take, "b"}},
          0},
         {"given back twice: the second entry is passed over while out",
-         {{Op::Take, "a"}, {Op::Take, "b"}, {Op::Give, "a"}, {Op::Give, "a"}, {Op::Take, "a"}, {Op::Give, "b"},
+         {{Op::Take, "a"},
+          {Op::Take, "b"},
+          {Op::Give, "a"},
+          {Op::Give, "a"},
+          {Op::Take, "a"},
+          {Op::Give, "b"},
           {Op::Take, "b"}},
          1},
         {"an entry destroyed elsewhere is dropped",
-         {{Op::Take, "a"}, {Op::Take, "b"}, {Op::Give, "a"}, {Op::Give, "b"}, {Op::Kill, "a"}, {Op::Take, "b"}},
+         {{Op::Take, "a"},
+          {Op::Take, "b"},
+          {Op::Give, "a"},
+          {Op::Give, "b"},
+          {Op::Kill, "a"},
+          {Op::Take, "b"}},
          0},
     };
     for (const Case& c : cases) {
@@ -90,15 +108,20 @@ TEST_F(ObjectPoolTest, TakesAndGiveBacksFollowTheQueue) {
                     if (obj) {
                         EXPECT_EQ(taken, obj) << "take of " << s.label;
                     } else {
-                        for (const auto& [label, other] : known) EXPECT_NE(taken, other) << "new copy " << s.label;
+                        for (const auto& [label, other] : known)
+                            EXPECT_NE(taken, other) << "new copy " << s.label;
                         obj = taken;
                     }
                     EXPECT_TRUE(taken->ActiveSelf());
                     EXPECT_EQ(taken->name, "Pen");
                     break;
                 }
-                case Op::Give: p.Destory(*obj); break;
-                case Op::Activate: obj->SetActive(true); break;
+                case Op::Give:
+                    p.Destory(*obj);
+                    break;
+                case Op::Activate:
+                    obj->SetActive(true);
+                    break;
                 case Op::Kill:
                     Extend::Destory(*obj);
                     fresh.RunFrames(1);

@@ -49,7 +49,8 @@ TEST_F(SingletonTest, EachContextHasItsOwnInstance) {
         MessageManager::Instance().RegisterListener(1001, [](const QUARN::Message::Msg&) {});
     }
     EXPECT_EQ(&Counter::Instance(), &outer);
-    EXPECT_TRUE(MessageManager::Instance().Map().empty()) << "listeners stay with the context they were made in";
+    EXPECT_TRUE(MessageManager::Instance().Map().empty())
+        << "listeners stay with the context they were made in";
 }
 
 TEST_F(SingletonTest, RacingFirstReadsMakeOneInstance) {

@@ -6,9 +6,9 @@
 #include "engine/tween/TweenRunner.h"
 #include "framework/tools/TweenExtend.h"
 
-using QUARN::Util::Tools::TweenExtend;
 using engine::tween::Ease;
 using engine::tween::LoopType;
+using QUARN::Util::Tools::TweenExtend;
 
 namespace {
 
@@ -36,10 +36,14 @@ struct BreathCase {
 TEST_F(TweenExtendTest, ScaleBreathLoopsTheScaleWithTheGivenEaseAndLoopMode) {
     // From 1 towards 1.4 over 0.5 s.
     const std::vector<BreathCase> cases{
-        {LoopType::Yoyo, Ease::Linear, 0.25f, 1.2f},       {LoopType::Yoyo, Ease::Linear, 0.5f, 1.4f},
-        {LoopType::Yoyo, Ease::Linear, 0.625f, 1.3f},      {LoopType::Yoyo, Ease::Linear, 1.0f, 1.0f},
-        {LoopType::Yoyo, Ease::Linear, 10.25f, 1.2f},      {LoopType::Restart, Ease::Linear, 0.625f, 1.1f},
-        {LoopType::Incremental, Ease::Linear, 0.625f, 1.5f}, {LoopType::Incremental, Ease::Linear, 1.25f, 2.0f},
+        {LoopType::Yoyo, Ease::Linear, 0.25f, 1.2f},
+        {LoopType::Yoyo, Ease::Linear, 0.5f, 1.4f},
+        {LoopType::Yoyo, Ease::Linear, 0.625f, 1.3f},
+        {LoopType::Yoyo, Ease::Linear, 1.0f, 1.0f},
+        {LoopType::Yoyo, Ease::Linear, 10.25f, 1.2f},
+        {LoopType::Restart, Ease::Linear, 0.625f, 1.1f},
+        {LoopType::Incremental, Ease::Linear, 0.625f, 1.5f},
+        {LoopType::Incremental, Ease::Linear, 1.25f, 2.0f},
         {LoopType::Yoyo, Ease::InQuad, 0.25f, 1.1f},
     };
     for (const BreathCase& c : cases) {
@@ -49,14 +53,16 @@ TEST_F(TweenExtendTest, ScaleBreathLoopsTheScaleWithTheGivenEaseAndLoopMode) {
         engine::Transform& button = each.scene.CreateObject("Button").transform();
         TweenExtend::ScaleBreath(button, 1.4f, 0.5f, c.ease, c.loop);
         each.RunFrames(static_cast<int>(c.after * 8), 0.125f);
-        for (int axis = 0; axis < 3; ++axis) EXPECT_NEAR(button.LocalScale()[axis], c.expected, 1e-4f) << axis;
+        for (int axis = 0; axis < 3; ++axis)
+            EXPECT_NEAR(button.LocalScale()[axis], c.expected, 1e-4f) << axis;
     }
 }
 
 TEST_F(TweenExtendTest, ScaleBreathStartsFromTheCurrentScaleAndNeverEnds) {
     engine::Transform& tip = MakeButton();
     tip.SetLocalScale({2, 2, 2});
-    engine::tween::TweenHandle pulse = TweenExtend::ScaleBreath(tip, 1.2f, 0.5f, Ease::Linear, LoopType::Yoyo);
+    engine::tween::TweenHandle pulse =
+        TweenExtend::ScaleBreath(tip, 1.2f, 0.5f, Ease::Linear, LoopType::Yoyo);
     RunSeconds(0.25f);
     EXPECT_NEAR(tip.LocalScale().y, 1.6f, 1e-4f);
     RunSeconds(100);

@@ -13,11 +13,13 @@ GameFixture::GameFixture(int level, DrawMode mode) {
     if (!game) return;
     Game().drawMode = mode;
     auto& bus = QUARN::Message::MessageManager::Instance();
-    bus.RegisterListener(static_cast<int>(GameMessage::FinishDraw),
-                         [this](const QUARN::Message::Msg& m) { finishScores.push_back(std::any_cast<float>(m.Data())); });
-    bus.RegisterListener(static_cast<int>(GameMessage::DrawTogetherMode), [this](const QUARN::Message::Msg& m) {
-        if (std::any_cast<bool>(m.Data())) ++drawTogetherTrue;
+    bus.RegisterListener(static_cast<int>(GameMessage::FinishDraw), [this](const QUARN::Message::Msg& m) {
+        finishScores.push_back(std::any_cast<float>(m.Data()));
     });
+    bus.RegisterListener(static_cast<int>(GameMessage::DrawTogetherMode),
+                         [this](const QUARN::Message::Msg& m) {
+                             if (std::any_cast<bool>(m.Data())) ++drawTogetherTrue;
+                         });
     ctx.RunFrames(1);  // the level starts with the scene
 }
 
@@ -28,7 +30,8 @@ int GameFixture::PathCount() const {
 
 void GameFixture::Drop(int pen, int path) {
     Quillory::Mono::Pen* p = Game().CurPens()[static_cast<std::size_t>(pen)].Get();
-    const auto& start = (*Game().CurLevelData().LevelPaths)[static_cast<std::size_t>(path)].pathPositions.front().front();
+    const auto& start =
+        (*Game().CurLevelData().LevelPaths)[static_cast<std::size_t>(path)].pathPositions.front().front();
     p->penState = PenState::Ready;
     p->transform().SetPosition(start + glm::vec3(0, 0.2f, 0));
     Game().CheckPens(p, path);
@@ -36,7 +39,8 @@ void GameFixture::Drop(int pen, int path) {
 
 bool GameFixture::RunUntilFinished(float seconds) {
     const std::size_t before = finishScores.size();
-    for (int i = 0; i < static_cast<int>(seconds * 60) && finishScores.size() == before; ++i) ctx.RunFrames(1);
+    for (int i = 0; i < static_cast<int>(seconds * 60) && finishScores.size() == before; ++i)
+        ctx.RunFrames(1);
     return finishScores.size() > before;
 }
 

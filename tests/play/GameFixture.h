@@ -18,12 +18,15 @@ public:
 
     engine::Context ctx;
     engine::LogCapture logs{ctx.log};
-    std::shared_ptr<engine::RecordingHapticBackend> haptics = std::make_shared<engine::RecordingHapticBackend>();
+    std::shared_ptr<engine::RecordingHapticBackend> haptics =
+        std::make_shared<engine::RecordingHapticBackend>();
     std::unique_ptr<quillory::GameScene> game;
     std::vector<float> finishScores;  // FinishDraw payloads
     int drawTogetherTrue = 0;
 
-    [[nodiscard]] Quillory::Manager::GameManager& Game() const { return Quillory::Manager::GameManager::Instance(); }
+    [[nodiscard]] Quillory::Manager::GameManager& Game() const {
+        return Quillory::Manager::GameManager::Instance();
+    }
     [[nodiscard]] int PathCount() const;
     // Puts pen `pen` on path `path` as a drop does: Ready, standing over the path's start, then the check.
     void Drop(int pen, int path);

@@ -16,14 +16,19 @@ namespace {
 
 // Paths of one, two and three strokes, with strokes of different lengths and radii of their own.
 std::vector<Path> Strokes123() {
-    return {MakePath({{{-3, 0, 0}, {-2, 0, 0}}}, 0.2f),
-            MakePath({{{0, 0, 2}}, {{0, 0, 3}, {1, 0, 3}, {2, 0, 3}}}, 0.3f),
-            MakePath({{{3, 0, 0}, {4, 0, 0}}, {{3, 0, 1}}, {{3, 0, 2}, {4, 0, 2}, {5, 0, 2}, {6, 0, 2}}}, 0.4f)};
+    return {
+        MakePath({{{-3, 0, 0}, {-2, 0, 0}}}, 0.2f),
+        MakePath({{{0, 0, 2}}, {{0, 0, 3}, {1, 0, 3}, {2, 0, 3}}}, 0.3f),
+        MakePath({{{3, 0, 0}, {4, 0, 0}}, {{3, 0, 1}}, {{3, 0, 2}, {4, 0, 2}, {5, 0, 2}, {6, 0, 2}}}, 0.4f)};
 }
 
-float Alpha(const engine::Handle<engine::LineRenderer>& line) { return line->DrawColor().a; }
+float Alpha(const engine::Handle<engine::LineRenderer>& line) {
+    return line->DrawColor().a;
+}
 
-std::size_t LiveLightLines(const TinyLevel& f) { return f.ctx.scene.FindComponents<engine::LineRenderer>().size(); }
+std::size_t LiveLightLines(const TinyLevel& f) {
+    return f.ctx.scene.FindComponents<engine::LineRenderer>().size();
+}
 
 struct TemplateCase {
     const char* name;
@@ -90,7 +95,8 @@ TEST(LightPulse, FadesEveryLineBetweenTransparentAndHalfOnceASecond) {
     };
     for (const Beat beat : {Beat{0, 0.0f}, Beat{60, 0.5f}, Beat{60, 0.0f}, Beat{60, 0.5f}, Beat{60, 0.0f}}) {
         f.ctx.RunFrames(beat.frames);
-        for (const auto& line : lines) EXPECT_NEAR(Alpha(line), beat.alpha, 0.01f) << "at frame " << f.ctx.time.frameCount;
+        for (const auto& line : lines)
+            EXPECT_NEAR(Alpha(line), beat.alpha, 0.01f) << "at frame " << f.ctx.time.frameCount;
     }
     f.ctx.RunFrames(30);
     EXPECT_GT(Alpha(lines[0]), 0.1f);

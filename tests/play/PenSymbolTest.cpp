@@ -4,7 +4,6 @@
 #include <fstream>
 
 #include "content/ColorSymbolCollection.h"
-#include "play/loader/PenTemplateLoader.h"
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -14,6 +13,7 @@
 #include "play/ColorSymbolSwitch.h"
 #include "play/Pen.h"
 #include "play/PenSymbol.h"
+#include "play/loader/PenTemplateLoader.h"
 
 namespace {
 

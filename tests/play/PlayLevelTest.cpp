@@ -5,13 +5,13 @@
 
 #include "content/loader/ImageFile.h"
 #include "framework/manager/ObjectPool.h"
+#include "play/GameFixture.h"
 #include "scene/DrawPaper.h"
 #include "scene/Paper.h"
 #include "scene/SceneManager.h"
-#include "play/GameFixture.h"
 
-using testing_support::GameFixture;
 using Quillory::Manager::SceneManager;
+using testing_support::GameFixture;
 
 namespace {
 
@@ -33,7 +33,8 @@ double ShareOfPointsIn(const Quillory::Base::Path& path, engine::Color color, co
             const int y = static_cast<int>((local.z / 6.0f + 0.5f) * static_cast<float>(tex.Height()));
             const engine::Color32 got = tex.GetPixel(x, y);
             ++total;
-            if (std::abs(got.r - want.r) < 4 && std::abs(got.g - want.g) < 4 && std::abs(got.b - want.b) < 4) ++hits;
+            if (std::abs(got.r - want.r) < 4 && std::abs(got.g - want.g) < 4 && std::abs(got.b - want.b) < 4)
+                ++hits;
         }
     return total ? static_cast<double>(hits) / total : 0.0;
 }
@@ -78,15 +79,18 @@ TEST_P(PlayLevel, PlaysToFinishDrawWithTheRightScoreAndPaintsEachPathInItsPen) {
     ASSERT_TRUE(tex);
     const auto& paths = *f.Game().CurLevelData().LevelPaths;
     for (int k = 0; k < n; ++k) {
-        const PenColor drawnWith = paths[static_cast<std::size_t>(penFor[static_cast<std::size_t>(k)])].penColor;
-        EXPECT_GT(ShareOfPointsIn(paths[static_cast<std::size_t>(k)], f.game->content->colors.GetColorData(drawnWith).inSideColor,
-                                  *tex, f.game->paperTrans->transform()),
+        const PenColor drawnWith =
+            paths[static_cast<std::size_t>(penFor[static_cast<std::size_t>(k)])].penColor;
+        EXPECT_GT(ShareOfPointsIn(paths[static_cast<std::size_t>(k)],
+                                  f.game->content->colors.GetColorData(drawnWith).inSideColor, *tex,
+                                  f.game->paperTrans->transform()),
                   0.6)
             << "path " << k << " shows its pen's colour along its strokes";
     }
     // Written under the folder the tests run in (the build folder), to look at.
     std::filesystem::create_directories("test-output");
-    const std::string shot = std::string("test-output/play_") + (c.mode == DrawMode::DrawTogether ? "together" : "onebyone") +
+    const std::string shot = std::string("test-output/play_") +
+                             (c.mode == DrawMode::DrawTogether ? "together" : "onebyone") +
                              (c.swapTwo ? "_swapped" : "") + ".png";
     SavePng(*tex, shot);
 
@@ -105,12 +109,13 @@ TEST_P(PlayLevel, PlaysToFinishDrawWithTheRightScoreAndPaintsEachPathInItsPen) {
     EXPECT_EQ(f.logs.Count(engine::LogLevel::Error), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, PlayLevel,
-                         ::testing::Values(ModeCase{DrawMode::DrawTogether, false}, ModeCase{DrawMode::DrawTogether, true},
-                                           ModeCase{DrawMode::DrawOneByOne, false}, ModeCase{DrawMode::DrawOneByOne, true}),
-                         [](const ::testing::TestParamInfo<ModeCase>& info) {
-                             return std::string(info.param.mode == DrawMode::DrawTogether ? "Together" : "OneByOne") +
-                                    (info.param.swapTwo ? "TwoSwapped" : "AllRight");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Modes, PlayLevel,
+    ::testing::Values(ModeCase{DrawMode::DrawTogether, false}, ModeCase{DrawMode::DrawTogether, true},
+                      ModeCase{DrawMode::DrawOneByOne, false}, ModeCase{DrawMode::DrawOneByOne, true}),
+    [](const ::testing::TestParamInfo<ModeCase>& info) {
+        return std::string(info.param.mode == DrawMode::DrawTogether ? "Together" : "OneByOne") +
+               (info.param.swapTwo ? "TwoSwapped" : "AllRight");
+    });
 
 }  // namespace

@@ -43,7 +43,8 @@ TinyLevel::TinyLevel(std::vector<Path> paths, DrawMode mode) {
 
     // Every path wants a colour of its own, so each pen can be told from the others by its colour.
     for (int c = 1; c < PenColorCount; ++c)
-        colors.Datas.emplace_back(static_cast<PenColor>(c), engine::Color{0.1f * static_cast<float>(c), 0.5f, 0.5f, 1.0f},
+        colors.Datas.emplace_back(static_cast<PenColor>(c),
+                                  engine::Color{0.1f * static_cast<float>(c), 0.5f, 0.5f, 1.0f},
                                   engine::Color::White());
     for (std::size_t k = 0; k < paths.size(); ++k)
         paths[k].penColor = static_cast<PenColor>(1 + static_cast<int>(k) % (PenColorCount - 1));
@@ -58,8 +59,9 @@ TinyLevel::TinyLevel(std::vector<Path> paths, DrawMode mode) {
     order.order = {1};
 
     auto& bus = QUARN::Message::MessageManager::Instance();
-    bus.RegisterListener(static_cast<int>(GameMessage::DrawTogetherMode),
-                         [this](const QUARN::Message::Msg& m) { drawTogether.push_back(std::any_cast<bool>(m.Data())); });
+    bus.RegisterListener(
+        static_cast<int>(GameMessage::DrawTogetherMode),
+        [this](const QUARN::Message::Msg& m) { drawTogether.push_back(std::any_cast<bool>(m.Data())); });
 
     auto& game = Game();
     game.drawMode = mode;
@@ -69,7 +71,9 @@ TinyLevel::TinyLevel(std::vector<Path> paths, DrawMode mode) {
     Settle();
 }
 
-Quillory::Mono::Pen& TinyLevel::PenAt(int k) const { return *Game().CurPens().at(static_cast<std::size_t>(k)); }
+Quillory::Mono::Pen& TinyLevel::PenAt(int k) const {
+    return *Game().CurPens().at(static_cast<std::size_t>(k));
+}
 
 Quillory::Mono::PenDragger& TinyLevel::Dragger(int k) const {
     return *PenAt(k).gameObject().GetComponent<Quillory::Mono::PenDragger>();

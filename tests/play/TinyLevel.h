@@ -1,8 +1,7 @@
 #pragma once
+#include <glm/glm.hpp>
 #include <memory>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "content/ColorCollection.h"
 #include "content/LevelFactory.h"
@@ -23,7 +22,8 @@
 namespace play_testing {
 
 // A path of the given strokes, radius 0.25, in a colour picked from its index by TinyLevel.
-[[nodiscard]] Quillory::Base::Path MakePath(std::vector<Quillory::Base::Stroke> strokes, float radius = 0.25f);
+[[nodiscard]] Quillory::Base::Path MakePath(std::vector<Quillory::Base::Stroke> strokes,
+                                            float radius = 0.25f);
 
 // One level around hand-made paths on a bare desk: a top-down orthographic camera (192 pixels per world unit
 // on a 1080 x 1920 screen, screen up = world +Z), a desk collider at y = 0, a rack at RackPosition, one
@@ -36,12 +36,17 @@ public:
 
     engine::Context ctx;
     engine::LogCapture logs{ctx.log};
-    std::shared_ptr<engine::RecordingHapticBackend> haptics = std::make_shared<engine::RecordingHapticBackend>();
+    std::shared_ptr<engine::RecordingHapticBackend> haptics =
+        std::make_shared<engine::RecordingHapticBackend>();
     std::vector<bool> drawTogether;  // DrawTogetherMode payloads, in order
     engine::Camera* camera = nullptr;
 
-    [[nodiscard]] Quillory::Manager::GameManager& Game() const { return Quillory::Manager::GameManager::Instance(); }
-    [[nodiscard]] Quillory::Manager::LightManager& Light() const { return Quillory::Manager::LightManager::Instance(); }
+    [[nodiscard]] Quillory::Manager::GameManager& Game() const {
+        return Quillory::Manager::GameManager::Instance();
+    }
+    [[nodiscard]] Quillory::Manager::LightManager& Light() const {
+        return Quillory::Manager::LightManager::Instance();
+    }
     [[nodiscard]] Quillory::Mono::Pen& PenAt(int k) const;
     [[nodiscard]] Quillory::Mono::PenDragger& Dragger(int k) const;
 

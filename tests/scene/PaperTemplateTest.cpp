@@ -19,9 +19,18 @@ TEST(PaperTemplateTest, BadContentNamesTheFieldAndLeavesNoHalfBuiltTemplate) {
     };
     const Case cases[] = {
         {"materials.film.shader", [](json& d) { d["materials"]["film"]["shader"] = "Glossy"; }},
-        {"materials.paint.color", [](json& d) { d["materials"]["paint"]["color"] = {1, 1, 2, 1}; }},
-        {"paintLayer.size", [](json& d) { d["paintLayer"]["size"] = {0, 6}; }},
-        {"film.cells", [](json& d) { d["film"]["cells"] = {0, 24}; }},
+        {"materials.paint.color",
+         [](json& d) {
+             d["materials"]["paint"]["color"] = {1, 1, 2, 1};
+         }},
+        {"paintLayer.size",
+         [](json& d) {
+             d["paintLayer"]["size"] = {0, 6};
+         }},
+        {"film.cells",
+         [](json& d) {
+             d["film"]["cells"] = {0, 24};
+         }},
         {"film.deform.axis", [](json& d) { d["film"]["deform"]["axis"] = "Y"; }},
         {"film.speed", [](json& d) { d["film"].erase("speed"); }},
         {"effects[1].colors", [](json& d) { d["effects"][1]["colors"] = json::array(); }},

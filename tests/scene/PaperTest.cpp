@@ -12,13 +12,14 @@
 #include "framework/message/MessageManager.h"
 
 using namespace engine;
-using Quillory::Mono::Paper;
 using QUARN::Message::MessageManager;
+using Quillory::Mono::Paper;
 
 namespace {
 
 bool SamePixels(const Texture& a, const Texture& b) {
-    return a.Width() == b.Width() && a.Height() == b.Height() && std::memcmp(a.Data(), b.Data(), a.SizeBytes()) == 0;
+    return a.Width() == b.Width() && a.Height() == b.Height() &&
+           std::memcmp(a.Data(), b.Data(), a.SizeBytes()) == 0;
 }
 
 class PaperTest : public ::testing::Test, protected scenetest::SheetKit {
@@ -176,12 +177,12 @@ TEST_F(PaperTest, TearStepFollowsTheLimitsRule) {
     };
     // Range 7, speed 8.
     const Case cases[] = {
-        {7, 7, 0.5f, 7, 3, false},             // the bottom moves alone while it stays at or above 0
-        {7, 3, 0.5f, 3, -1, false},            // once it drops below 0 the top moves too
-        {7, 7, 1.0f, -1, -1, false},           // a long step: both at once
-        {-1, -1, 1.0f, -9, -9, true},          // and the end test runs after the move, on the same call
+        {7, 7, 0.5f, 7, 3, false},                 // the bottom moves alone while it stays at or above 0
+        {7, 3, 0.5f, 3, -1, false},                // once it drops below 0 the top moves too
+        {7, 7, 1.0f, -1, -1, false},               // a long step: both at once
+        {-1, -1, 1.0f, -9, -9, true},              // and the end test runs after the move, on the same call
         {-7.0f, -7.0f, 0.1f, -7.8f, -7.8f, true},  // -7 itself still counts as not past
-        {0, -8, 0.5f, -4, -8, false},          // bottom past the end: only the top follows
+        {0, -8, 0.5f, -4, -8, false},              // bottom past the end: only the top follows
         {-7.45f, -7.5f, 0.1f, -6.65f, -7.5f, false},  // top within one time step of the bottom: it backs up
     };
     Paper& paper = NewSheet();

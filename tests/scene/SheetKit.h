@@ -55,8 +55,9 @@ public:
         auto t = std::make_shared<engine::Texture>(size, size);
         for (int y = 0; y < size; ++y)
             for (int x = 0; x < size; ++x)
-                t->SetPixel(x, y, {static_cast<std::uint8_t>(x * 255 / size), static_cast<std::uint8_t>(y * 255 / size),
-                                   160, 255});
+                t->SetPixel(x, y,
+                            {static_cast<std::uint8_t>(x * 255 / size),
+                             static_cast<std::uint8_t>(y * 255 / size), 160, 255});
         t->TakeDirty();
         return t;
     }

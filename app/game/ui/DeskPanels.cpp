@@ -34,9 +34,9 @@ void BuildDeskPanels(engine::Context& ctx, engine::GameObject& canvas, const std
     }
 
     // The panels wake in this order when the manager is created.
-    std::vector<engine::Handle<Quillory::UI::UIPanel>> panels{engine::Handle<Quillory::UI::UIPanel>(&play),
-                                                              engine::Handle<Quillory::UI::UIPanel>(&finish),
-                                                              engine::Handle<Quillory::UI::UIPanel>(&settings)};
+    std::vector<engine::Handle<Quillory::UI::UIPanel>> panels{
+        engine::Handle<Quillory::UI::UIPanel>(&play), engine::Handle<Quillory::UI::UIPanel>(&finish),
+        engine::Handle<Quillory::UI::UIPanel>(&settings)};
     panels.insert(panels.end(), morePanels.begin(), morePanels.end());
     ctx.scene.CreateObject("UIManager").AddComponent<Quillory::Manager::UIManager>(std::move(panels));
     // After the panel has closed itself: the press that leads on is the scene's.

@@ -100,7 +100,8 @@ TEST(AnimatorTest, MalformedControllerNamesTheFileAndTheField) {
     const Case cases[] = {
         {R"({"clips": []})", "clips"},
         {R"({"clips": [{"name": "a"}]})", "clips[0].length"},
-        {R"({"clips": [{"name": "a", "length": 1, "tracks": [{"property": "colour"}]}]})", "clips[0].tracks[0].property"},
+        {R"({"clips": [{"name": "a", "length": 1, "tracks": [{"property": "colour"}]}]})",
+         "clips[0].tracks[0].property"},
         {R"({"clips": [{"name": "a", "length": 1, "tracks": [{"property": "scale", "x": [[0]]}]}]})",
          "clips[0].tracks[0].x[0]"},
         {R"({"clips": [{"name": "a", "length": 1}], "transitions": [{"from": "a", "to": "b", "parameter": "p"}]})",

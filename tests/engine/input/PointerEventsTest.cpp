@@ -1,8 +1,8 @@
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "engine/core/Context.h"
 #include "engine/input/EventSystem.h"
@@ -23,7 +23,7 @@ struct EventLog {
 
 struct Recorder final : ComponentOf<Recorder>, IPointerDownHandler, IDragHandler, IPointerUpHandler {
     EventLog* log = nullptr;
-    bool ignorePress = false;   // like a pen that is busy when pressed
+    bool ignorePress = false;  // like a pen that is busy when pressed
     bool destroyOnDrag = false;
 
     void OnPointerDown(const PointerEventData& d) override {
@@ -95,9 +95,9 @@ TEST_F(PointerEventsTest, PressDragsEveryHeldFrameAndReleasesWhereverThePointerI
     EXPECT_NEAR(log.data[0].pressWorldPosition.y, 1.0f, 1e-3f) << "the press ray meets the box top";
     EXPECT_EQ(PointerEvents::Get().PressedObject(), &box);
 
-    Hold(onBox);                   // not moved: still a drag
+    Hold(onBox);                    // not moved: still a drag
     Hold(onBox + glm::vec2(5, 7));  // moved
-    Hold(kEmpty, 2);               // off the box: the press still owns the pointer
+    Hold(kEmpty, 2);                // off the box: the press still owns the pointer
     Release(kEmpty + glm::vec2(1, 0));
     ASSERT_EQ(log.names, (Names{"box:down", "box:drag", "box:drag", "box:drag", "box:drag", "box:up"}));
     EXPECT_EQ(log.data[1].delta, glm::vec2(0.0f));

@@ -1,6 +1,6 @@
-#include <functional>
-
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "engine/core/Context.h"
 #include "engine/physics/BoxCollider.h"

@@ -32,7 +32,8 @@ TEST(RenderTextureTest, BlitThenReadPixelsCopiesTheSourceExactly) {
     ReadPixels(copy, {0, 0, 40, 30}, 0, 0);
     Apply(copy);
     EXPECT_EQ(0, std::memcmp(copy.Data(), source->Data(), source->SizeBytes()));
-    EXPECT_EQ(copy.DirtyRects(), (std::vector<IntRect>{{0, 0, 40, 30}})) << "applied: the whole texture uploads";
+    EXPECT_EQ(copy.DirtyRects(), (std::vector<IntRect>{{0, 0, 40, 30}}))
+        << "applied: the whole texture uploads";
 }
 
 TEST(RenderTextureTest, ReadPixelsClipsToBothTextures) {
@@ -42,7 +43,8 @@ TEST(RenderTextureTest, ReadPixelsClipsToBothTextures) {
     RenderTexture::SetActive(target);
 
     Texture dest(8, 8, {1, 1, 1, 1});
-    ReadPixels(dest, {10, -2, 10, 6}, 3, 4);  // source x 10..15, y 0..3 lands at dest x 3..7 (clipped), y 6..7
+    ReadPixels(dest, {10, -2, 10, 6}, 3,
+               4);  // source x 10..15, y 0..3 lands at dest x 3..7 (clipped), y 6..7
     EXPECT_EQ(dest.GetPixel(3, 6), (Color32{10, 0, 7, 255}));
     EXPECT_EQ(dest.GetPixel(7, 7), (Color32{14, 1, 7, 255}));
     EXPECT_EQ(dest.GetPixel(3, 5), (Color32{1, 1, 1, 1})) << "below the landing rectangle";
@@ -70,7 +72,8 @@ TEST(RenderTextureTest, TemporariesAreReusedAndTheActiveTargetIsPerContext) {
         Context inner;
         EXPECT_EQ(RenderTexture::Active(), nullptr);
         Texture dest(4, 4);
-        EXPECT_THROW(ReadPixels(dest, {0, 0, 4, 4}, 0, 0), std::logic_error) << "the headless screen has no pixels";
+        EXPECT_THROW(ReadPixels(dest, {0, 0, 4, 4}, 0, 0), std::logic_error)
+            << "the headless screen has no pixels";
     }
     EXPECT_EQ(RenderTexture::Active(), a);
 }

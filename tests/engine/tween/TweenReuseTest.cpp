@@ -57,7 +57,9 @@ TEST_F(TweenTest, AReusedTweenStartsWithDefaultSettingsAndNoOldAction) {
     AnimationCurve flat = AnimationCurve::Linear(0, 0, 1, 0);
     int oldDone = 0;
     TweenHandle old =
-        TurnTo(dial, 5.0f, 0.5f).SetEase(flat).SetLoops(-1, LoopType::Incremental).OnComplete([&] { ++oldDone; });
+        TurnTo(dial, 5.0f, 0.5f).SetEase(flat).SetLoops(-1, LoopType::Incremental).OnComplete([&] {
+            ++oldDone;
+        });
     ctx.RunFrames(10);
     old.Kill();
     ctx.RunFrames(1);

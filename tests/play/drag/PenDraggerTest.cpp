@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <vector>
-
 #include <glm/gtc/quaternion.hpp>
+#include <vector>
 
 #include "engine/core/Transform.h"
 #include "engine/input/PointerEvents.h"
@@ -18,13 +17,18 @@ namespace {
 constexpr float eps = 1e-4f;
 
 // How far a pen stands from the rack's centre along X.
-float SlotOffset(const TinyLevel& f, int pen) { return f.PenAt(pen).transform().Position().x - TinyLevel::RackPosition.x; }
+float SlotOffset(const TinyLevel& f, int pen) {
+    return f.PenAt(pen).transform().Position().x - TinyLevel::RackPosition.x;
+}
 
-bool SameTurn(const glm::quat& a, const glm::quat& b) { return std::abs(glm::dot(a, b)) > 0.9999f; }
+bool SameTurn(const glm::quat& a, const glm::quat& b) {
+    return std::abs(glm::dot(a, b)) > 0.9999f;
+}
 
 // Three single-point paths well apart from each other and from the rack.
 std::vector<Path> ThreeApart() {
-    return {MakePath({{{-3, 0, 0}}}), MakePath({{{0, 0, 3}}}), MakePath({{{3, 0, 0}}, {{3, 0, 1}, {4, 0, 1}}})};
+    return {MakePath({{{-3, 0, 0}}}), MakePath({{{0, 0, 3}}}),
+            MakePath({{{3, 0, 0}}, {{3, 0, 1}, {4, 0, 1}}})};
 }
 
 // ---- the aim point ---------------------------------------------------------------------------------------
@@ -242,8 +246,8 @@ TEST_P(Reach, APathCountsOnlyWhenAPointLiesCloserThanHalfAUnit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Distances, Reach,
-                         ::testing::Values(ReachCase{0.0f, true}, ReachCase{0.49f, true}, ReachCase{0.5f, false},
-                                           ReachCase{0.75f, false}));
+                         ::testing::Values(ReachCase{0.0f, true}, ReachCase{0.49f, true},
+                                           ReachCase{0.5f, false}, ReachCase{0.75f, false}));
 
 // ---- releasing ------------------------------------------------------------------------------------------
 
@@ -271,11 +275,13 @@ TEST_P(Drop, SnapsToTheFirstPointOfTheFirstStrokeWhateverPointWasFound) {
 
     const glm::vec3 start{-2.0f, 0.2f, 1.0f};
     f.ctx.RunFrames(30);
-    EXPECT_GT(glm::distance(f.PenAt(0).transform().Position(), start), 0.05f) << "still on its way after 0.5 s";
+    EXPECT_GT(glm::distance(f.PenAt(0).transform().Position(), start), 0.05f)
+        << "still on its way after 0.5 s";
     f.ctx.RunFrames(31);
     EXPECT_NEAR(glm::distance(f.PenAt(0).transform().Position(), start), 0.0f, 1e-4f);
     f.Settle();
-    EXPECT_NEAR(glm::distance(f.PenAt(0).transform().Position(), start), 0.0f, 1e-4f) << "the rack leaves it alone";
+    EXPECT_NEAR(glm::distance(f.PenAt(0).transform().Position(), start), 0.0f, 1e-4f)
+        << "the rack leaves it alone";
 }
 
 INSTANTIATE_TEST_SUITE_P(VibrationSwitch, Drop, ::testing::Bool(),
