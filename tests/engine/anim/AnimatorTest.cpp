@@ -100,12 +100,17 @@ TEST(AnimatorTest, MalformedControllerNamesTheFileAndTheField) {
     const Case cases[] = {
         {R"({"clips": []})", "clips"},
         {R"({"clips": [{"name": "a"}]})", "clips[0].length"},
-        {R"({"clips": [{"name": "a", "length": 1, "tracks": [{"property": "colour"}]}]})", "clips[0].tracks[0].property"},
+        {R"({"clips": [{"name": "a", "length": 1, "tracks": [{"property": "colour"}]}]})",
+         "clips[0].tracks[0].property"},
         {R"({"clips": [{"name": "a", "length": 1, "tracks": [{"property": "scale", "x": [[0]]}]}]})",
          "clips[0].tracks[0].x[0]"},
         {R"({"clips": [{"name": "a", "length": 1}], "transitions": [{"from": "a", "to": "b", "parameter": "p"}]})",
          "transitions[0]"},
         {R"({"clips": [{"name": "a", "length": 1}, {"name": "a", "length": 2}]})", "clips[1].name"},
+        // Each key finite, yet the span between them would overshoot the float range.
+        {R"({"clips": [{"name": "a", "length": 2, "tracks": [{"property": "position",
+             "x": [[0, 3e38, 0, 3e38], [2, 3e38, 3e38, 0]]}]}]})",
+         "clips[0].tracks[0].x[0]"},
     };
     for (const Case& c : cases) {
         try {
