@@ -8,9 +8,11 @@
 
 #include "app/game/Game.h"
 #include "app/game/report/StateReport.h"
+#include "app/platform/AssetFolder.h"
 #include "app/platform/DataFolder.h"
 #include "app/platform/HeadlessLoop.h"
 #include "app/platform/LogFile.h"
+#include "app/platform/MemoryTuning.h"
 #include "app/platform/Options.h"
 #include "app/platform/StopSignal.h"
 #include "engine/analytics/JsonLinesAnalytics.h"
@@ -36,6 +38,7 @@ std::filesystem::path DataFolder(const quillory::Options& options) {
 
 int main(int argc, char** argv) {
     const auto launched = std::chrono::steady_clock::now();
+    quillory::KeepLargeBuffersMapped();
     const quillory::ParsedOptions parsed = quillory::ParseOptions(argc, argv);
     switch (parsed.action) {
         case quillory::ParsedOptions::Action::Help:
@@ -52,6 +55,12 @@ int main(int argc, char** argv) {
     }
     // From here on the data folder is known: the game places its screenshots beside it.
     quillory::Options options = parsed.options;
+    std::string assetError;
+    options.assets = quillory::FindAssetFolder(options.assets, assetError).string();
+    if (options.assets.empty()) {
+        std::cerr << "quillory: " << assetError << "\n";
+        return 1;
+    }
     const std::filesystem::path data = DataFolder(options);
     options.dataDir = data.string();
     // Said before the run, not after it: the capture is written only into a folder that is there.

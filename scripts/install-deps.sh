@@ -8,6 +8,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libepoxy-dev fonts-dejavu-core
   libgl1-mesa-dri libegl-mesa0 libegl1
   libcairo2-dev
+  clang-format
   libpng-dev
   clang libclang-rt-14-dev
 )

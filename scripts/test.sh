@@ -27,3 +27,5 @@ done
 # The same game built for the browser and played by touch in headless Chromium.
 scripts/web.sh
 scripts/test-web.sh
+# Last, so a formatting slip does not hide the test results.
+scripts/check-format.sh

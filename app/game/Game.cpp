@@ -11,6 +11,7 @@
 #include "app/game/report/SettingsSection.h"
 #include "app/game/report/StateReport.h"
 #include "app/game/ui/DeskPanels.h"
+#include "app/platform/AssetFolder.h"
 #include "engine/audio/Audio.h"
 #include "engine/input/PointerEvents.h"
 #include "framework/tools/SaveExtend.h"
@@ -37,20 +38,28 @@ bool BuildGame(engine::Context& context, const Options& options) {
     auto& running = context.Service<RunningGame>();
     // Autoplay writes the pointer before the pointer events read it, so it goes first in that phase.
     if (options.autoplay) {
-        running.autoplay = &context.AddSystem<Autoplay>(engine::FramePhase::Pointer, context,
-                                                        options.autoplayMistakes, options.autoplayLevels,
-                                                        options.autoplayQuitOnResult, stdout);
+        running.autoplay =
+            &context.AddSystem<Autoplay>(engine::FramePhase::Pointer, context, options.autoplayMistakes,
+                                         options.autoplayLevels, options.autoplayQuitOnResult, stdout);
     }
     (void)engine::PointerEvents::Get();
 
-    running.scene = BuildGameScene(context, QUILLORY_ASSET_DIR);
+    // Without a folder given (a test building the game in its own process), found as the program finds it.
+    std::string assetError;
+    const std::string assets =
+        options.assets.empty() ? FindAssetFolder("", assetError).string() : options.assets;
+    if (assets.empty()) {
+        context.log.Error(assetError);
+        return false;
+    }
+    running.scene = BuildGameScene(context, assets);
     if (!running.scene) return false;
     if (!options.drawMode.empty())
         Quillory::Manager::GameManager::Instance().drawMode =
             options.drawMode == "onebyone" ? DrawMode::DrawOneByOne : DrawMode::DrawTogether;
     std::vector<engine::Handle<Quillory::UI::UIPanel>> salePanels;
     if (running.scene->sale) salePanels.emplace_back(running.scene->sale->sellPanel);
-    (void)BuildPanelsWithBag(context, *running.scene->canvas, *running.scene->items, QUILLORY_ASSET_DIR, salePanels,
+    (void)BuildPanelsWithBag(context, *running.scene->canvas, *running.scene->items, assets, salePanels,
                              &running.scene->content->symbols);
     if (running.scene->sale)
         if (auto* play = Quillory::Manager::UIManager::Instance().GetPanel<Quillory::UI::PlayPanel>())

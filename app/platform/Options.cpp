@@ -9,7 +9,8 @@ namespace quillory {
 
 namespace {
 
-struct Spec {
+// One row of the option table: a command-line option, its usage line and how it is stored.
+struct OptionRow {
     std::string_view name;
     std::string_view value;  // the value's name in the usage; empty for a flag
     std::string_view help;
@@ -45,8 +46,8 @@ std::function<bool(Options&, std::string_view)> Flag(bool Options::*field) {
     return [field](Options& o, std::string_view) { return o.*field = true; };
 }
 
-const std::vector<Spec>& Specs() {
-    static const std::vector<Spec> specs = {
+const std::vector<OptionRow>& OptionTable() {
+    static const std::vector<OptionRow> table = {
         {"--help", "", "print this help and exit", nullptr},
         {"--version", "", "print the game's version and exit", nullptr},
         {"--data-dir", "DIR", "keep saves in DIR (default: the user's data folder)",
@@ -62,7 +63,8 @@ const std::vector<Spec>& Specs() {
         {"--frames", "N", "quit after N frames (1 or more; default: run until closed)",
          IntInto(&Options::frames, 1)},
         {"--screenshot", "FILE", "write the last frame to FILE as PNG", TextInto(&Options::screenshot)},
-        {"--report", "FILE", "write a JSON report of the game's state to FILE on exit", TextInto(&Options::report)},
+        {"--report", "FILE", "write a JSON report of the game's state to FILE on exit",
+         TextInto(&Options::report)},
         {"--fullscreen", "", "fill the screen (the view stays portrait)", Flag(&Options::fullscreen)},
         {"--level", "N", "start at level N (1 or more) instead of the saved one",
          IntInto(&Options::level, 1)},
@@ -84,7 +86,8 @@ const std::vector<Spec>& Specs() {
              o.autoplayQuitOnResult = o.autoplay = true;
              return true;
          }},
-        {"--draw-mode", "MODE", "together (play after placing every pen) or onebyone (each pen starts when placed)",
+        {"--draw-mode", "MODE",
+         "together (play after placing every pen) or onebyone (each pen starts when placed)",
          [](Options& o, std::string_view t) {
              if (t != "together" && t != "onebyone") return false;
              o.drawMode = std::string(t);
@@ -95,6 +98,9 @@ const std::vector<Spec>& Specs() {
         {"--height", "N", "window height in window units (default: the last size, else 960)",
          IntInto(&Options::height, 1)},
         {"--font", "PATH", "the UI font file (default: DejaVu Sans Bold)", TextInto(&Options::font)},
+        {"--assets", "DIR",
+         "read the game's assets from DIR (default: next to the program, or its share/quillory)",
+         TextInto(&Options::assets)},
         {"--sound", "on|off", "turn the sound on or off (kept, as the settings button would)",
          [](Options& o, std::string_view t) {
              if (t != "on" && t != "off") return false;
@@ -102,7 +108,7 @@ const std::vector<Spec>& Specs() {
              return true;
          }},
     };
-    return specs;
+    return table;
 }
 
 ParsedOptions Fail(std::string message) {
@@ -128,19 +134,18 @@ ParsedOptions ParseOptions(const std::vector<std::string_view>& args) {
             inlineValue = arg.substr(eq + 1);
             arg = arg.substr(0, eq);
         }
-        const Spec* spec = nullptr;
-        for (const Spec& s : Specs())
-            if (s.name == arg) spec = &s;
-        if (!spec) return Fail("unknown option '" + std::string(args[i]) + "'");
-        if (spec->name == "--help" || spec->name == "--version") {
-            if (inlineValue) return Fail(std::string(spec->name) + " takes no value");
-            out.action =
-                spec->name == "--help" ? ParsedOptions::Action::Help : ParsedOptions::Action::Version;
+        const OptionRow* row = nullptr;
+        for (const OptionRow& s : OptionTable())
+            if (s.name == arg) row = &s;
+        if (!row) return Fail("unknown option '" + std::string(args[i]) + "'");
+        if (row->name == "--help" || row->name == "--version") {
+            if (inlineValue) return Fail(std::string(row->name) + " takes no value");
+            out.action = row->name == "--help" ? ParsedOptions::Action::Help : ParsedOptions::Action::Version;
             return out;
         }
-        if (spec->value.empty()) {
-            if (inlineValue) return Fail(std::string(spec->name) + " takes no value");
-            spec->apply(out.options, {});
+        if (row->value.empty()) {
+            if (inlineValue) return Fail(std::string(row->name) + " takes no value");
+            row->apply(out.options, {});
             continue;
         }
         std::string_view value;
@@ -149,11 +154,11 @@ ParsedOptions ParseOptions(const std::vector<std::string_view>& args) {
         } else if (i + 1 < args.size() && !args[i + 1].starts_with("--")) {
             value = args[++i];
         } else {
-            return Fail(std::string(spec->name) + " needs a value: " + std::string(spec->value));
+            return Fail(std::string(row->name) + " needs a value: " + std::string(row->value));
         }
-        if (!spec->apply(out.options, value))
-            return Fail(std::string(spec->name) + " " + std::string(spec->value) + ": '" +
-                        std::string(value) + "' will not do (" + std::string(spec->help) + ")");
+        if (!row->apply(out.options, value))
+            return Fail(std::string(row->name) + " " + std::string(row->value) + ": '" + std::string(value) +
+                        "' will not do (" + std::string(row->help) + ")");
     }
     return out;
 }
@@ -166,7 +171,7 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
 
 std::string Usage(std::string_view program) {
     std::string text = "Usage: " + std::string(program) + " [options]\n\nOptions:\n";
-    for (const Spec& s : Specs()) {
+    for (const OptionRow& s : OptionTable()) {
         std::string left = "  " + std::string(s.name) + (s.value.empty() ? "" : " " + std::string(s.value));
         left.resize(std::max<std::size_t>(left.size() + 2, 28), ' ');
         text += left + std::string(s.help) + "\n";

@@ -16,15 +16,16 @@ struct Options {
     std::string screenshot;             // write the last frame here as PNG
     std::string report;                 // write the state report here on exit (JSON)
     bool fullscreen = false;
-    int level = 0;             // start at this level; 0: the saved one
-    bool autoplay = false;     // the game plays itself
-    int autoplayMistakes = 0;  // ... placing this many pens on a wrong path
-    int autoplayLevels = 0;    // ... then quitting once this many levels are complete; 0: go on
+    int level = 0;                      // start at this level; 0: the saved one
+    bool autoplay = false;              // the game plays itself
+    int autoplayMistakes = 0;           // ... placing this many pens on a wrong path
+    int autoplayLevels = 0;             // ... then quitting once this many levels are complete; 0: go on
     bool autoplayQuitOnResult = false;  // ... or on the last one's result, its finish panel on screen
-    int width = 0;             // window size; 0: the last size, else 540 x 960
+    int width = 0;                      // window size; 0: the last size, else 540 x 960
     int height = 0;
     std::string drawMode;  // "together" or "onebyone"; empty: the game's own setting
     std::string font;      // UI font file; empty: the system's DejaVu Sans Bold
+    std::string assets;    // the asset folder; empty: found next to the program (see AssetFolder.h)
     std::string sound;     // "on" or "off": stored as the player's sound switch; empty: as saved
 };
 

@@ -10,12 +10,13 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "support/CiSkip.h"
 
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION
@@ -33,7 +34,8 @@ struct Outcome {
 
 std::size_t Count(const std::string& text, const std::string& what) {
     std::size_t n = 0;
-    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++n;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size()))
+        ++n;
     return n;
 }
 
@@ -48,7 +50,7 @@ class Executable : public ::testing::Test {
 protected:
     void SetUp() override {
 #ifndef QUILLORY_EXECUTABLE
-        GTEST_SKIP() << "this build has no quillory executable to run";
+        QUILLORY_SKIP_UNLESS_CI("this build has no quillory executable to run");
 #else
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         folder =
@@ -123,7 +125,7 @@ TEST_F(Executable, DrawsFramesAndWritesTheLastAsPng) {
     // A size of its own: without one the window is fitted to the display, which differs between machines.
     const Outcome run =
         LaunchWindowed("--frames 20 --width 540 --height 960 --screenshot '" + shot.string() + "'");
-    if (!skipWhy.empty()) GTEST_SKIP() << skipWhy;
+    if (!skipWhy.empty()) QUILLORY_SKIP_UNLESS_CI(skipWhy);
     ASSERT_EQ(run.status, 0) << run.err;
     const Picture picture = ReadPng(shot);
     EXPECT_EQ(picture.width, 540);
@@ -137,7 +139,7 @@ TEST_F(Executable, KeepsThePortraitViewInAnyWindowAndRemembersTheSize) {
     const fs::path first = folder / "wide.png", second = folder / "again.png";
     const Outcome wide =
         LaunchWindowed("--frames 3 --width 900 --height 600 --screenshot '" + first.string() + "'");
-    if (!skipWhy.empty()) GTEST_SKIP() << skipWhy;
+    if (!skipWhy.empty()) QUILLORY_SKIP_UNLESS_CI(skipWhy);
     ASSERT_EQ(wide.status, 0) << wide.err;
     const Picture a = ReadPng(first);
     // The view is the 9:16 part of the window; the bars are not the game's screen.
@@ -158,7 +160,7 @@ TEST_F(Executable, HighResolutionView) {
     const fs::path shot = folder / "big.png";
     const Outcome run =
         LaunchWindowed("--frames 2 --width 1080 --height 1920 --screenshot '" + shot.string() + "'");
-    if (!skipWhy.empty()) GTEST_SKIP() << skipWhy;
+    if (!skipWhy.empty()) QUILLORY_SKIP_UNLESS_CI(skipWhy);
     ASSERT_EQ(run.status, 0) << run.err;
     const Picture picture = ReadPng(shot);
     EXPECT_EQ(picture.width, 1080);
@@ -186,7 +188,7 @@ TEST_F(Executable, CommandLineErrorsPrintTheUsageWithStatusTwo) {
 
 TEST_F(Executable, MissingOpenGlIsOneClearLineNotACrash) {
     if (const Outcome usual = LaunchWindowed("--frames 1"); !skipWhy.empty() || usual.status != 0)
-        GTEST_SKIP() << "OpenGL 3.3 is missing here in the first place: " << usual.err;
+        QUILLORY_SKIP_UNLESS_CI("OpenGL 3.3 is missing here in the first place: " << usual.err);
     // Mesa can be told to offer no more than 3.0; no 3.3 core context can then be made.
     const Outcome limited = Launch("--frames 2", true, "MESA_GL_VERSION_OVERRIDE=3.0 ");
     EXPECT_EQ(limited.status, 1) << limited.err;
@@ -219,10 +221,10 @@ class AutoplayRun : public Executable, public ::testing::WithParamInterface<cons
 // frame shows: the panel's card and its green bar and next button.
 TEST_P(AutoplayRun, PlaysThreeLevelsThroughTheFinishPanel) {
     const fs::path shot = folder / "level3.png", report = folder / "report.json";
-    const Outcome run = LaunchWindowed(std::string("--autoplay-levels 3 --autoplay-quit-on-result --level 1 --draw-mode ") + GetParam() +
-                                       " --frames 14400 --screenshot '" + shot.string() + "' --report '" +
-                                       report.string() + "'");
-    if (!skipWhy.empty()) GTEST_SKIP() << skipWhy;
+    const Outcome run = LaunchWindowed(
+        std::string("--autoplay-levels 3 --autoplay-quit-on-result --level 1 --draw-mode ") + GetParam() +
+        " --frames 14400 --screenshot '" + shot.string() + "' --report '" + report.string() + "'");
+    if (!skipWhy.empty()) QUILLORY_SKIP_UNLESS_CI(skipWhy);
     ASSERT_EQ(run.status, 0) << run.err;
     for (const char* line : {"level 1 score 1.00", "level 2 score 1.00", "level 3 score 1.00"})
         EXPECT_NE(run.out.find(line), std::string::npos) << run.out;
@@ -250,7 +252,8 @@ TEST_P(ShippedLevelsAutoplay, ScoresEveryLevelFullInOrder) {
     ASSERT_EQ(run.status, 0) << run.err;
     for (int level = 1; level <= levels; ++level)
         EXPECT_NE(run.out.find("level " + std::to_string(level) + " score 1.00\n"), std::string::npos)
-            << "level " << level << "\n" << run.out;
+            << "level " << level << "\n"
+            << run.out;
     EXPECT_EQ(run.out.find("level " + std::to_string(levels + 1) + " score"), std::string::npos);
 }
 
@@ -286,7 +289,8 @@ protected:
 
 TEST_F(ReportRun, APerfectFirstLevelQuitOnItsResultReportsItAll) {
     Outcome run;
-    const nlohmann::json state = RunAndReport("--autoplay --autoplay-levels 1 --autoplay-quit-on-result --level 1", run);
+    const nlohmann::json state =
+        RunAndReport("--autoplay --autoplay-levels 1 --autoplay-quit-on-result --level 1", run);
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(state["level"]["number"], 1);
     EXPECT_EQ(state["saved"]["Level"], 1);
@@ -307,7 +311,8 @@ TEST_F(ReportRun, APerfectFirstLevelQuitOnItsResultReportsItAll) {
 
 TEST_F(ReportRun, TwoMistakesOnTheFirstLevelShowTheFailBlock) {
     Outcome run;
-    const nlohmann::json state = RunAndReport("--autoplay --autoplay-mistakes 2 --autoplay-levels 1 --autoplay-quit-on-result --level 1", run);
+    const nlohmann::json state = RunAndReport(
+        "--autoplay --autoplay-mistakes 2 --autoplay-levels 1 --autoplay-quit-on-result --level 1", run);
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out.find("level 1 score 0.00"), std::string::npos) << run.out;
     const nlohmann::json& finish = state["panels"]["FinishPanel"];
@@ -322,8 +327,10 @@ TEST_F(ReportRun, ThreeLevelsInEachDrawModeGoThroughTheNextButton) {
         SCOPED_TRACE(mode);
         fs::remove_all(folder / "data");
         Outcome run;
-        const nlohmann::json state =
-            RunAndReport(std::string("--autoplay --autoplay-levels 3 --autoplay-quit-on-result --level 1 --draw-mode ") + mode, run);
+        const nlohmann::json state = RunAndReport(
+            std::string("--autoplay --autoplay-levels 3 --autoplay-quit-on-result --level 1 --draw-mode ") +
+                mode,
+            run);
         ASSERT_EQ(run.status, 0) << run.err;
         EXPECT_EQ(Count(run.out, "press next"), 2u) << run.out;
         EXPECT_EQ(Count(run.out, "press play"), std::string(mode) == "together" ? 3u : 0u) << run.out;
@@ -344,7 +351,7 @@ TEST_F(Executable, AutoplayReplaysWhenTheNextLevelIsTheSameLevel) {
 
 TEST_F(Executable, AWindowLargerThanTheScreenIsShrunkToFit) {
     if (const Outcome usual = LaunchWindowed("--frames 1"); !skipWhy.empty() || usual.status != 0)
-        GTEST_SKIP() << "no window can be made here in the first place: " << usual.err;
+        QUILLORY_SKIP_UNLESS_CI("no window can be made here in the first place: " << usual.err);
     const fs::path shot = folder / "huge.png";
     const Outcome run =
         Launch("--frames 1 --width 100000 --height 100000 --screenshot '" + shot.string() + "'");
@@ -408,7 +415,7 @@ TEST_F(Executable, HeadlessAutoplayWithSoundOnAndOffKeepsItsLogsAndAnalytics) {
 TEST_F(Executable, AWindowLeftTinyReopensPlayable) {
     const fs::path shot = folder / "reopened.png";
     const Outcome tiny = LaunchWindowed("--frames 2 --width 200 --height 200");
-    if (!skipWhy.empty()) GTEST_SKIP() << skipWhy;
+    if (!skipWhy.empty()) QUILLORY_SKIP_UNLESS_CI(skipWhy);
     ASSERT_EQ(tiny.status, 0) << tiny.err;
     const Outcome again = LaunchWindowed("--frames 2 --screenshot '" + shot.string() + "'");
     ASSERT_EQ(again.status, 0) << again.err;
@@ -420,7 +427,7 @@ TEST_F(Executable, AWindowLeftTinyReopensPlayable) {
 
 TEST_F(Executable, NoSoundDeviceRunsSilentAndSaysSoOnce) {
     const Outcome run = LaunchWindowedWith("--frames 20", "SDL_AUDIODRIVER=no-such-driver ");
-    if (!skipWhy.empty()) GTEST_SKIP() << skipWhy;
+    if (!skipWhy.empty()) QUILLORY_SKIP_UNLESS_CI(skipWhy);
     ASSERT_EQ(run.status, 0) << run.err;
     std::size_t lines = 0;
     for (std::size_t at = run.err.find("no sound device"); at != std::string::npos;
@@ -477,8 +484,8 @@ TEST_F(ReportRun, ThreeLevelsGoThroughTheBagThePasteAndTheTear) {
     Outcome run;
     const nlohmann::json state = RunAndReport("--autoplay --autoplay-levels 3 --level 4 --seed 9", run);
     ASSERT_EQ(run.status, 0) << run.err;
-    for (const char* line : {"level 4 score", "level 4 item ", "level 5 score", "level 5 item ", "level 6 score",
-                             "level 6 item "})
+    for (const char* line : {"level 4 score", "level 4 item ", "level 5 score", "level 5 item ",
+                             "level 6 score", "level 6 item "})
         EXPECT_NE(run.out.find(line), std::string::npos) << line << " missing from\n" << run.out;
     EXPECT_EQ(Count(run.out, "press paste"), 3u) << run.out;
     EXPECT_EQ(state["saved"]["Level"], 7) << "three completions from level 4";

@@ -1,9 +1,9 @@
 // The renderer drawing small known scenes into an offscreen window, read back pixel by pixel.
 #ifdef QUILLORY_HAS_BACKEND
-#include <cstdlib>
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 #include "engine/backend/GlRenderer.h"
 #include "engine/backend/SdlPlatform.h"
@@ -13,6 +13,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/MeshRenderer.h"
+#include "support/CiSkip.h"
 
 namespace {
 
@@ -26,10 +27,11 @@ constexpr Color32 Red{255, 0, 0, 255}, Green{0, 255, 0, 255}, Blue{0, 0, 255, 25
 class GlRendererTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        // In CI always the offscreen driver: it needs no display.
+        setenv("SDL_VIDEODRIVER", "offscreen", quillory::testing::InCi() ? 1 : 0);
         std::string error;
         platform = engine::SdlPlatform::Open({windowWidth, 160, false, "test"}, ctx.Prefs(), error);
-        if (!platform) GTEST_SKIP() << "no OpenGL 3.3 window here: " << error;
+        if (!platform) QUILLORY_SKIP_UNLESS_CI("no OpenGL 3.3 window here: " << error);
         renderer = engine::GlRenderer::Create(error);
         ASSERT_NE(renderer, nullptr) << error;
         ctx.screen = platform->ViewScreen();
@@ -192,7 +194,7 @@ TEST_F(GlRendererTest, CanvasImagesAndTextDrawOverTheScene) {
 
     const std::string font = engine::TtfText::DefaultFontPath();
     if (font.empty() || !renderer->SetFont(font, ctx.log))
-        GTEST_SKIP() << "no DejaVu font installed for the text part";
+        QUILLORY_SKIP_UNLESS_CI("no DejaVu font installed for the text part");
     GameObject& label = ctx.scene.CreateObject("label", &canvas.transform());
     label.AddComponent<engine::RectTransform>().sizeDelta = {90, 40};
     auto& text = label.AddComponent<engine::Text>();

@@ -4,6 +4,8 @@
 #ifdef QUILLORY_HAS_BACKEND
 #include <gtest/gtest.h>
 
+#include "support/CiSkip.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -28,10 +30,10 @@ using Quillory::Manager::SceneManager;
 class ItemFlowPictures : public ::testing::Test {
 protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        setenv("SDL_VIDEODRIVER", "offscreen", quillory::testing::InCi() ? 1 : 0);  // CI: always offscreen
         std::string error;
         platform = engine::SdlPlatform::Open({1080, 1920, false, "item flow"}, ctx.Prefs(), error);
-        if (!platform) GTEST_SKIP() << "no OpenGL 3.3 window here: " << error;
+        if (!platform) QUILLORY_SKIP_UNLESS_CI("no OpenGL 3.3 window here: " << error);
         renderer = engine::GlRenderer::Create(error);
         ASSERT_NE(renderer, nullptr) << error;
         (void)renderer->SetFont(engine::TtfText::DefaultFontPath(), ctx.log);

@@ -3,6 +3,8 @@
 #ifdef QUILLORY_HAS_BACKEND
 #include <gtest/gtest.h>
 
+#include "support/CiSkip.h"
+
 #include <cstdlib>
 
 #include "app/game/Game.h"
@@ -18,11 +20,11 @@
 namespace {
 
 TEST(SaleScreenshotsTest, OfferAndCoinsInFlight) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_VIDEODRIVER", "offscreen", quillory::testing::InCi() ? 1 : 0);  // CI: always offscreen
     engine::Context ctx;
     std::string error;
     auto platform = engine::SdlPlatform::Open({540, 960, false, "sale"}, ctx.Prefs(), error);
-    if (!platform) GTEST_SKIP() << error;
+    if (!platform) QUILLORY_SKIP_UNLESS_CI(error);
     auto renderer = engine::GlRenderer::Create(error);
     ASSERT_NE(renderer, nullptr) << error;
     renderer->SetFont(engine::TtfText::DefaultFontPath(), ctx.log);

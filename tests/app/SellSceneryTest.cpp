@@ -1,6 +1,8 @@
 // The sell scenery as authored: what the sale needs from it, its data errors, and a picture of it.
 #include <gtest/gtest.h>
 
+#include "support/CiSkip.h"
+
 #include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -116,11 +118,11 @@ TEST(SellSceneryTest, AnimatorOutsideTheAssetFolderIsRefused) {
 #ifdef QUILLORY_HAS_BACKEND
 // Not a check of pixels: a picture of the stage for a person to look at (test-output/sell-stage.png).
 TEST(SellSceneryTest, PictureOfTheStage) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_VIDEODRIVER", "offscreen", quillory::testing::InCi() ? 1 : 0);  // CI: always offscreen
     engine::Context ctx;
     std::string error;
     auto platform = engine::SdlPlatform::Open({540, 960, false, "stage"}, ctx.Prefs(), error);
-    if (!platform) GTEST_SKIP() << error;
+    if (!platform) QUILLORY_SKIP_UNLESS_CI(error);
     auto renderer = engine::GlRenderer::Create(error);
     ASSERT_NE(renderer, nullptr) << error;
     ctx.screen = platform->ViewScreen();

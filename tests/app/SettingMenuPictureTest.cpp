@@ -3,6 +3,8 @@
 #ifdef QUILLORY_HAS_BACKEND
 #include <gtest/gtest.h>
 
+#include "support/CiSkip.h"
+
 #include <cctype>
 #include <cstdlib>
 
@@ -23,10 +25,10 @@ namespace {
 class SettingMenuPicture : public ::testing::Test {
 protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        setenv("SDL_VIDEODRIVER", "offscreen", quillory::testing::InCi() ? 1 : 0);  // CI: always offscreen
         std::string error;
         platform = engine::SdlPlatform::Open({540, 960, false, "test"}, ctx.Prefs(), error);
-        if (!platform) GTEST_SKIP() << "no OpenGL 3.3 window here: " << error;
+        if (!platform) QUILLORY_SKIP_UNLESS_CI("no OpenGL 3.3 window here: " << error);
         renderer = engine::GlRenderer::Create(error);
         ASSERT_NE(renderer, nullptr) << error;
         renderer->SetFont(engine::TtfText::DefaultFontPath(), ctx.log);

@@ -202,7 +202,7 @@ test('plays two levels by touch on a phone and keeps level and wallet across a r
 
     // What a phone downloads, as this server sent it (brotli), and how soon it drew.
     const total = [...server.sent.values()].reduce((a, b) => a + b, 0);
-    console.log(`download ${(total / 1048576).toFixed(2)} MiB brotli; first frame ${Math.round(first.firstFrameMs)} ms after opening`);
+    console.log(`download ${(total / 1048576).toFixed(2)} MiB as served (quick brotli); first frame ${Math.round(first.firstFrameMs)} ms after opening`);
   } finally {
     await p.context.close();
     await server.close();

@@ -1,0 +1,139 @@
+// The engine's CPU for one frame of the assembled scene: the shipped desk and rack with eight pens drawing
+// (the busiest level's paths repeated up to eight) and a user interface of a few hundred plain canvas
+// images and texts, laid out as panels. Timed: the frame (updates, routines, systems, flush), then the
+// frame plan and its picture key as the renderer makes them; the GL driver is not part of it.
+// Prints one line: "assembled scene, 8 pens drawing, 320 UI elements: <ms> ms a frame; <n> heap allocations
+// a frame".
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "engine/backend/plan/FramePlan.h"
+#include "engine/backend/plan/PictureKey.h"
+#include "engine/render/Canvas.h"
+#include "support/BusiestDesk.h"
+#include "support/CountingAllocator.h"
+
+namespace {
+
+using bench::BusiestDesk;
+
+constexpr int Pens = 8;
+constexpr int Panels = 8;
+constexpr int RowsPerPanel = 20;  // an image and a text each: 40 elements a panel
+
+// Panels of rows under the scene's canvas, as the shop and settings panels will bring.
+int AddPanels(engine::Context& ctx) {
+    engine::GameObject* canvas = ctx.scene.Find("Canvas");
+    if (!canvas) return 0;
+    int elements = 0;
+    for (int p = 0; p < Panels; ++p) {
+        engine::GameObject& panel =
+            ctx.scene.CreateObject("Panel " + std::to_string(p), &canvas->transform());
+        auto& rect = panel.AddComponent<engine::RectTransform>();
+        rect.sizeDelta = {480, 800};
+        rect.SetAnchoredPosition({-300.0f + 80.0f * static_cast<float>(p), 0});
+        for (int r = 0; r < RowsPerPanel; ++r) {
+            engine::GameObject& icon = ctx.scene.CreateObject("Icon", &panel.transform());
+            icon.AddComponent<engine::RectTransform>().SetAnchoredPosition(
+                {-180, 380.0f - 40.0f * static_cast<float>(r)});
+            icon.AddComponent<engine::Image>().color = engine::Color{0.9f, 0.8f, 0.3f, 1};
+            engine::GameObject& label = ctx.scene.CreateObject("Label", &panel.transform());
+            label.AddComponent<engine::RectTransform>().SetAnchoredPosition(
+                {40, 380.0f - 40.0f * static_cast<float>(r)});
+            label.AddComponent<engine::Text>().text = "Item " + std::to_string(r);
+            elements += 2;
+        }
+    }
+    return elements;
+}
+
+struct Totals {
+    int pens = 0;
+    int elements = 0;
+    long frames = 0;
+    long allocations = 0;
+    double seconds = 0;
+};
+Totals totals;
+
+// One timed frame as the windowed loop makes it, less the drawing itself.
+[[gnu::noinline]] std::uint64_t EngineFrame(BusiestDesk& desk, engine::FramePlan& plan) {
+    desk.ctx.Tick(BusiestDesk::FrameTime);
+    engine::PlanFrame(desk.ctx.scene, plan);
+    for (engine::Canvas* canvas : plan.canvases) canvas->Apply(desk.ctx.screen);
+    return engine::PictureKey(plan, desk.ctx.screen);
+}
+
+// One whole drawing planned untimed: the plan's room grows to what a round needs at most.
+void WarmUp(BusiestDesk& desk, engine::FramePlan& plan) {
+    for (int i = 0; i < 60 * 30 && desk.Drawing(); ++i) benchmark::DoNotOptimize(EngineFrame(desk, plan));
+    desk.FinishRound();
+}
+
+void BM_AssembledSceneFrame(benchmark::State& state) {
+    BusiestDesk desk(Pens);
+    if (!desk.Ready()) {
+        state.SkipWithError("the shipped desk could not be set up with its pens drawing");
+        return;
+    }
+    totals.pens = desk.PenCount();
+    totals.elements = AddPanels(desk.ctx);
+    engine::FramePlan plan;
+    WarmUp(desk, plan);
+    for (auto _ : state) {
+        if (!desk.Drawing()) {
+            state.PauseTiming();
+            desk.FinishRound();
+            state.ResumeTiming();
+        }
+        const long before = benchsupport::Allocations();
+        const auto start = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(EngineFrame(desk, plan));
+        const auto end = std::chrono::steady_clock::now();
+        totals.allocations += benchsupport::Allocations() - before;
+        totals.seconds += std::chrono::duration<double>(end - start).count();
+        ++totals.frames;
+    }
+    state.counters["ms_per_frame"] =
+        totals.frames ? 1000.0 * totals.seconds / static_cast<double>(totals.frames) : 0;
+    state.counters["allocs_per_frame"] =
+        totals.frames ? static_cast<double>(totals.allocations) / static_cast<double>(totals.frames) : 0;
+}
+BENCHMARK(BM_AssembledSceneFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // --trace-allocations: a short run printing the call stack of every allocation in its frames.
+    for (int i = 1; i < argc; ++i)
+        if (std::string(argv[i]) == "--trace-allocations") {
+            BusiestDesk desk(Pens);
+            AddPanels(desk.ctx);
+            engine::FramePlan plan;
+            WarmUp(desk, plan);
+            for (int f = 0; f < 2000 && desk.game; ++f) {
+                if (!desk.Drawing()) desk.FinishRound();
+                benchsupport::TraceAllocations(true);
+                EngineFrame(desk, plan);
+                benchsupport::TraceAllocations(false);
+            }
+            return 0;
+        }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (totals.frames > 0) {
+        const double ms = 1000.0 * totals.seconds / static_cast<double>(totals.frames);
+        const double allocations =
+            static_cast<double>(totals.allocations) / static_cast<double>(totals.frames);
+        std::printf(
+            "assembled scene, %d pens drawing, %d UI elements: %.2f ms a frame; %.*f heap allocations a "
+            "frame\n",
+            totals.pens, totals.elements, ms, allocations == std::floor(allocations) ? 0 : 2, allocations);
+    }
+    return 0;
+}
