@@ -27,7 +27,7 @@ const std::filesystem::path& AssetDir() {
     static const std::filesystem::path dir = [] {
         auto d = std::filesystem::temp_directory_path() / ("quillory-fuzz-sell-" + std::to_string(getpid()));
         std::filesystem::create_directories(d);
-        std::filesystem::copy_file(QUILLORY_ASSET_DIR "/buyer_anim.json", d / "buyer_anim.json",
+        std::filesystem::copy_file(QUILLORY_SOURCE_DIR "/assets/buyer_anim.json", d / "buyer_anim.json",
                                    std::filesystem::copy_options::overwrite_existing);
         return d;
     }();
