@@ -19,6 +19,10 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:ha
 for target in level_file picture prefs; do
   scripts/fuzz.sh "$target" 20
 done
+# The newer loaders get 10 s each, so CI stays fast; longer campaigns are run by hand.
+for target in item_catalogue sell_scenery animator_controller; do
+  scripts/fuzz.sh "$target" 10
+done
 
 # The same game built for the browser and played by touch in headless Chromium.
 scripts/web.sh

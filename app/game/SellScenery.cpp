@@ -92,6 +92,16 @@ engine::ParticleEffect& Effect(engine::Scene& scene, const char* name, glm::vec3
     return go.AddComponent<engine::ParticleEffect>();
 }
 
+// A file the stage names is one in the asset folder: not absolute, never climbing out with "..".
+std::filesystem::path AssetFileName(const JsonReader& r, const nlohmann::json& j, const std::string& field) {
+    const std::string name = r.String(r.Member(j, field, field), field);
+    const std::filesystem::path path(name);
+    bool inside = !name.empty() && path.is_relative() && !path.has_root_name();
+    for (const auto& part : path) inside = inside && part != "..";
+    if (!inside) r.Fail(field, "'" + name + "' is not a file in the asset folder");
+    return path;
+}
+
 }  // namespace
 
 SellScenery BuildSellScenery(engine::Context& ctx, const std::filesystem::path& assetDir) {
@@ -103,8 +113,7 @@ SellScenery BuildSellScenery(engine::Context& ctx, const std::filesystem::path& 
     SellScenery out;
     const glm::vec3 light = r.Vec3(r.Member(j, "light", "light"), "light");
 
-    const std::filesystem::path animFile =
-        assetDir / r.String(r.Member(j, "animator", "animator"), "animator");
+    const std::filesystem::path animFile = assetDir / AssetFileName(r, j, "animator");
     out.buyerAnimator = std::make_shared<engine::AnimatorController>(
         engine::ParseAnimatorController(ReadJsonFile(animFile), animFile.string()));
 

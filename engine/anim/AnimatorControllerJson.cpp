@@ -7,6 +7,8 @@
 namespace engine {
 namespace {
 
+constexpr float MaxKeyMagnitude = 1e6f;
+
 [[noreturn]] void Fail(const std::string& source, const std::string& field, const std::string& what) {
     throw std::runtime_error(source + ": " + field + ": " + what);
 }
@@ -41,6 +43,9 @@ AnimationCurve Curve(const nlohmann::json& j, const std::string& source, const s
             key.inTangent = Number(k[2], source, at);
             key.outTangent = Number(k[3], source, at);
         }
+        // Finite keys can still sum past the float range between them; this bound keeps every read finite.
+        for (const float v : {key.time, key.value, key.inTangent, key.outTangent})
+            if (std::abs(v) > MaxKeyMagnitude) Fail(source, at, "every number must lie within +-1000000");
         curve.AddKey(key);
     }
     return curve;

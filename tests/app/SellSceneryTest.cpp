@@ -90,6 +90,30 @@ TEST(SellSceneryTest, BadStageDataNamesTheFileAndField) {
     }
 }
 
+TEST(SellSceneryTest, AnimatorOutsideTheAssetFolderIsRefused) {
+    const std::filesystem::path dir = testsupport::TestOutputPath("sell-escape");
+    std::filesystem::create_directories(dir / "assets");
+    // The file is there to be read, so only the refusal keeps the stage from loading it.
+    std::filesystem::copy_file(Assets / "buyer_anim.json", dir / "buyer_anim.json",
+                               std::filesystem::copy_options::overwrite_existing);
+    std::ifstream in(Assets / "sell.json");
+    const nlohmann::json good = nlohmann::json::parse(in);
+    for (const std::string& name :
+         {std::string("../buyer_anim.json"), std::string("./../buyer_anim.json"),
+          std::filesystem::absolute(dir / "buyer_anim.json").string(), std::string()}) {
+        nlohmann::json bad = good;
+        bad["animator"] = name;
+        std::ofstream(dir / "assets" / "sell.json") << bad.dump();
+        engine::Context ctx;
+        try {
+            (void)quillory::BuildSellScenery(ctx, dir / "assets");
+            ADD_FAILURE() << "loaded " << name;
+        } catch (const ContentError& e) {
+            EXPECT_NE(std::string(e.what()).find("sell.json: animator: "), std::string::npos) << e.what();
+        }
+    }
+}
+
 #ifdef QUILLORY_HAS_BACKEND
 // Not a check of pixels: a picture of the stage for a person to look at (test-output/sell-stage.png).
 TEST(SellSceneryTest, PictureOfTheStage) {

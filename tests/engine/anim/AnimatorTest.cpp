@@ -107,6 +107,10 @@ TEST(AnimatorTest, MalformedControllerNamesTheFileAndTheField) {
         {R"({"clips": [{"name": "a", "length": 1}], "transitions": [{"from": "a", "to": "b", "parameter": "p"}]})",
          "transitions[0]"},
         {R"({"clips": [{"name": "a", "length": 1}, {"name": "a", "length": 2}]})", "clips[1].name"},
+        // Each key finite, yet the span between them would overshoot the float range.
+        {R"({"clips": [{"name": "a", "length": 2, "tracks": [{"property": "position",
+             "x": [[0, 3e38, 0, 3e38], [2, 3e38, 3e38, 0]]}]}]})",
+         "clips[0].tracks[0].x[0]"},
     };
     for (const Case& c : cases) {
         try {
