@@ -19,6 +19,7 @@
 #include "scene/Paper.h"
 #include "scene/SceneManager.h"
 #include "support/CountingAllocator.h"
+#include "support/SilentHaptics.h"
 #include "ui/ChoosePanel.h"
 
 namespace {
@@ -28,13 +29,7 @@ using Quillory::Manager::SceneManager;
 constexpr float FrameTime = 1.0f / 60.0f;
 constexpr double FrameBudgetMs = 1000.0 / 60.0;
 
-class SilentHaptics final : public engine::HapticBackend {
-public:
-    void Impact(engine::HapticType) override {}
-    [[nodiscard]] bool SupportsContinuous() const override { return true; }
-    void StartContinuous(float, float, float) override {}
-    void StopContinuous() override {}
-};
+using benchsupport::SilentHaptics;
 
 // Owns the scenery switch back to the desk, as the play panel would.
 struct Runner final : engine::ComponentOf<Runner> {};

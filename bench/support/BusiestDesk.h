@@ -15,17 +15,11 @@
 #include "play/GameManager.h"
 #include "scene/Paper.h"
 #include "scene/SceneManager.h"
+#include "support/SilentHaptics.h"
 
 namespace bench {
 
-// A device without a vibrator: the recording backend of headless runs would count its own list's growth.
-class SilentHaptics final : public engine::HapticBackend {
-public:
-    void Impact(engine::HapticType) override {}
-    [[nodiscard]] bool SupportsContinuous() const override { return true; }
-    void StartContinuous(float, float, float) override {}
-    void StopContinuous() override {}
-};
+using benchsupport::SilentHaptics;
 
 // The shipped desk with its busiest level in play, replayed round after round: every pen on its own path,
 // play pressed, and the level started afresh once the drawing has been scored.
