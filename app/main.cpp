@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <random>
+#include <string>
 #include <system_error>
 
 #include "app/game/Game.h"
@@ -74,14 +76,16 @@ int main(int argc, char** argv) {
     }
 
     engine::Context context;
-    const std::string header =
-        std::string("quillory ") + quillory::GameVersion() + ", data folder " + data.string();
+    // Offers, buyers and the bag differ from run to run; the log file names the seed that replays a run.
+    const std::uint64_t seed = options.seed ? *options.seed : std::random_device{}();
+    const std::string header = std::string("quillory ") + quillory::GameVersion() + ", data folder " +
+                               data.string() + ", random seed " + std::to_string(seed);
     if (std::string error; !quillory::AttachLogFile(context.log, data, header, error))
         context.log.Warn(error);
     context.SetPrefs(std::make_unique<engine::FilePreferenceStore>(data, context.log));
     engine::Analytics::Get().SetClient(
         std::make_shared<engine::JsonLinesAnalytics>(data / "analytics.jsonl", context.log));
-    if (options.seed) context.random.Seed(*options.seed);
+    context.random.Seed(seed);
     quillory::InstallStopSignal();
 
     // The report is written however the run ends, with whatever sections the game got to add.
