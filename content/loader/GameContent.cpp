@@ -16,6 +16,7 @@
 #include "content/loader/PathTree.h"
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/TaskLaunch.h"
 
 namespace {
 
@@ -169,7 +170,7 @@ private:
         const unsigned helpers = std::min({std::max(std::thread::hardware_concurrency(), 1u) - 1,
                                            MaxReaderThreads - 1, static_cast<unsigned>(files.size() / 2)});
         std::vector<std::future<void>> running;
-        for (unsigned k = 0; k < helpers; ++k) running.push_back(std::async(work));
+        for (unsigned k = 0; k < helpers; ++k) running.push_back(std::async(engine::TaskLaunch, work));
         work();
         for (auto& helper : running) helper.get();
         return read;

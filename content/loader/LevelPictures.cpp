@@ -8,6 +8,7 @@
 
 #include "content/loader/ContentError.h"
 #include "content/loader/ImageFile.h"
+#include "engine/core/TaskLaunch.h"
 
 namespace {
 
@@ -28,13 +29,6 @@ engine::SpritePtr DecodeSprite(const LevelPictureFiles& files, const PictureFiel
     if (!texture) throw ContentError(files.levelFile, field.name, file.string() + " " + error);
     return engine::Sprite::Whole(std::move(texture), PicturePixelsPerUnit, {0.5f, 0.5f});
 }
-
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-// A page without threads would wait forever for a thread that never runs: decode in turn instead.
-constexpr std::launch DecodePolicy = std::launch::deferred;
-#else
-constexpr std::launch DecodePolicy = std::launch::async | std::launch::deferred;
-#endif
 
 }  // namespace
 
@@ -67,7 +61,8 @@ Quillory::Base::LevelPicture DecodeLevelPictures(const LevelPictureFiles& files)
     // decode touches only its own file and texture.
     std::array<std::future<engine::SpritePtr>, 3> sprites;
     for (std::size_t i = 0; i < sprites.size(); ++i)
-        sprites[i] = std::async(DecodePolicy, DecodeSprite, std::cref(files), std::cref(pictureFields[i]));
+        sprites[i] =
+            std::async(engine::TaskLaunch, DecodeSprite, std::cref(files), std::cref(pictureFields[i]));
     for (auto& sprite : sprites) sprite.wait();  // all done before a failure is passed on
     return {sprites[0].get(), sprites[1].get(), sprites[2].get()};
 }

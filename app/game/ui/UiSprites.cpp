@@ -7,6 +7,7 @@
 
 #include "content/loader/ImageFile.h"
 #include "content/loader/JsonFile.h"
+#include "engine/core/TaskLaunch.h"
 
 namespace quillory {
 namespace {
@@ -54,7 +55,7 @@ UiSprites UiSprites::Load(const std::filesystem::path& uiDir, engine::Log& log) 
 
     std::vector<std::future<Decoded>> decoding;
     for (const SpriteEntry& entry : entries)
-        decoding.push_back(std::async(DecodeFile, uiDir / (entry.name + ".png")));
+        decoding.push_back(std::async(engine::TaskLaunch, DecodeFile, uiDir / (entry.name + ".png")));
     for (std::size_t i = 0; i < entries.size(); ++i) {
         Decoded decoded = decoding[i].get();
         if (!decoded.texture) {
