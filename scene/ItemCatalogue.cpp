@@ -35,6 +35,8 @@ engine::Transform& Point(engine::Scene& templates, engine::GameObject& item, con
     const json& p = in.Object(in.Member(data, key, field), name);
     engine::GameObject& go = templates.CreateObject(key, &item.transform());
     go.transform().SetLocalPosition(in.Vec3(in.Member(p, "position", name), name + ".position"));
+    // A sheet there lies on the item's front: its face (+Y) along the item's -Z, its top (+Z) along +Y.
+    go.transform().SetLocalEulerAngles({-90.0f, 0.0f, 0.0f});
     if (p.contains("scale")) {
         const float s = in.Float(p["scale"], name + ".scale");
         if (!(s > 0) || s > 100) in.Fail(name + ".scale", "must lie in (0, 100]");

@@ -60,6 +60,8 @@ engine::Routine SceneManager::SceneAniamtion() {
     if (const engine::Transform* stay = item->paperStay.Get()) {
         engine::tween::ScaleTo(paper->transform(), stay->LocalScale(), 2.0f);
         engine::tween::MoveTo(paper->transform(), stay->Position(), 2.0f);
+        // It turns with its way onto the item's front too, so its picture faces the camera there.
+        engine::tween::RotateTo(paper->transform(), stay->EulerAngles(), 2.0f);
     }
     co_await engine::WaitSeconds{2.0f};
 

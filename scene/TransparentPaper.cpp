@@ -1,5 +1,7 @@
 #include "scene/TransparentPaper.h"
 
+#include <algorithm>
+
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
 #include "framework/message/GameMessage.h"
@@ -39,6 +41,13 @@ bool TransparentPaper::Tear() {
         return true;
     }
     return false;
+}
+
+float TransparentPaper::TearProgress() const {
+    if (!deform || range <= 0) return 0;
+    // Each limit travels from +range to -range; the tear is done when both have.
+    const float travelled = (range - deform->Bottom()) + (range - deform->Top());
+    return std::clamp(travelled / (4 * range), 0.0f, 1.0f);
 }
 
 }  // namespace Quillory::Mono

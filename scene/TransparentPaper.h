@@ -26,6 +26,8 @@ public:
     void ResetPaper();
     // Tears one frame further; true once the film is fully off (it is then hidden and SellUIBtn sent).
     bool Tear();
+    // How far the tear has come: 0 with the film flat, 1 once it is off.
+    [[nodiscard]] float TearProgress() const;
 
 protected:
     void OnCreate() override;

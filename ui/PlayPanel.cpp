@@ -61,12 +61,18 @@ void PlayPanel::ShowMoney() {
 }
 
 void PlayPanel::OnUpdate(float /*dt*/) {
-    if (!engine::Context::Current().input.pointerHeld) return;
     Mono::Paper* paper = Manager::SceneManager::Instance().CurPaper();
-    if (!paper || paper->paperState != PaperState::EndMoving) return;
+    const bool tearing =
+        engine::Context::Current().input.pointerHeld && paper && paper->paperState == PaperState::EndMoving;
+    if (engine::GameObject* ring = tearRing.Get())
+        if (ring->ActiveSelf() != tearing) ring->SetActive(tearing);
+    if (!tearing) return;
     if (tip && tip->ActiveSelf()) tip->SetActive(false);
     engine::Audio::Get().Hold(engine::Sound::Tear);
     paper->TearPaper();
+    if (engine::Image* fill = tearFill.Get())
+        if (const Mono::TransparentPaper* film = paper->transparentPaper.Get())
+            fill->fillAmount = film->TearProgress();
 }
 
 void PlayPanel::OnDrawTogetherMode(const Msg& msg) {
@@ -108,6 +114,8 @@ void PlayPanel::VisitReferences(engine::ReferenceVisitor& v) {
     v.Visit(moneyTxt);
     v.Visit(moneyImg);
     v.Visit(tip);
+    v.Visit(tearRing);
+    v.Visit(tearFill);
     v.Visit(levelTxt);
     v.Visit(coinTweenPanel);
 }

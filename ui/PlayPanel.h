@@ -25,6 +25,10 @@ public:
     engine::Handle<engine::RectTransform> moneyImg;  // the wallet's coin, where earned coins land
     int money = 0;                                   // what the wallet shows
     engine::Handle<engine::GameObject> tip;
+    // The ring shown while the press that tears the film is held, and its part that fills as the film
+    // comes off.
+    engine::Handle<engine::GameObject> tearRing;
+    engine::Handle<engine::Image> tearFill;
     engine::Handle<engine::Text> levelTxt;          // "LEVEL 3"
     engine::Handle<CoinTweenPanel> coinTweenPanel;  // the coins of a paid sale fly from here to moneyImg
 

@@ -14,6 +14,8 @@
 #include "framework/tools/Extend.h"
 #include "play/GameManager.h"
 #include "scene/SceneManager.h"
+#include "ui/ClearPlacement.h"
+#include "ui/FinishPanel.h"
 #include "ui/UIManager.h"
 
 namespace Quillory::UI {
@@ -48,9 +50,38 @@ tw::TweenHandle AnchorYBy(engine::RectTransform& rect, float by, float duration)
         .SetEase(tw::Ease::Linear);
 }
 
+// The bubble's rises: while it shows, and while it leaves (it has faded out after the pop and the fade).
+constexpr float RiseOnShow = 50.0f, RiseOnLeave = 200.0f, RiseTime = 2.0f;
+constexpr float PopTime = 0.4f, FadeTime = 0.2f;
+constexpr float RiseSeen = RiseOnShow + RiseOnLeave * (PopTime + FadeTime) / RiseTime;
+constexpr float PopOvershoot = 0.12f;  // the back-out pop grows the bubble about a tenth past its size
+constexpr float Gap = 24.0f;           // canvas units between the sale's parts and the rest
+
 // The rest place of a sliding part: local (0, 0, 0), in world space.
 glm::vec3 RestWorld(const engine::Transform& part) {
     return part.Parent() ? part.Parent()->TransformPoint(glm::vec3(0.0f)) : glm::vec3(0.0f);
+}
+
+// A part's bounds on screen as they are at its rest place.
+engine::UiRect RestBounds(const engine::Transform& part) {
+    const auto* rect = part.gameObject().GetComponent<engine::RectTransform>();
+    if (!rect) return {glm::vec2(RestWorld(part)), glm::vec2(0.0f)};
+    engine::UiRect r = ScreenBounds(*rect);
+    r.min += glm::vec2(RestWorld(part) - part.Position());
+    return r;
+}
+
+// Where a part stands away: its rest moved along x until it lies wholly past the screen's `side` edge.
+glm::vec3 AwayWorld(const engine::Transform& part, float side) {
+    const engine::UiRect rest = RestBounds(part);
+    const float margin = 8.0f;
+    const float width = static_cast<float>(engine::Context::Current().screen.width);
+    const float dx = side > 0 ? width - rest.min.x + margin : -(rest.Max().x + margin);
+    return RestWorld(part) + glm::vec3(dx, 0, 0);
+}
+
+bool Shown(const engine::Handle<engine::RectTransform>& rect) {
+    return rect && rect->gameObject().ActiveInHierarchy();
 }
 
 }  // namespace
@@ -80,12 +111,80 @@ int SellPanel::RoundPrice(float x) {
     return static_cast<int>(r);
 }
 
-float SellPanel::SlideUnit() const {
+float SellPanel::CanvasScale() const {
     const engine::Canvas* canvas = gameObject().GetComponentInParent<engine::Canvas>();
-    if (!canvas || canvas->renderMode == engine::Canvas::RenderMode::ScreenSpaceCamera) return 1.0f;
-    // A canvas over the screen is laid out in pixels: a unit is a tenth of its height, as a camera canvas
-    // with the usual view of ten units would show it.
-    return canvas->LastScaleFactor() * canvas->referenceResolution.y / 10.0f;
+    return canvas ? canvas->LastScaleFactor() : 1.0f;
+}
+
+int SellPanel::StarsFor(float score) {
+    return score < FinishPanel::FirstStar    ? 0
+           : score < FinishPanel::SecondStar ? 1
+           : score < FinishPanel::ThirdStar  ? 2
+                                             : 3;
+}
+
+void SellPanel::LayOut() {
+    const engine::Screen& screen = engine::Context::Current().screen;
+    const float unit = CanvasScale(), gap = Gap * unit;
+    float top = static_cast<float>(screen.height) - gap;
+    for (const auto& r : topRow)
+        if (Shown(r)) top = std::min(top, ScreenBounds(*r).min.y - gap);
+    const float left = Shown(goalCard) ? ScreenBounds(*goalCard).Max().x + gap : gap;
+    const float right = static_cast<float>(screen.width) - gap;
+
+    // One row under the top row: the stars, then the box (which comes in from the right, past nothing).
+    engine::Transform* box = OffersBox();
+    auto* boxRect = box ? box->gameObject().GetComponent<engine::RectTransform>() : nullptr;
+    engine::Transform* boxPlace = box ? box->Parent() : nullptr;
+    const glm::vec2 boxSize = boxRect ? boxRect->sizeDelta * unit : glm::vec2(0.0f);
+    const glm::vec2 starsSize = starsRow ? starsRow->sizeDelta * unit : glm::vec2(0.0f);
+    const float between = boxSize.x > 0 && starsSize.x > 0 ? gap : 0.0f;
+    const float width = starsSize.x + between + boxSize.x;
+    const float fit = width > 0 ? std::clamp((right - left) / width, 0.1f, 1.0f) : 1.0f;
+    const float start = (left + right - fit * width) * 0.5f;
+    const float middle = top - fit * std::max(boxSize.y, starsSize.y) * 0.5f;
+    if (engine::RectTransform* row = starsRow.Get()) {
+        row->transform().SetPosition(
+            {start + fit * starsSize.x * 0.5f, middle, row->transform().Position().z});
+        row->transform().SetLocalScale(glm::vec3(fit));
+    }
+    if (boxPlace) {
+        const float x = start + fit * (starsSize.x + between + boxSize.x * 0.5f);
+        boxPlace->SetPosition({x, middle, boxPlace->Position().z});
+        boxPlace->SetLocalScale(glm::vec3(fit));
+    }
+}
+
+void SellPanel::SendAway() {
+    acceptIn = declineIn = false;
+    if (engine::Button* b = accept.Get()) b->transform().SetPosition(AwayWorld(b->transform(), 1));
+    if (engine::Button* b = decline.Get()) b->transform().SetPosition(AwayWorld(b->transform(), -1));
+    if (engine::Transform* box = OffersBox()) box->SetPosition(AwayWorld(*box, 1));
+}
+
+void SellPanel::KeepBubbleClear(engine::RectTransform& bubble) {
+    const engine::Screen& screen = engine::Context::Current().screen;
+    const float unit = CanvasScale(), gap = Gap * unit;
+    bubble.transform().SetLocalScale(glm::vec3(1.0f));
+    // All the room the bubble takes while it can be seen: the pop's overshoot about its tail, the rises.
+    engine::UiRect seen = ScreenBounds(bubble);
+    seen.min.x -= seen.size.x * PopOvershoot * 0.5f;
+    seen.size.x *= 1 + PopOvershoot;
+    seen.size.y = seen.size.y * (1 + PopOvershoot) + RiseSeen * unit;
+
+    std::vector<engine::UiRect> others;
+    for (const auto& r : topRow)
+        if (Shown(r)) others.push_back(ScreenBounds(*r));
+    if (Shown(goalCard)) others.push_back(ScreenBounds(*goalCard));
+    if (Shown(starsRow)) others.push_back(ScreenBounds(*starsRow));
+    if (engine::Transform* box = OffersBox()) others.push_back(RestBounds(*box));
+    if (engine::Button* b = accept.Get()) others.push_back(RestBounds(b->transform()));
+    if (engine::Button* b = decline.Get()) others.push_back(RestBounds(b->transform()));
+    const engine::UiRect area{
+        glm::vec2(gap),
+        glm::vec2(static_cast<float>(screen.width), static_cast<float>(screen.height)) - 2 * gap};
+    const glm::vec2 shift = ClearShift(seen, others, area, gap);
+    bubble.transform().SetPosition(bubble.transform().Position() + glm::vec3(shift, 0));
 }
 
 engine::Transform* SellPanel::OffersBox() const {
@@ -104,6 +203,10 @@ void SellPanel::VisitReferences(engine::ReferenceVisitor& v) {
     v.Visit(hammer);
     v.Visit(hammerFX);
     v.Visit(sellCamera);
+    for (auto& r : topRow) v.Visit(r);
+    v.Visit(goalCard);
+    v.Visit(starsRow);
+    for (auto& star : stars) v.Visit(star);
 }
 
 void SellPanel::Wake() {
@@ -113,6 +216,9 @@ void SellPanel::Wake() {
         if (SellPanel* p = self.Get()) {
             p->gameObject().SetActive(true);
             if (engine::Button* b = p->sellInAuction.Get()) b->gameObject().SetActive(true);
+            if (engine::RectTransform* row = p->starsRow.Get()) row->gameObject().SetActive(false);
+            p->LayOut();
+            p->SendAway();
             p->curMoney = 0;
             p->percent = 0;
         }
@@ -133,14 +239,8 @@ void SellPanel::Wake() {
             if (self) self->OnDeclinePressed();
         });
 
-    const float unit = SlideUnit();
-    if (engine::Transform* box = OffersBox()) box->SetPosition(box->Position() + glm::vec3(0, 2 * unit, 0));
-    if (engine::Button* b = accept.Get()) {
-        b->transform().SetPosition(b->transform().Position() + glm::vec3(2 * unit, 0, 0));
-    }
-    if (engine::Button* b = decline.Get()) {
-        b->transform().SetPosition(b->transform().Position() + glm::vec3(-2 * unit, 0, 0));
-    }
+    LayOut();
+    SendAway();
     if (engine::Text* t = priceTxt.Get()) t->color.a = 0;
     if (engine::Image* img = priceImg.Get()) priceRect = img->GetComponent<engine::RectTransform>();
     if (engine::Transform* h = hammer.Get()) hammerRotate = h->EulerAngles();
@@ -158,6 +258,17 @@ void SellPanel::OnAuction() {
     auctionTime = engine::Context::Current().random.Range(1, most + 1);
     auctionIndex = 1;
     percent = Manager::GameManager::Instance().RightPercent();
+    // The stars of the drawing stand beside the offers for the whole sale: they are what the prices follow.
+    const int earned = StarsFor(percent);
+    for (std::size_t i = 0; i < stars.size(); ++i)
+        if (engine::GameObject* star = stars[i].Get()) star->SetActive(static_cast<int>(i) < earned);
+    if (engine::RectTransform* row = starsRow.Get()) {
+        row->gameObject().SetActive(true);
+        LayOut();
+        const glm::vec3 size = row->transform().LocalScale();
+        row->transform().SetLocalScale(glm::vec3(0.0f));
+        tw::ScaleTo(row->transform(), size, 0.4f);
+    }
     StartRoutine(StartAuction(true, 0));
 }
 
@@ -228,11 +339,11 @@ void SellPanel::SlideIn(engine::Transform& part, bool SellPanel::*inPlace) {
     });
 }
 
-void SellPanel::SlideAway(engine::Transform& part, bool SellPanel::*inPlace, glm::vec3 offset) {
-    // Away, it takes no press; and it always goes to the same hidden place, rest plus offset, so a part
-    // that never came in does not drift.
+void SellPanel::SlideAway(engine::Transform& part, bool SellPanel::*inPlace, float side) {
+    // Away, it takes no press; and it always goes to the same hidden place, just past the screen's edge, so
+    // a part that never came in does not drift.
     if (inPlace) this->*inPlace = false;
-    tw::MoveTo(part, RestWorld(part) + offset, 1.0f);
+    tw::MoveTo(part, AwayWorld(part, side), 1.0f);
 }
 
 void SellPanel::FlyPriceIn(bool isLast) {
@@ -243,7 +354,13 @@ void SellPanel::FlyPriceIn(bool isLast) {
     engine::Transform& figure = Manager::UIManager::Instance().GetRandomBuyer();
     engine::RectTransform* bubble = priceRect.Get();
     if (!bubble) return;
+    // The screen may have changed shape since the last offer: lay the sale out for it, parts away first.
+    LayOut();
+    SendAway();
+    // The last bubble's rise may have a frame to go: it must not pull the new one back up there.
+    leavingRise.Kill();
     World2UI(figure.Position() + glm::vec3(0, 2, 0), *bubble);
+    KeepBubbleClear(*bubble);
     answered = false;
     engine::Audio::Get().Play(engine::Sound::OfferPop);
 
@@ -254,13 +371,13 @@ void SellPanel::FlyPriceIn(bool isLast) {
         if (engine::Transform* box = OffersBox()) tw::LocalMoveTo(*box, glm::vec3(0.0f), 1.0f);
 
     const engine::Handle<SellPanel> self(this);
-    tw::ScaleTo(bubble->transform(), glm::vec3(1.0f), 0.4f).SetEase(tw::Ease::OutBack).OnComplete([self] {
+    tw::ScaleTo(bubble->transform(), glm::vec3(1.0f), PopTime).SetEase(tw::Ease::OutBack).OnComplete([self] {
         SellPanel* p = self.Get();
         if (!p) return;
-        if (engine::Image* img = p->priceImg.Get()) FadeAlpha(*img, 1.0f, 0.2f);
-        if (engine::Text* t = p->priceTxt.Get()) FadeAlpha(*t, 1.0f, 0.2f);
+        if (engine::Image* img = p->priceImg.Get()) FadeAlpha(*img, 1.0f, FadeTime);
+        if (engine::Text* t = p->priceTxt.Get()) FadeAlpha(*t, 1.0f, FadeTime);
     });
-    AnchorYBy(*bubble, 50.0f, 2.0f).OnComplete([self, isLast] {
+    AnchorYBy(*bubble, RiseOnShow, RiseTime).OnComplete([self, isLast] {
         SellPanel* p = self.Get();
         if (!p || p->answered) return;  // answered before the buttons came: they stay away
         if (engine::Button* b = p->accept.Get()) p->SlideIn(b->transform(), &SellPanel::acceptIn);
@@ -270,22 +387,20 @@ void SellPanel::FlyPriceIn(bool isLast) {
 }
 
 void SellPanel::FlyPriceOut() {
-    const float unit = SlideUnit();
-    if (engine::Button* b = accept.Get()) SlideAway(b->transform(), &SellPanel::acceptIn, {2 * unit, 0, 0});
-    if (engine::Button* b = decline.Get())
-        SlideAway(b->transform(), &SellPanel::declineIn, {-2 * unit, 0, 0});
-    if (engine::Transform* box = OffersBox()) SlideAway(*box, nullptr, {0, 2 * unit, 0});
+    if (engine::Button* b = accept.Get()) SlideAway(b->transform(), &SellPanel::acceptIn, 1);
+    if (engine::Button* b = decline.Get()) SlideAway(b->transform(), &SellPanel::declineIn, -1);
+    if (engine::Transform* box = OffersBox()) SlideAway(*box, nullptr, 1);
 
     engine::RectTransform* bubble = priceRect.Get();
     if (!bubble) return;
     const engine::Handle<SellPanel> self(this);
-    tw::ScaleTo(bubble->transform(), glm::vec3(1.0f), 0.4f).SetEase(tw::Ease::OutBack).OnComplete([self] {
+    tw::ScaleTo(bubble->transform(), glm::vec3(1.0f), PopTime).SetEase(tw::Ease::OutBack).OnComplete([self] {
         SellPanel* p = self.Get();
         if (!p) return;
-        if (engine::Image* img = p->priceImg.Get()) FadeAlpha(*img, 0.0f, 0.2f);
-        if (engine::Text* t = p->priceTxt.Get()) FadeAlpha(*t, 0.0f, 0.2f);
+        if (engine::Image* img = p->priceImg.Get()) FadeAlpha(*img, 0.0f, FadeTime);
+        if (engine::Text* t = p->priceTxt.Get()) FadeAlpha(*t, 0.0f, FadeTime);
     });
-    AnchorYBy(*bubble, 200.0f, 2.0f);
+    leavingRise = AnchorYBy(*bubble, RiseOnLeave, RiseTime);
 }
 
 void SellPanel::World2UI(glm::vec3 wpos, engine::RectTransform& uiTarget) {

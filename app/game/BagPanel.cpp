@@ -86,6 +86,10 @@ Quillory::UI::ChoosePanel& BuildBagPanel(engine::GameObject& canvas,
     text.color = {0.36f, 0.22f, 0.42f, 1};
 
     engine::GameObject& bag = Element(back, "Bag", {0.5f, 0.0f}, {0.5f, 0.0f}, grid, {0, 40 + grid.y * 0.5f});
+    // Over the bag, drawn after it: the cells' names along their bottoms.
+    engine::GameObject& names =
+        Element(back, "CellLabels", {0.5f, 0.0f}, {0.5f, 0.0f}, grid, {0, 40 + grid.y * 0.5f});
+    auto& labels = panel.AddComponent<BagCellLabels>();
     const engine::SpritePtr card = CardSprite(glm::ivec2(static_cast<int>(cell)), 48);
     for (int row = 0; row < items.rows; ++row)
         for (int column = 0; column < items.columns; ++column) {
@@ -97,6 +101,12 @@ Quillory::UI::ChoosePanel& BuildBagPanel(engine::GameObject& canvas,
             image.sprite = card;
             image.color = {0.84f, 0.93f, 1.0f, 1};
             cellObject.AddComponent<engine::Button>();
+            engine::GameObject& label = Element(names, "Label", {0.5f, 0.5f}, {0.5f, 0.5f}, {cell - 24, 52},
+                                                at - glm::vec2(0, cell * 0.5f - 34));
+            auto& name = label.AddComponent<engine::Text>();
+            name.fontSize = 40;
+            name.color = {0.36f, 0.22f, 0.42f, 1};
+            labels.labels.emplace_back(&name);
         }
 
     auto& choose = panel.AddComponent<Quillory::UI::ChoosePanel>();
@@ -105,9 +115,23 @@ Quillory::UI::ChoosePanel& BuildBagPanel(engine::GameObject& canvas,
     return choose;
 }
 
+void BagCellLabels::Show(const Quillory::UI::ChoosePanel& panel) {
+    for (std::size_t i = 0; i < labels.size(); ++i)
+        if (engine::Text* label = labels[i].Get()) {
+            const Quillory::Mono::Item* item =
+                i < panel.RandomItems.size() ? panel.RandomItems[i].Get() : nullptr;
+            label->text = item ? item->gameObject().name : "";
+        }
+}
+
+void BagCellLabels::VisitReferences(engine::ReferenceVisitor& v) {
+    for (auto& label : labels) v.Visit(label);
+}
+
 void OpenBag(Quillory::UI::ChoosePanel& panel) {
     panel.gameObject().SetActive(true);
     panel.ShowBag();
+    if (auto* labels = panel.GetComponent<BagCellLabels>()) labels->Show(panel);
 }
 
 Quillory::UI::ChoosePanel& BuildPanelsWithBag(

@@ -6,6 +6,7 @@
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/Text.h"
 #include "scene/ItemCatalogue.h"
 #include "ui/ChoosePanel.h"
 
@@ -16,6 +17,17 @@ namespace quillory {
 // the caller closes it then.
 Quillory::UI::ChoosePanel& BuildBagPanel(engine::GameObject& canvas,
                                          const Quillory::Mono::ItemCatalogue& items);
+
+// The names of the items in the bag's cells, one label a cell in the cells' order. The labels stand beside
+// the cells, not in them: a cell holds nothing but its item.
+class BagCellLabels final : public engine::ComponentOf<BagCellLabels> {
+public:
+    std::vector<engine::Handle<engine::Text>> labels;
+
+    // Names each cell's item as the catalogue names it.
+    void Show(const Quillory::UI::ChoosePanel& panel);
+    void VisitReferences(engine::ReferenceVisitor& v) override;
+};
 
 // A white rounded card with a soft lip along its bottom, to be tinted by its image's colour; made at the
 // size it is shown at on the reference canvas, so its edges stay crisp.

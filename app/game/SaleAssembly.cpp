@@ -3,6 +3,7 @@
 #include "anim/CoinTweenPanel.h"
 #include "app/game/SaleSprites.h"
 #include "engine/render/Canvas.h"
+#include "ui/SettingPanel.h"
 #include "ui/UIManager.h"
 
 namespace quillory {
@@ -62,16 +63,42 @@ Quillory::UI::SellPanel& BuildSellPanel(engine::Scene& scene, engine::GameObject
     engine::Button& decline = PillButton(scene, "Decline", panel.transform(), {0.5f, 0}, {-250, 190},
                                          {400, 150}, {0.88f, 0.32f, 0.32f, 1}, "DECLINE");
 
-    // The offers box at the top, under the wallet's row and beside the goal preview.
+    // The offers box at the top, under the wallet's row and beside the goal preview (the panel lays it out
+    // for the screen at each offer).
     engine::GameObject& boxPlace =
         UiNode(scene, "OffersBoxPlace", panel.transform(), {0.5f, 1}, {0, 0}, {190, -290});
     engine::GameObject& box =
-        UiNode(scene, "OffersBox", boxPlace.transform(), {0.5f, 0.5f}, {660, 110}, {0, 0});
+        UiNode(scene, "OffersBox", boxPlace.transform(), {0.5f, 0.5f}, {600, 110}, {0, 0});
     auto& boxImage = box.AddComponent<engine::Image>();
-    boxImage.sprite = RoundedRectSprite(660, 110, 52);
+    boxImage.sprite = RoundedRectSprite(600, 110, 52);
     boxImage.color = {0.16f, 0.12f, 0.20f, 0.78f};
     boxImage.raycastTarget = false;
-    engine::Text& offers = Label(scene, "AuctionTimeUI", box.transform(), "", 50, {1.0f, 0.86f, 0.35f, 1});
+    engine::Text& offers = Label(scene, "AuctionTimeUI", box.transform(), "", 46, {1.0f, 0.86f, 0.35f, 1});
+
+    // The drawing's stars, beside the offers box: a dim socket for each, lit over it when earned.
+    engine::GameObject& starsRow =
+        UiNode(scene, "StarsRow", panel.transform(), {0.5f, 1}, {260, 110}, {-150, -290});
+    auto& rowImage = starsRow.AddComponent<engine::Image>();
+    rowImage.sprite = RoundedRectSprite(260, 110, 52);
+    rowImage.color = {0.16f, 0.12f, 0.20f, 0.78f};
+    rowImage.raycastTarget = false;
+    const engine::SpritePtr star = StarSprite(76);
+    std::vector<engine::Handle<engine::GameObject>> stars;
+    for (int i = 0; i < 3; ++i) {
+        const glm::vec2 at{static_cast<float>(i - 1) * 78.0f, 2};
+        auto& socket = UiNode(scene, "StarSocket", starsRow.transform(), {0.5f, 0.5f}, {76, 76}, at)
+                           .AddComponent<engine::Image>();
+        socket.sprite = star;
+        socket.color = {0.05f, 0.03f, 0.07f, 0.55f};
+        socket.raycastTarget = false;
+        engine::GameObject& lit = UiNode(scene, "Star", starsRow.transform(), {0.5f, 0.5f}, {76, 76}, at);
+        auto& litImage = lit.AddComponent<engine::Image>();
+        litImage.sprite = star;
+        litImage.color = {1.0f, 0.80f, 0.22f, 1};
+        litImage.raycastTarget = false;
+        stars.emplace_back(&lit);
+    }
+    starsRow.SetActive(false);
 
     // The price bubble, placed over the buyer each offer.
     engine::GameObject& bubble =
@@ -94,6 +121,8 @@ Quillory::UI::SellPanel& BuildSellPanel(engine::Scene& scene, engine::GameObject
     sellPanel.priceTxt = &price;
     sellPanel.priceImg = &bubbleImage;
     sellPanel.auctionTimeUI = &offers;
+    sellPanel.starsRow = starsRow.GetComponent<engine::RectTransform>();
+    sellPanel.stars = std::move(stars);
     sellPanel.hammer = s.hammer;
     sellPanel.hammerFX = s.hammerFX;
     return sellPanel;
@@ -125,6 +154,23 @@ void ConnectSale(engine::Context& ctx, const SaleParts& sale, Quillory::UI::Play
     auto& ui = Quillory::Manager::UIManager::Instance();
     for (engine::Transform* person : sale.scenery.people) ui.people.emplace_back(person);
     ui.uiFX = sale.scenery.uiFX;
+
+    // What the sale keeps clear of: the goal card and the row of level, wallet and settings.
+    Quillory::UI::SellPanel& sell = *sale.sellPanel;
+    if (engine::GameObject* goal = play.colorfulPaperUI.Get())
+        sell.goalCard = goal->GetComponent<engine::RectTransform>();
+    // The level label and the wallet are the pills their texts stand on.
+    for (engine::Text* text : {play.levelTxt.Get(), play.moneyTxt.Get()})
+        if (text && text->transform().Parent())
+            sell.topRow.emplace_back(
+                text->transform().Parent()->gameObject().GetComponent<engine::RectTransform>());
+    if (play.moneyImg) sell.topRow.emplace_back(play.moneyImg);  // the coin stands out of its pill
+    if (auto* settings = ui.GetPanel<Quillory::UI::SettingPanel>())
+        if (engine::Button* gear = settings->settingBtn.Get())
+            sell.topRow.emplace_back(gear->GetComponent<engine::RectTransform>());
+    // Its hidden places, for the screen and the layout as they are now.
+    sell.LayOut();
+    sell.SendAway();
 
     // The coin flight starts from the play panel's centre and scatters below its control point.
     engine::Scene& scene = ctx.scene;

@@ -31,6 +31,21 @@ void Put(engine::Texture& tex, int x, int y, engine::Color c) {
     PutRgba(tex, x, y, engine::ToColor32(c));
 }
 
+// Whether a point (centred, y up) lies inside a five-pointed star of outer radius `outer`.
+bool InStar(float x, float y, float outer) {
+    constexpr float Pi = 3.14159265f;
+    const float inner = outer * 0.45f;
+    // Fold the point into the sector of one point (straight up) and test it against that point's edge.
+    float angle = std::atan2(x, y);
+    const float sector = 2 * Pi / 5;
+    angle = std::fmod(std::abs(angle) + sector / 2, sector) - sector / 2;
+    const float d = std::hypot(x, y);
+    const float fx = std::abs(d * std::sin(angle)), fy = d * std::cos(angle);
+    // The edge runs from the tip (0, outer) to the inner corner at half a sector.
+    const float cx = inner * std::sin(sector / 2), cy = inner * std::cos(sector / 2);
+    return (fx - 0) * (cy - outer) - (fy - outer) * (cx - 0) <= 0;
+}
+
 }  // namespace
 
 engine::SpritePtr RoundedRectSprite(int w, int h, int radius) {
@@ -79,6 +94,43 @@ engine::SpritePtr CoinSprite(int size) {
             if (d < r * 0.6f && std::abs(dx) < r * 0.12f && std::abs(dy) < r * 0.42f)
                 c = {0.95f, 0.66f, 0.14f, alpha};
             Put(*tex, x, y, c);
+        }
+    tex->MarkAllDirty();
+    return engine::Sprite::Whole(tex);
+}
+
+engine::SpritePtr RingSprite(int size, int thickness) {
+    auto tex = std::make_shared<engine::Texture>(size, size);
+    tex->name = "ring";
+    const float outer = size * 0.5f, inner = outer - static_cast<float>(thickness);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const float d =
+                std::hypot(static_cast<float>(x) + 0.5f - outer, static_cast<float>(y) + 0.5f - outer);
+            const float alpha = std::clamp(std::min(outer - 1 - d, d - inner) + 0.5f, 0.0f, 1.0f);
+            Put(*tex, x, y, {1, 1, 1, alpha});
+        }
+    tex->MarkAllDirty();
+    return engine::Sprite::Whole(tex);
+}
+
+engine::SpritePtr StarSprite(int size) {
+    auto tex = std::make_shared<engine::Texture>(size, size);
+    tex->name = "star";
+    const float half = size * 0.5f, outer = half * 0.96f;
+    constexpr int Samples = 4;  // a side: smooth edges without a distance field
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            int inside = 0;
+            for (int sy = 0; sy < Samples; ++sy)
+                for (int sx = 0; sx < Samples; ++sx) {
+                    const float px = static_cast<float>(x) + (static_cast<float>(sx) + 0.5f) / Samples - half;
+                    const float py = static_cast<float>(y) + (static_cast<float>(sy) + 0.5f) / Samples - half;
+                    inside += InStar(px, py + size * 0.04f, outer) ? 1 : 0;
+                }
+            const float alpha = static_cast<float>(inside) / (Samples * Samples);
+            const float shade = 0.82f + 0.18f * static_cast<float>(y) / static_cast<float>(size);
+            Put(*tex, x, y, {shade, shade, shade, alpha});
         }
     tex->MarkAllDirty();
     return engine::Sprite::Whole(tex);

@@ -11,4 +11,9 @@ namespace quillory {
 // A speech bubble: a rounded box with a tail at the bottom centre.
 [[nodiscard]] engine::SpritePtr BubbleSprite(int width, int height, int radius, int tail);
 
+// A ring `thickness` wide inside a square of `size`.
+[[nodiscard]] engine::SpritePtr RingSprite(int size, int thickness);
+// A five-pointed star, point up, with a soft shade toward its lower points.
+[[nodiscard]] engine::SpritePtr StarSprite(int size);
+
 }  // namespace quillory

@@ -13,6 +13,7 @@
 #include "framework/message/MessageManager.h"
 #include "framework/tools/SaveExtend.h"
 #include "play/GameFixture.h"
+#include "play/LevelManager.h"
 #include "scene/Paper.h"
 #include "scene/SceneManager.h"
 
@@ -291,6 +292,36 @@ TEST_F(ItemFlow, BackToTheDeskClearsThenCompletesTheLevelThenCallsBack) {
     EXPECT_EQ(Scene().CurPaper()->paperState, PaperState::Drawing);
     EXPECT_EQ(Scene().CurPaper(), oldSheet) << "the pool lays the given-back sheet again";
     EXPECT_EQ(Scene().CurPaper()->transform().LocalScale(), Paper::OriginScale());
+}
+
+TEST_F(ItemFlow, EveryItemSettlesWithTheSheetOnItsFaceUprightTowardTheCamera) {
+    const engine::Camera& camera = *game->camera->GetComponent<engine::Camera>();
+    const float within = std::cos(glm::radians(15.0f));
+    for (const auto& template_ : game->items->factory.Items) {
+        SCOPED_TRACE(template_->gameObject().name);
+        Scene().UIItemToDefault(template_.Get());
+        Step(7.1f);
+        const Item& item = *Scene().CurItem();
+        const Paper& paper = *Scene().CurPaper();
+        const glm::vec3 face = item.paperPaste->Position();
+        const glm::vec3 toCamera = glm::normalize(camera.transform().Position() - face);
+        // The item's front (its -Z, where the sheet is printed) and the sheet's face both look at the camera.
+        EXPECT_GT(glm::dot(item.transform().Rotation() * glm::vec3(0, 0, -1), toCamera), within);
+        EXPECT_GT(glm::dot(paper.transform().Rotation() * glm::vec3(0, 1, 0), toCamera), within);
+        // The picture's top is up on screen, and the face is in view.
+        const glm::vec3 at = camera.WorldToScreenPoint(paper.transform().Position(), ctx.screen);
+        const glm::vec3 top = camera.WorldToScreenPoint(
+            paper.transform().Position() + paper.transform().Rotation() * glm::vec3(0, 0, 0.5f), ctx.screen);
+        EXPECT_GT(top.y - at.y, 3 * std::abs(top.x - at.x));
+        EXPECT_GT(at.x, 0);
+        EXPECT_LT(at.x, static_cast<float>(ctx.screen.width));
+        EXPECT_GT(at.y, 0);
+        EXPECT_LT(at.y, static_cast<float>(ctx.screen.height));
+        // Give both back and lay the next level's sheet for the next item.
+        Scene().ClearScene();
+        Quillory::Manager::LevelManager::Instance().Complete();
+        Step(0.1f);
+    }
 }
 
 }  // namespace

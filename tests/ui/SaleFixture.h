@@ -20,8 +20,8 @@ struct SaleFixture {
     std::vector<int> transitions;                // payloads, in order
     std::vector<std::int64_t> transitionFrames;  // the frame each was sent on
 
-    SaleFixture() {
-        ctx.screen = {1080, 1920};
+    explicit SaleFixture(engine::Screen screen = {1080, 1920}) {
+        ctx.screen = screen;
         canvas = &ctx.scene.CreateObject("Canvas");
         canvas->layer = 5;
         canvas->AddComponent<engine::Canvas>();
@@ -45,5 +45,31 @@ struct SaleFixture {
     Quillory::UI::SellPanel& Panel() const { return *sale.sellPanel; }
     static Quillory::UI::PlayPanel& Play() {
         return *Quillory::Manager::UIManager::Instance().GetPanel<Quillory::UI::PlayPanel>();
+    }
+};
+
+// The sale fixture with auctions of a chosen length.
+struct AuctionFixture : SaleFixture {
+    using SaleFixture::SaleFixture;
+    // Starts an auction of exactly `offers` offers.
+    void Start(int offers) {
+        Send(GameMessage::SellUIBtn);
+        Panel().auctionMaxTime = offers;
+        // Draw until the random count is the full one: the count is uniform over 1..max.
+        for (int tries = 0; tries < 200; ++tries) {
+            Send(GameMessage::Auction);
+            if (Panel().auctionTime == offers) return;
+        }
+        FAIL() << "no auction of " << offers;
+    }
+    [[nodiscard]] std::string Offers() const { return Panel().auctionTimeUI->text; }
+    [[nodiscard]] float BubbleAlpha() const { return Panel().priceImg->color.a; }
+    // Frames until a new bubble pops up (it starts at half size).
+    int FramesUntilBubble(int most = 400) {
+        for (int n = 1; n <= most; ++n) {
+            Frames(1);
+            if (Panel().priceRect->transform().LocalScale().x < 0.999f) return n;
+        }
+        return -1;
     }
 };

@@ -14,30 +14,6 @@ void Press(engine::Button* b) {
     b->onClick.Invoke();
 }
 
-struct AuctionFixture : SaleFixture {
-    // Starts an auction of exactly `offers` offers.
-    void Start(int offers) {
-        Send(GameMessage::SellUIBtn);
-        Panel().auctionMaxTime = offers;
-        // Draw until the random count is the full one: the count is uniform over 1..max.
-        for (int tries = 0; tries < 200; ++tries) {
-            Send(GameMessage::Auction);
-            if (Panel().auctionTime == offers) return;
-        }
-        FAIL() << "no auction of " << offers;
-    }
-    [[nodiscard]] std::string Offers() const { return Panel().auctionTimeUI->text; }
-    [[nodiscard]] float BubbleAlpha() const { return Panel().priceImg->color.a; }
-    // Frames until a new bubble pops up (it starts at half size).
-    int FramesUntilBubble(int most = 400) {
-        for (int n = 1; n <= most; ++n) {
-            Frames(1);
-            if (Panel().priceRect->transform().LocalScale().x < 0.999f) return n;
-        }
-        return -1;
-    }
-};
-
 TEST(SellPanelTest, OffersTextAndRounding) {
     EXPECT_EQ(SellPanel::OffersText(2), "2 OFFERS REMAINING");
     EXPECT_EQ(SellPanel::OffersText(1), "1 OFFER REMAINING");
@@ -146,6 +122,9 @@ TEST(SellPanelTest, PricesStayUnderTheCeilingOfTheScore) {
 
 TEST(SellPanelTest, BubbleStandsOverTheChosenBuyer) {
     AuctionFixture f;
+    // The buyer in the middle: nothing else of the interface is in the way there.
+    auto& people = Quillory::Manager::UIManager::Instance().people;
+    people = {people[1]};
     f.Start(1);
     f.Seconds(1.1f);
     engine::Transform& buyer = Quillory::Manager::UIManager::Instance().buyer->transform();

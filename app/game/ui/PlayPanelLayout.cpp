@@ -1,3 +1,4 @@
+#include "app/game/SaleSprites.h"
 #include "app/game/ui/PanelLayouts.h"
 
 namespace quillory {
@@ -61,6 +62,23 @@ Quillory::UI::PlayPanel& LayPlayPanel(UiBuilder& ui, engine::Transform& canvas) 
     ui.Text(tipText, "HOLD TO TEAR", 50, engine::Color::White()).SetOutline(0.3f, Outline);
     tip.SetActive(false);
     panel.tip = &tip;
+
+    // Where the hint stood, while the press is held: a ring that fills as the film comes off.
+    engine::GameObject& tear =
+        ui.Element("TearProgress", root.transform(), {0.5f, 0.0f}, {0, 290}, {190, 190});
+    engine::Image& track = ui.Image(tear, "", {0.10f, 0.06f, 0.16f, 0.45f});
+    track.sprite = RingSprite(190, 30);
+    track.raycastTarget = false;
+    engine::GameObject& fill = ui.Stretched("Fill", tear.transform());
+    engine::Image& ring = ui.Image(fill, "", {1.0f, 0.80f, 0.24f, 1});
+    ring.sprite = track.sprite;
+    ring.raycastTarget = false;
+    ring.fillMethod = engine::FillMethod::Radial360;
+    ring.fillOrigin = 2;
+    ring.fillAmount = 0;
+    tear.SetActive(false);
+    panel.tearRing = &tear;
+    panel.tearFill = &ring;
     return panel;
 }
 
