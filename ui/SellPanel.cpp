@@ -199,6 +199,7 @@ void SellPanel::VisitReferences(engine::ReferenceVisitor& v) {
     v.Visit(priceTxt);
     v.Visit(priceImg);
     v.Visit(priceRect);
+    v.Visit(pointer);
     v.Visit(auctionTimeUI);
     v.Visit(hammer);
     v.Visit(hammerFX);
@@ -346,6 +347,23 @@ void SellPanel::SlideAway(engine::Transform& part, bool SellPanel::*inPlace, flo
     tw::MoveTo(part, AwayWorld(part, side), 1.0f);
 }
 
+void SellPanel::AimPointer(engine::RectTransform& bubble, glm::vec2 head) {
+    engine::Image* image = pointer.Get();
+    if (!image) return;
+    auto& rect = *image->GetComponent<engine::RectTransform>();
+    const glm::vec2 target = bubble.ScreenToLocalPoint(head);
+    // Its base slides along the bubble's straight bottom toward the head, short of the rounded corners.
+    const float room =
+        std::max(0.0f, bubble.sizeDelta.x * 0.5f - bubble.sizeDelta.y * 0.42f - rect.sizeDelta.x * 0.5f);
+    const float baseY = rect.AnchoredPosition().y;
+    rect.SetAnchoredPosition({std::clamp(target.x, -room, room), baseY});
+    const glm::vec2 down = target - glm::vec2(rect.AnchoredPosition().x, baseY);
+    // Never shorter than most of its own height, so a bubble that had to sit on the head still points at it.
+    const float length = std::max(glm::length(down), rect.sizeDelta.y * 0.7f);
+    rect.transform().SetLocalEulerAngles({0, 0, glm::degrees(std::atan2(down.x, -down.y))});
+    rect.transform().SetLocalScale({1, length / rect.sizeDelta.y, 1});
+}
+
 void SellPanel::FlyPriceIn(bool isLast) {
     engine::Random& random = engine::Context::Current().random;
     const float x = random.Range(0.0f, static_cast<float>(money) * (1.0f + percent));
@@ -360,13 +378,23 @@ void SellPanel::FlyPriceIn(bool isLast) {
     // The last bubble's rise may have a frame to go: it must not pull the new one back up there.
     leavingRise.Kill();
     World2UI(figure.Position() + glm::vec3(0, 2, 0), *bubble);
+    const glm::vec2 head(bubble->transform().Position());
+    // The bubble stands on its pointer, over the head, then moves as little as it must to stay clear.
+    if (engine::Image* p = pointer.Get()) {
+        const auto& rect = *p->GetComponent<engine::RectTransform>();
+        const float reach = rect.sizeDelta.y - rect.AnchoredPosition().y;
+        bubble->transform().SetPosition(bubble->transform().Position() +
+                                        glm::vec3(0, reach * CanvasScale(), 0));
+    }
     KeepBubbleClear(*bubble);
+    AimPointer(*bubble, head);
     answered = false;
     engine::Audio::Get().Play(engine::Sound::OfferPop);
 
     bubble->transform().SetLocalScale(glm::vec3(0.5f));
     if (engine::Text* t = priceTxt.Get()) t->color.a = 0;
     if (engine::Image* img = priceImg.Get()) img->color.a = 0;
+    if (engine::Image* img = pointer.Get()) img->color.a = 0;
     if (!isLast)
         if (engine::Transform* box = OffersBox()) tw::LocalMoveTo(*box, glm::vec3(0.0f), 1.0f);
 
@@ -375,6 +403,7 @@ void SellPanel::FlyPriceIn(bool isLast) {
         SellPanel* p = self.Get();
         if (!p) return;
         if (engine::Image* img = p->priceImg.Get()) FadeAlpha(*img, 1.0f, FadeTime);
+        if (engine::Image* img = p->pointer.Get()) FadeAlpha(*img, 1.0f, FadeTime);
         if (engine::Text* t = p->priceTxt.Get()) FadeAlpha(*t, 1.0f, FadeTime);
     });
     AnchorYBy(*bubble, RiseOnShow, RiseTime).OnComplete([self, isLast] {
@@ -398,6 +427,7 @@ void SellPanel::FlyPriceOut() {
         SellPanel* p = self.Get();
         if (!p) return;
         if (engine::Image* img = p->priceImg.Get()) FadeAlpha(*img, 0.0f, FadeTime);
+        if (engine::Image* img = p->pointer.Get()) FadeAlpha(*img, 0.0f, FadeTime);
         if (engine::Text* t = p->priceTxt.Get()) FadeAlpha(*t, 0.0f, FadeTime);
     });
     leavingRise = AnchorYBy(*bubble, RiseOnLeave, RiseTime);

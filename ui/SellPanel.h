@@ -34,6 +34,8 @@ public:
     engine::Handle<engine::Text> priceTxt;
     engine::Handle<engine::Image> priceImg;
     engine::Handle<engine::RectTransform> priceRect;
+    // Hangs from the bubble's bottom and reaches down to the buyer's head wherever the bubble had to move.
+    engine::Handle<engine::Image> pointer;
     int auctionMaxTime = 4;  // 1..20
     int auctionTime = 0;
     engine::Handle<engine::Text> auctionTimeUI;  // its parent is the offers box
@@ -86,6 +88,8 @@ private:
     void SlideAway(engine::Transform& part, bool SellPanel::*inPlace, float side);
     // Moves the bubble, placed at the buyer, the least it must to stay clear while it shows.
     void KeepBubbleClear(engine::RectTransform& bubble);
+    // Turns and stretches the pointer from the bubble's bottom to `head` (a screen point).
+    void AimPointer(engine::RectTransform& bubble, glm::vec2 head);
     [[nodiscard]] engine::Transform* OffersBox() const;
     [[nodiscard]] float CanvasScale() const;
 

@@ -100,16 +100,23 @@ Quillory::UI::SellPanel& BuildSellPanel(engine::Scene& scene, engine::GameObject
     }
     starsRow.SetActive(false);
 
-    // The price bubble, placed over the buyer each offer.
+    // The price bubble, placed over the buyer each offer, and its pointer down to the buyer's head.
     engine::GameObject& bubble =
-        UiNode(scene, "PriceImg", panel.transform(), {0.5f, 0.5f}, {330, 190}, {0, 0});
-    bubble.GetComponent<engine::RectTransform>()->pivot = {0.5f, 0.0f};  // the tail's tip sits on the point
+        UiNode(scene, "PriceImg", panel.transform(), {0.5f, 0.5f}, {330, 146}, {0, 0});
+    bubble.GetComponent<engine::RectTransform>()->pivot = {0.5f, 0.0f};  // the pointer hangs from here
     auto& bubbleImage = bubble.AddComponent<engine::Image>();
-    bubbleImage.sprite = BubbleSprite(330, 190, 60, 44);
+    bubbleImage.sprite = BubbleSprite(330, 146, 60, 0);
     bubbleImage.color = {1, 1, 1, 0};
     bubbleImage.raycastTarget = false;
+    engine::GameObject& pointer =
+        UiNode(scene, "Pointer", bubble.transform(), {0.5f, 0.0f}, {60, 46}, {0, 2});
+    pointer.GetComponent<engine::RectTransform>()->pivot = {0.5f, 1.0f};  // its base, under the bubble
+    auto& pointerImage = pointer.AddComponent<engine::Image>();
+    pointerImage.sprite = PointerSprite(60, 46);
+    pointerImage.color = {1, 1, 1, 0};
+    pointerImage.raycastTarget = false;
     engine::GameObject& priceNode =
-        UiNode(scene, "PriceTxt", bubble.transform(), {0.5f, 0.5f}, {320, 140}, {0, 22});
+        UiNode(scene, "PriceTxt", bubble.transform(), {0.5f, 0.5f}, {320, 140}, {0, 0});
     auto& price = priceNode.AddComponent<engine::Text>();
     price.fontSize = 84;
     price.color = {0.20f, 0.55f, 0.22f, 1};
@@ -120,6 +127,7 @@ Quillory::UI::SellPanel& BuildSellPanel(engine::Scene& scene, engine::GameObject
     sellPanel.decline = &decline;
     sellPanel.priceTxt = &price;
     sellPanel.priceImg = &bubbleImage;
+    sellPanel.pointer = &pointerImage;
     sellPanel.auctionTimeUI = &offers;
     sellPanel.starsRow = starsRow.GetComponent<engine::RectTransform>();
     sellPanel.stars = std::move(stars);

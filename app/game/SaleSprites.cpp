@@ -43,7 +43,7 @@ bool InStar(float x, float y, float outer) {
     const float fx = std::abs(d * std::sin(angle)), fy = d * std::cos(angle);
     // The edge runs from the tip (0, outer) to the inner corner at half a sector.
     const float cx = inner * std::sin(sector / 2), cy = inner * std::cos(sector / 2);
-    return (fx - 0) * (cy - outer) - (fy - outer) * (cx - 0) <= 0;
+    return fx * (cy - outer) - (fy - outer) * cx >= 0;
 }
 
 }  // namespace
@@ -99,6 +99,21 @@ engine::SpritePtr CoinSprite(int size) {
     return engine::Sprite::Whole(tex);
 }
 
+engine::SpritePtr PointerSprite(int w, int h) {
+    auto tex = std::make_shared<engine::Texture>(w, h);
+    tex->name = "pointer";
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            // The half width grows from 0 at the tip (bottom row) to the whole base at the top.
+            const float py = static_cast<float>(y) + 0.5f;
+            const float halfWidth = py / static_cast<float>(h) * w * 0.5f;
+            const float px = std::abs(static_cast<float>(x) + 0.5f - w * 0.5f);
+            Put(*tex, x, y, {1, 1, 1, std::clamp(halfWidth - px + 0.5f, 0.0f, 1.0f)});
+        }
+    tex->MarkAllDirty();
+    return engine::Sprite::Whole(tex);
+}
+
 engine::SpritePtr RingSprite(int size, int thickness) {
     auto tex = std::make_shared<engine::Texture>(size, size);
     tex->name = "ring";
@@ -147,7 +162,7 @@ engine::SpritePtr BubbleSprite(int w, int h, int radius, int tail) {
             float d = RoundedBoxDistance(px, py, w * 0.5f - 2, boxH * 0.5f - 2, static_cast<float>(radius));
             // The tail: a triangle pointing down under the middle.
             const float ty = static_cast<float>(y) + 0.5f;
-            if (ty < tail + 2) {
+            if (tail > 0 && ty < tail + 2) {
                 const float halfWidth = (ty / tail) * tail * 0.8f;
                 d = std::min(d, std::abs(px) - halfWidth);
             }

@@ -64,6 +64,28 @@ struct AuctionFixture : SaleFixture {
     }
     [[nodiscard]] std::string Offers() const { return Panel().auctionTimeUI->text; }
     [[nodiscard]] float BubbleAlpha() const { return Panel().priceImg->color.a; }
+    // Where the bubble's pointer ends on screen: the middle of its drawn bottom edge.
+    [[nodiscard]] glm::vec2 PointerTip() const {
+        glm::vec2 c[4];
+        Panel().pointer->GetComponent<engine::RectTransform>()->GetWorldCorners(c);
+        return (c[0] + c[3]) * 0.5f;
+    }
+    // How far a screen point lies from where the pointer aims: off its line, or beyond its tip.
+    [[nodiscard]] float PointerMiss(glm::vec2 point) const {
+        glm::vec2 c[4];
+        Panel().pointer->GetComponent<engine::RectTransform>()->GetWorldCorners(c);
+        const glm::vec2 base = (c[1] + c[2]) * 0.5f, tip = (c[0] + c[3]) * 0.5f;
+        const glm::vec2 along = glm::normalize(tip - base), to = point - base;
+        const float ahead = glm::dot(to, along);
+        const float off = std::abs(to.x * along.y - to.y * along.x);
+        return ahead < 0 ? glm::length(to) : std::max(off, ahead - glm::length(tip - base));
+    }
+    // The point two units over the chosen buyer, on screen.
+    [[nodiscard]] glm::vec2 OverTheBuyer() const {
+        const engine::Transform& buyer = Quillory::Manager::UIManager::Instance().buyer->transform();
+        return glm::vec2(
+            sale.scenery.camera->WorldToScreenPoint(buyer.Position() + glm::vec3(0, 2, 0), ctx.screen));
+    }
     // Frames until a new bubble pops up (it starts at half size).
     int FramesUntilBubble(int most = 400) {
         for (int n = 1; n <= most; ++n) {

@@ -129,6 +129,9 @@ TEST(SaleLayoutTest, EveryBuyersBubbleAndThePartsOfTheSaleStayClearAtEveryShape)
                 f.CheckFrame(bubbleFrames);
             }
             ASSERT_TRUE(f.Panel().Answerable(f.Panel().decline.Get()));
+            // Wherever the bubble had to go, its pointer reaches over its buyer (risen with it since).
+            const float risen = 50.0f * f.canvas->GetComponent<engine::Canvas>()->LastScaleFactor();
+            EXPECT_LT(f.PointerMiss(f.OverTheBuyer() + glm::vec2(0, risen)), 3.0f);
             f.Press(f.Panel().decline.Get());
             for (int frame = 0; frame < 60 * 6; ++frame) {
                 f.Frames(1);

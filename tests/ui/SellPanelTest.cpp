@@ -127,12 +127,12 @@ TEST(SellPanelTest, BubbleStandsOverTheChosenBuyer) {
     people = {people[1]};
     f.Start(1);
     f.Seconds(1.1f);
-    engine::Transform& buyer = Quillory::Manager::UIManager::Instance().buyer->transform();
-    const glm::vec3 head =
-        f.sale.scenery.camera->WorldToScreenPoint(buyer.Position() + glm::vec3(0, 2, 0), f.ctx.screen);
+    const glm::vec2 head = f.OverTheBuyer();
     const glm::vec2 drawn = f.Panel().priceRect->transform().Position();
     EXPECT_NEAR(drawn.x, head.x, 2.0f);
-    EXPECT_NEAR(drawn.y, head.y, 60.0f);  // risen a little since
+    EXPECT_GT(drawn.y, head.y);
+    EXPECT_LT(drawn.y, head.y + 60.0f);  // on its pointer, risen a little since
+    EXPECT_NEAR(f.PointerTip().x, head.x, 2.0f);
 }
 
 TEST(SellPanelTest, SellButtonSendsTheWayToTheSellScene) {

@@ -1,0 +1,63 @@
+// Pictures of an offer above each buyer in turn at 1080 × 1920, as autoplay plays five sales, for a person to
+// look at: test-output/sale-offer-buyer-N.png, N from 1 (the figures in the stage's order).
+#ifdef QUILLORY_HAS_BACKEND
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "app/game/Game.h"
+#include "engine/backend/GlRenderer.h"
+#include "engine/backend/SdlPlatform.h"
+#include "engine/backend/TtfText.h"
+#include "support/CiSkip.h"
+#include "support/PngWriter.h"
+#include "ui/SellPanel.h"
+#include "ui/UIManager.h"
+
+namespace {
+
+TEST(SaleOfferPicturesTest, AnOfferAboveEachBuyer) {
+    setenv("SDL_VIDEODRIVER", "offscreen", quillory::testing::InCi() ? 1 : 0);  // CI: always offscreen
+    engine::Context ctx;
+    std::string error;
+    auto platform = engine::SdlPlatform::Open({1080, 1920, false, "offers"}, ctx.Prefs(), error);
+    if (!platform) QUILLORY_SKIP_UNLESS_CI(error);
+    auto renderer = engine::GlRenderer::Create(error);
+    ASSERT_NE(renderer, nullptr) << error;
+    renderer->SetFont(engine::TtfText::DefaultFontPath(), ctx.log);
+    ctx.screen = platform->ViewScreen();
+    quillory::Options options;
+    options.autoplay = true;
+    ASSERT_TRUE(quillory::BuildGame(ctx, options));
+    auto& ui = Quillory::Manager::UIManager::Instance();
+    const std::vector<engine::Handle<engine::Transform>> everyone = ui.people;
+    ASSERT_EQ(everyone.size(), 5u);
+
+    std::size_t buyer = 0;
+    ui.people = {everyone[buyer]};
+    bool shotThisSale = false;
+    for (int frame = 0; frame < 60 * 60 * 6 && buyer < everyone.size(); ++frame) {
+        ctx.Tick(1.0f / 60.0f);
+        auto* panel = ui.GetPanel<Quillory::UI::SellPanel>();
+        if (!panel) continue;
+        if (!panel->gameObject().ActiveInHierarchy()) {
+            shotThisSale = false;
+            continue;
+        }
+        if (shotThisSale || !panel->Answerable(panel->accept.Get())) continue;
+        ctx.RunFrames(10);
+        renderer->Render(ctx, platform->View(), platform->DrawableSize().x, platform->DrawableSize().y);
+        const std::string name = "sale-offer-buyer-" + std::to_string(buyer + 1) + ".png";
+        EXPECT_TRUE(
+            testsupport::WritePng(renderer->ReadPixels(platform->View()), testsupport::TestOutputPath(name)));
+        EXPECT_EQ(&ui.buyer->transform(), everyone[buyer].Get());
+        shotThisSale = true;
+        if (++buyer < everyone.size()) ui.people = {everyone[buyer]};
+    }
+    EXPECT_EQ(buyer, everyone.size()) << "a sale for every buyer";
+}
+
+}  // namespace
+#endif
