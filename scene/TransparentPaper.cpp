@@ -20,7 +20,26 @@ void TransparentPaper::Initialize(const engine::TexturePtr& texture) {
 void TransparentPaper::ResetPaper() {
     deform->SetTop(range);
     deform->SetBottom(range);
+    ShadeLift();
     gameObject().SetActive(true);
+}
+
+void TransparentPaper::ShadeLift() {
+    const engine::MeshPtr& mesh = deform ? deform->BentMesh() : nullptr;
+    if (!mesh) return;
+    const std::vector<glm::vec3>& flat = deform->OriginalVertices();
+    const glm::vec3 size = mesh->GetBounds().Size();
+    // Lifted by a twentieth of the sheet's width or more: fully shaded.
+    const float full = std::max(0.05f * std::max(size.x, size.z), 1e-4f);
+    mesh->colors.resize(mesh->vertices.size());
+    for (std::size_t i = 0; i < mesh->vertices.size() && i < flat.size(); ++i) {
+        const float lift = std::clamp((mesh->vertices[i].y - flat[i].y) / full, 0.0f, 1.0f);
+        // The film is nearly clear where it lies flat: alpha above 1 raises its faint texture's alpha.
+        const float shade = 1.0f - 0.22f * lift;
+        mesh->colors[i] = {shade * 0.90f + 0.10f * (1 - lift), shade * 0.95f + 0.05f * (1 - lift), shade,
+                           1.0f + 5.0f * lift};
+    }
+    mesh->MarkChanged();
 }
 
 bool TransparentPaper::Tear() {
@@ -35,6 +54,7 @@ bool TransparentPaper::Tear() {
     } else {
         deform->SetTop(deform->Top() + step);
     }
+    ShadeLift();
     if (deform->Bottom() < -range && deform->Top() < -range) {
         gameObject().SetActive(false);
         QUARN::Message::MessageManager::Instance().SendMsg(static_cast<int>(GameMessage::SellUIBtn), {});

@@ -31,6 +31,10 @@ public:
 
 protected:
     void OnCreate() override;
+
+private:
+    // The lifted part reads as film coming off: more opaque and a cool grey toward its curl's underside.
+    void ShadeLift();
 };
 
 }  // namespace Quillory::Mono

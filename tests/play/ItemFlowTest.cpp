@@ -16,6 +16,8 @@
 #include "play/LevelManager.h"
 #include "scene/Paper.h"
 #include "scene/SceneManager.h"
+#include "ui/PlayPanel.h"
+#include "ui/UIManager.h"
 
 namespace {
 
@@ -321,6 +323,81 @@ TEST_F(ItemFlow, EveryItemSettlesWithTheSheetOnItsFaceUprightTowardTheCamera) {
         Scene().ClearScene();
         Quillory::Manager::LevelManager::Instance().Complete();
         Step(0.1f);
+    }
+}
+
+TEST_F(ItemFlow, WhileThePressTearsARingFillsWithTheTearAndTheLiftedFilmShows) {
+    Choose(0);
+    Step(7.1f);
+    Scene().PaperStayToPaste();
+    Step(1.1f);
+    Paper& paper = *Scene().CurPaper();
+    ASSERT_EQ(paper.paperState, PaperState::EndMoving);
+    const auto* play = Quillory::Manager::UIManager::Instance().GetPanel<Quillory::UI::PlayPanel>();
+    ASSERT_NE(play->tearRing.Get(), nullptr);
+    EXPECT_FALSE(play->tearRing->ActiveSelf()) << "no ring before the press";
+
+    // Held: the ring shows and fills on every frame; let go: it hides and keeps what was torn.
+    ctx.input.PointerDown({100, 100});
+    float filled = 0;
+    for (int i = 0; i < 60; ++i) {
+        ctx.Tick(Frame);
+        ASSERT_TRUE(play->tearRing->ActiveInHierarchy()) << "frame " << i;
+        EXPECT_GT(play->tearFill->fillAmount, filled) << "frame " << i;
+        filled = play->tearFill->fillAmount;
+    }
+    EXPECT_GT(filled, 0.2f);
+    EXPECT_LT(filled, 0.8f);
+    ctx.input.PointerUp({100, 100});
+    ctx.Tick(Frame);
+    EXPECT_FALSE(play->tearRing->ActiveSelf());
+
+    // The part already lifted is drawn far more opaque than the part still flat, whose faint look stays.
+    const engine::Mesh& film = *paper.transparentPaper->deform->BentMesh();
+    ASSERT_EQ(film.colors.size(), film.vertices.size());
+    float most = 0, least = 10;
+    for (const glm::vec4& c : film.colors) {
+        most = std::max(most, c.w);
+        least = std::min(least, c.w);
+    }
+    EXPECT_GT(most, 4.0f);
+    EXPECT_FLOAT_EQ(least, 1.0f);
+
+    // Held until the film is off: the ring reads full on the last frame, then goes.
+    ctx.input.PointerDown({100, 100});
+    for (int i = 0; i < 600 && paper.paperState != PaperState::EndTearing; ++i) ctx.Tick(Frame);
+    EXPECT_FLOAT_EQ(play->tearFill->fillAmount, 1.0f);
+    ctx.Tick(Frame);
+    EXPECT_FALSE(play->tearRing->ActiveSelf());
+    // A sheet used again starts with its film flat and faint.
+    paper.ClearPaper();
+    for (const glm::vec4& c : film.colors) EXPECT_FLOAT_EQ(c.w, 1.0f);
+}
+
+TEST_F(ItemFlow, EveryBagCellIsLabelledWithTheNameOfItsItem) {
+    std::set<std::string> names;
+    for (const auto& template_ : game->items->factory.Items) names.insert(template_->gameObject().name);
+    for (int fill = 0; fill < 3; ++fill) {
+        quillory::OpenBag(*bag);
+        const auto* labels = bag->GetComponent<quillory::BagCellLabels>();
+        ASSERT_NE(labels, nullptr);
+        ASSERT_EQ(labels->labels.size(), bag->Grids.size());
+        for (std::size_t k = 0; k < bag->Grids.size(); ++k) {
+            const engine::Text& label = *labels->labels[k];
+            EXPECT_EQ(label.text, bag->RandomItems[k]->gameObject().name);
+            EXPECT_TRUE(names.count(label.text)) << label.text;
+            // Inside its own cell, along the bottom; the cell itself holds nothing but its item.
+            glm::vec2 cell[4], text[4];
+            bag->Grids[k]->GetComponent<engine::RectTransform>()->GetWorldCorners(cell);
+            label.GetComponent<engine::RectTransform>()->GetWorldCorners(text);
+            EXPECT_GE(text[0].x, cell[0].x);
+            EXPECT_LE(text[2].x, cell[2].x);
+            EXPECT_GE(text[0].y, cell[0].y);
+            EXPECT_LT((text[0].y + text[2].y) * 0.5f, (cell[0].y + cell[2].y) * 0.5f);
+            EXPECT_EQ(bag->Grids[k]->transform().Children().size(), 1u);
+        }
+        bag->Grids[0]->onClick.Invoke();
+        Scene().ClearScene();
     }
 }
 
