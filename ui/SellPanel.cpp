@@ -357,9 +357,12 @@ void SellPanel::AimPointer(engine::RectTransform& bubble, glm::vec2 head) {
         std::max(0.0f, bubble.sizeDelta.x * 0.5f - bubble.sizeDelta.y * 0.42f - rect.sizeDelta.x * 0.5f);
     const float baseY = rect.AnchoredPosition().y;
     rect.SetAnchoredPosition({std::clamp(target.x, -room, room), baseY});
-    const glm::vec2 down = target - glm::vec2(rect.AnchoredPosition().x, baseY);
-    // Never shorter than most of its own height, so a bubble that had to sit on the head still points at it.
-    const float length = std::max(glm::length(down), rect.sizeDelta.y * 0.7f);
+    glm::vec2 down = target - glm::vec2(rect.AnchoredPosition().x, baseY);
+    // Never shorter than most of its own height, and always downward: a bubble that had to sit lower than
+    // the point over the head still points down at its buyer.
+    const float shortest = rect.sizeDelta.y * 0.7f;
+    down.y = std::min(down.y, -shortest);
+    const float length = glm::length(down);
     rect.transform().SetLocalEulerAngles({0, 0, glm::degrees(std::atan2(down.x, -down.y))});
     rect.transform().SetLocalScale({1, length / rect.sizeDelta.y, 1});
 }

@@ -129,9 +129,18 @@ TEST(SaleLayoutTest, EveryBuyersBubbleAndThePartsOfTheSaleStayClearAtEveryShape)
                 f.CheckFrame(bubbleFrames);
             }
             ASSERT_TRUE(f.Panel().Answerable(f.Panel().decline.Get()));
-            // Wherever the bubble had to go, its pointer reaches over its buyer (risen with it since).
+            // Wherever the bubble had to go, its pointer reaches over its buyer (risen with it since); a
+            // bubble that had to sit lower than that points straight down at the buyer.
             const float risen = 50.0f * f.canvas->GetComponent<engine::Canvas>()->LastScaleFactor();
-            EXPECT_LT(f.PointerMiss(f.OverTheBuyer() + glm::vec2(0, risen)), 3.0f);
+            const glm::vec2 over = f.OverTheBuyer() + glm::vec2(0, risen);
+            const glm::vec2 bottom(f.Panel().priceRect->transform().Position());
+            if (over.y < bottom.y) {
+                EXPECT_LT(f.PointerMiss(over), 3.0f);
+            } else {
+                EXPECT_LT(f.PointerTip().y, bottom.y);
+                EXPECT_LT(std::abs(f.PointerTip().x - over.x), 3.0f)
+                    << "when the pointer reaches that far across";
+            }
             f.Press(f.Panel().decline.Get());
             for (int frame = 0; frame < 60 * 6; ++frame) {
                 f.Frames(1);
