@@ -135,6 +135,29 @@ TEST(SellPanelTest, BubbleStandsOverTheChosenBuyer) {
     EXPECT_NEAR(f.PointerTip().x, head.x, 2.0f);
 }
 
+TEST(SellPanelTest, TheStarsOfTheDrawingShowForTheWholeSaleOnly) {
+    // The sale counts stars as the finish panel showed them.
+    const std::pair<float, int> bands[] = {{0.0f, 0}, {0.29f, 0}, {0.3f, 1}, {0.59f, 1},
+                                           {0.6f, 2}, {0.89f, 2}, {0.9f, 3}, {1.0f, 3}};
+    for (const auto& [score, stars] : bands) EXPECT_EQ(SellPanel::StarsFor(score), stars) << score;
+
+    AuctionFixture f;
+    engine::GameObject& row = f.Panel().starsRow->gameObject();
+    f.Send(GameMessage::SellUIBtn);
+    EXPECT_FALSE(row.ActiveInHierarchy()) << "not before the sell scene";
+    f.Start(2);
+    f.Seconds(0.5f);
+    ASSERT_TRUE(row.ActiveInHierarchy());
+    int lit = 0;
+    for (const auto& star : f.Panel().stars) lit += star->ActiveSelf() ? 1 : 0;
+    EXPECT_EQ(lit, SellPanel::StarsFor(f.Panel().percent));
+    f.Seconds(4.5f);
+    EXPECT_TRUE(row.ActiveInHierarchy()) << "through the offers";
+    f.Panel().accept->onClick.Invoke();
+    f.Seconds(3.5f);
+    EXPECT_FALSE(row.ActiveInHierarchy()) << "gone with the sale";
+}
+
 TEST(SellPanelTest, SellButtonSendsTheWayToTheSellScene) {
     AuctionFixture f;
     f.Send(GameMessage::SellUIBtn);
