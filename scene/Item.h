@@ -1,6 +1,7 @@
 #pragma once
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -14,6 +15,7 @@ class Item final : public engine::ComponentOf<Item> {
 public:
     glm::quat showRotation{1, 0, 0, 0};      // the world rotation this instance had when it was made
     glm::vec3 rotation{-90.0f, 0.0f, 0.0f};  // world Euler angles, degrees, when the sheet comes
+    std::string label;                       // what the bag calls it; the object's name is its pool key
     engine::Handle<engine::Transform> paperPaste;
     engine::Handle<engine::Transform> paperStay;  // its local scale is the sheet's there
 

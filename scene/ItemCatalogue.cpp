@@ -60,6 +60,9 @@ Item& BuildItem(engine::Scene& templates, const JsonReader& in, const json& data
     go.transform().SetEulerAngles(in.Vec3(in.Member(data, "pose", field), field + ".pose"));
     Item& item = go.AddComponent<Item>();
     item.rotation = in.Vec3(in.Member(data, "rotation", field), field + ".rotation");
+    item.label = in.String(in.Member(data, "label", field), field + ".label");
+    // The bag's cell label has room for about a dozen letters at its size.
+    if (item.label.empty() || item.label.size() > 16) in.Fail(field + ".label", "needs 1 to 16 characters");
 
     engine::GameObject& bodyObject = templates.CreateObject(name + "Body", &go.transform());
     bodyObject.AddComponent<engine::MeshFilter>().mesh = std::move(body);

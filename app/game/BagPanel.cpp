@@ -120,7 +120,7 @@ void BagCellLabels::Show(const Quillory::UI::ChoosePanel& panel) {
         if (engine::Text* label = labels[i].Get()) {
             const Quillory::Mono::Item* item =
                 i < panel.RandomItems.size() ? panel.RandomItems[i].Get() : nullptr;
-            label->text = item ? item->gameObject().name : "";
+            label->text = item ? item->label : "";
         }
 }
 

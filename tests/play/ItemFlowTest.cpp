@@ -374,9 +374,9 @@ TEST_F(ItemFlow, WhileThePressTearsARingFillsWithTheTearAndTheLiftedFilmShows) {
     for (const glm::vec4& c : film.colors) EXPECT_FLOAT_EQ(c.w, 1.0f);
 }
 
-TEST_F(ItemFlow, EveryBagCellIsLabelledWithTheNameOfItsItem) {
+TEST_F(ItemFlow, EveryBagCellIsLabelledWithItsItemsName) {
     std::set<std::string> names;
-    for (const auto& template_ : game->items->factory.Items) names.insert(template_->gameObject().name);
+    for (const auto& template_ : game->items->factory.Items) names.insert(template_->label);
     for (int fill = 0; fill < 3; ++fill) {
         quillory::OpenBag(*bag);
         const auto* labels = bag->GetComponent<quillory::BagCellLabels>();
@@ -384,7 +384,7 @@ TEST_F(ItemFlow, EveryBagCellIsLabelledWithTheNameOfItsItem) {
         ASSERT_EQ(labels->labels.size(), bag->Grids.size());
         for (std::size_t k = 0; k < bag->Grids.size(); ++k) {
             const engine::Text& label = *labels->labels[k];
-            EXPECT_EQ(label.text, bag->RandomItems[k]->gameObject().name);
+            EXPECT_EQ(label.text, bag->RandomItems[k]->label);
             EXPECT_TRUE(names.count(label.text)) << label.text;
             // Inside its own cell, along the bottom; the cell itself holds nothing but its item.
             glm::vec2 cell[4], text[4];

@@ -18,7 +18,8 @@ using Quillory::Mono::Item;
 namespace {
 
 json OneItem(const std::string& name) {
-    return json::parse(R"({"name": ")" + name + R"(", "pose": [10, -20, 0], "rotation": [90, 0, 0],
+    return json::parse(R"({"name": ")" + name +
+                       R"(", "label": "A thing", "pose": [10, -20, 0], "rotation": [90, 0, 0],
         "material": {"name": "Glaze", "color": [1, 1, 1, 1]},
         "paperStay": {"position": [0, 0, -1], "scale": 0.2}, "paperPaste": {"position": [0, 0, -0.5]},
         "parts": [{"shape": "lathe", "color": [1, 0.5, 0.5, 1], "profile": [[0, -1], [0.5, -1], [0.5, 1], [0, 1]]},
@@ -100,6 +101,8 @@ TEST(ItemCatalogue, BadDataNamesTheFileAndFieldAndLeavesNoTemplateBehind) {
          "items[0].paperPaste: is missing"},
         {"no bag", [](json& d) { d.erase("bag"); }, "bag: is missing"},
         {"rotation not a vector", [](json& d) { d["items"][0]["rotation"] = "up"; }, "items[0].rotation"},
+        {"no label", [](json& d) { d["items"][1].erase("label"); }, "items[1].label: is missing"},
+        {"empty label", [](json& d) { d["items"][0]["label"] = ""; }, "items[0].label: needs 1 to 16"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
