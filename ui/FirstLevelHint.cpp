@@ -12,6 +12,7 @@
 #include "framework/tools/SaveExtend.h"
 #include "play/GameManager.h"
 #include "play/LevelManager.h"
+#include "play/LightManager.h"
 #include "play/Pen.h"
 #include "play/drag/PenDragger.h"
 
@@ -98,7 +99,20 @@ bool FirstLevelHint::Showing() const {
     return hand && hand->gameObject().ActiveSelf();
 }
 
+void FirstLevelHint::Light(int path) {
+    auto& lights = Manager::LightManager::Instance();
+    if (path >= 0) {
+        lights.SetLightPath(path);
+        lit = true;
+    } else if (lit) {
+        // Only its own light: a carried pen lights paths of its own.
+        if (lights.PathIndex() >= 0) lights.RemoveLightPath();
+        lit = false;
+    }
+}
+
 void FirstLevelHint::Hide() {
+    Light(-1);
     loop = 0;
     if (hand) hand->gameObject().SetActive(false);
     if (tap) tap->gameObject().SetActive(false);
@@ -165,6 +179,8 @@ void FirstLevelHint::ShowDrag(int k) {
     const glm::vec2 to = toCanvas(release);
 
     const Pose pose = PoseAt(loop);
+    // The path lights up as the hand brings the pen over it, as it does under a carried pen.
+    Light(pose.alpha > 0 && pose.along >= 0.5f ? k : -1);
     hand->gameObject().SetActive(pose.alpha > 0);
     hand->SetAnchoredPosition(from + (to - from) * pose.along);
     hand->transform().SetLocalScale(glm::vec3(pose.scale, pose.scale, 1));

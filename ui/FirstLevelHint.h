@@ -11,8 +11,9 @@ namespace Quillory::UI {
 
 // On a fresh install's first level, a hand shows the one gesture of the game: it presses the first pen in
 // the rack and drags it to where its path lies, over and over, until the player lifts a pen. If then no pen
-// is placed on a path for `returnAfter` seconds, it comes back. The first level's finished drawing saves
-// "HintSeen"; once that is saved it never shows. It only shows: it takes no press and blocks nothing.
+// is placed on a path for `returnAfter` seconds, it comes back. The path lights up as the hand arrives. The
+// first level's finished drawing saves "HintSeen"; once that is saved it never shows. It only shows: it takes
+// no press and blocks nothing.
 class FirstLevelHint final : public engine::ComponentOf<FirstLevelHint> {
 public:
     static constexpr const char* SeenKey = "HintSeen";
@@ -47,6 +48,8 @@ private:
     void OnEnterLevel(const QUARN::Message::Msg& msg);
     void OnFinishDraw(const QUARN::Message::Msg& msg);
     void Hide();
+    // Lights path `path` as the hint's own, or with -1 switches the hint's light off.
+    void Light(int path);
     // Shows loop time `loop` of the drag of pen `pen` to its path.
     void ShowDrag(int pen);
 
@@ -55,6 +58,7 @@ private:
     float sinceStart = 0;    // seconds since the level started
     float idle = 0;          // seconds since the last lift or placement
     float loop = 0;          // seconds into the current loop
+    bool lit = false;        // the lit path is the hint's
     std::vector<PenState> lastStates;  // each pen's state last frame, to see a lift end on a path
 };
 

@@ -15,6 +15,7 @@
 #include "framework/tools/SaveExtend.h"
 #include "play/GameManager.h"
 #include "play/LevelManager.h"
+#include "play/LightManager.h"
 #include "ui/FirstLevelHint.h"
 
 namespace {
@@ -126,7 +127,9 @@ TEST(FirstLevelHint, TheHandDragsTheFirstPenFromTheRackToWhereItsPathIsReached) 
     const glm::vec2 pen = desk.ScreenOf(quillory::GripOf(*quillory::PenAt(0)));
     const glm::vec2 release = quillory::FingerFor(desk.ctx, quillory::PenAt(0), quillory::AimPointOf(0));
     float nearestPen = 1e9f, nearestRelease = 1e9f;
+    bool pathLit = false;
     for (int i = 0; i < 3 * 60; ++i) {  // one loop
+        pathLit = pathLit || Quillory::Manager::LightManager::Instance().PathIndex() == 0;
         if (desk.hint->Showing()) {
             nearestPen = std::min(nearestPen, glm::distance(desk.Fingertip(), pen));
             nearestRelease = std::min(nearestRelease, glm::distance(desk.Fingertip(), release));
@@ -137,6 +140,7 @@ TEST(FirstLevelHint, TheHandDragsTheFirstPenFromTheRackToWhereItsPathIsReached) 
     // Where the finger lets go the carried pen stands over the path's start, a reach the path search takes.
     EXPECT_LT(nearestRelease, 120.0f) << "the finger lets go where the pen finds its path";
     EXPECT_GT(glm::distance(pen, release), 300.0f);
+    EXPECT_TRUE(pathLit) << "the path lights up as the hand arrives";
     EXPECT_TRUE(desk.ShownWithin(0.5f)) << "it loops";
 }
 

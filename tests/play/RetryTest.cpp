@@ -102,6 +102,10 @@ TEST_P(RetryFlow, RetryPlaysTheSameLevelAgainOnAFreshSheetWithNothingPaid) {
     ASSERT_NE(sheet, nullptr);
     EXPECT_EQ(sheet->paperState, PaperState::Drawing);
     EXPECT_EQ(Pixels(sheet->DrawSprite()), freshSheet) << "a fresh sheet";
+    int sheetsOnDesk = 0;
+    for (engine::GameObject* go : ctx.scene.Objects())
+        sheetsOnDesk += go->ActiveInHierarchy() && go->GetComponent<Quillory::Mono::Paper>();
+    EXPECT_EQ(sheetsOnDesk, 1) << "the painted sheet went back to the pool";
     ASSERT_EQ(static_cast<int>(Game().CurPens().size()), PathCount()) << "the same pens";
     for (int k = 0; k < PathCount(); ++k) {
         const Quillory::Mono::Pen* pen = Game().CurPens()[static_cast<std::size_t>(k)].Get();
