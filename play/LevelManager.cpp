@@ -33,4 +33,9 @@ void LevelManager::Complete() {
     SaveExtend::Save<int>(next, LevelSaveName);
 }
 
+void LevelManager::Replay() {
+    if (level < 0) return;  // no level has started yet
+    SetLevel(level);
+}
+
 }  // namespace Quillory::Manager

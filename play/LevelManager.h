@@ -11,6 +11,8 @@ public:
     [[nodiscard]] int Level() const { return level; }
     // Advances to the next level: starts it at once, then saves its number.
     void Complete();
+    // Starts the current level again from its start; its number stays, and nothing is saved.
+    void Replay();
 
 protected:
     // The level starts when the scene starts, after every component has been created.

@@ -49,6 +49,10 @@ public:
     engine::Routine SceneTransition(bool tosell, std::function<void()> callback);
     // Sheet and item back to the pool; CurPaper and CurItem none.
     void ClearScene();
+    // The level again from its start, for a drawing that failed: clears the desk, and a frame later starts
+    // the same level (a fresh sheet and pens; no bag, no sale, nothing saved); a frame after that calls
+    // `callback`. Run it on the component that asks for it.
+    engine::Routine ReplayLevel(std::function<void()> callback);
 
     // Rack forwards: lay the waiting pens out; the second form waits 2 s for the glide, then acts.
     void Soft();

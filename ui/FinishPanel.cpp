@@ -27,9 +27,14 @@ void FormatAccuracy(float progress, std::string& out) {
 }
 
 namespace {
-engine::Button* NextButtonOf(const engine::GameObject* block) {
-    if (!block || block->transform().Children().size() < 2) return nullptr;
-    return block->transform().Children()[1]->gameObject().GetComponent<engine::Button>();
+// A result block's buttons: child 1 is its next button, any later child a button beside it.
+std::vector<engine::Button*> ButtonsOf(const engine::GameObject* block) {
+    std::vector<engine::Button*> out;
+    if (!block) return out;
+    const auto& children = block->transform().Children();
+    for (std::size_t i = 1; i < children.size(); ++i)
+        if (auto* button = children[i]->gameObject().GetComponent<engine::Button>()) out.push_back(button);
+    return out;
 }
 }  // namespace
 
@@ -39,7 +44,7 @@ void FinishPanel::Wake() {
         MessageManager::MsgDeletege::Bind(this, &FinishPanel::OnFinishDraw));
     const engine::Handle<FinishPanel> self(this);
     for (engine::GameObject* block : {fail.Get(), complete.Get()})
-        if (engine::Button* button = NextButtonOf(block))
+        for (engine::Button* button : ButtonsOf(block))
             button->onClick.AddListener([self] {
                 if (self) self->Next();
             });
@@ -93,9 +98,17 @@ engine::Routine FinishPanel::ShowPercent(float Percent) {
     block->SetActive(true);
     nextBtn = block->transform().Children().size() > 1 ? block->transform().Children()[1] : nullptr;
     if (!nextBtn) co_return;
+    // The buttons beside the next button grow in with it.
+    std::vector<engine::Handle<engine::Transform>> grown;
+    for (engine::Button* button : ButtonsOf(block)) {
+        button->transform().SetLocalScale(glm::vec3(0.0f));
+        grown.emplace_back(&button->transform());
+    }
     nextBtn->SetLocalScale(glm::vec3(0.0f));
     co_await engine::WaitSeconds{1.0f};
     if (nextBtn) engine::tween::ScaleTo(*nextBtn, 1.0f, 0.5f);
+    for (auto& button : grown)
+        if (button && button.Get() != nextBtn.Get()) engine::tween::ScaleTo(*button, 1.0f, 0.5f);
 }
 
 void FinishPanel::ShowStar(int index) {

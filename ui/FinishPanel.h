@@ -12,8 +12,9 @@ namespace Quillory::UI {
 
 // Opens when a drawing is scored: the drawn picture beside the finished one, the accuracy counting up
 // from 0 with a progress bar, a continuous vibration and up to three stars, then the `fail` or the
-// `complete` block with its next button. The next buttons close the panel; what follows is the scene's
-// (`onNext`). The level never moves on by itself.
+// `complete` block with its next button (child 1 of the block; any later child is a further button beside
+// it, which grows in with it). Every button of the blocks closes the panel; what follows is the scene's.
+// The level never moves on by itself.
 class FinishPanel final : public engine::ComponentOf<FinishPanel, UIPanel> {
 public:
     // Star bands of the count-up: the first star from 0.3, the second from 0.6, the third from 0.9;
@@ -33,7 +34,7 @@ public:
     engine::Handle<engine::Transform> nextBtn;  // set by the count-up to the button it shows
     float percent = 0;                          // the share shown so far
 
-    // Subscribes to FinishDraw and binds both next buttons to closing the panel.
+    // Subscribes to FinishDraw and binds every button of both blocks to closing the panel.
     void Wake() override;
     void VisitReferences(engine::ReferenceVisitor& v) override;
 
@@ -42,7 +43,7 @@ public:
     void CompareSprite(const engine::SpritePtr& drawn, const engine::SpritePtr& finished);
     void ShowPanelPercent(float Percent);
     void ShowProgress(float progress);
-    // The next buttons' press: hides the stars, deactivates the blocks and closes the panel.
+    // The blocks' buttons' press: hides the stars, deactivates the blocks and closes the panel.
     void Next();
 
 private:

@@ -30,9 +30,11 @@ constexpr int StillFrames = 6;  // a button this long in one place, at its full 
 
 }  // namespace
 
-Autoplay::Autoplay(engine::Context& context, int mistakes_, int levels, bool quitOnResult_, std::FILE* out_)
+Autoplay::Autoplay(engine::Context& context, int mistakes_, int levels, bool quitOnResult_, bool retry_,
+                   std::FILE* out_)
     : ctx(context),
       mistakes(std::max(0, mistakes_)),
+      retry(retry_),
       levelsLeft(std::max(0, levels)),
       quitOnResult(quitOnResult_),
       out(out_) {
@@ -43,9 +45,12 @@ Autoplay::Autoplay(engine::Context& context, int mistakes_, int levels, bool qui
             if (quitOnResult && levelsLeft > 0 && ++scored == levelsLeft) lastLevel = true;
         });
     // Every level start is planned afresh, also when the next level is the same level again.
-    QUARN::Message::MessageManager::Instance().RegisterListener(
-        static_cast<int>(GameMessage::EnterLevel),
-        [this](const QUARN::Message::Msg&) { plannedFor = nullptr; });
+    QUARN::Message::MessageManager::Instance().RegisterListener(static_cast<int>(GameMessage::EnterLevel),
+                                                                [this](const QUARN::Message::Msg&) {
+                                                                    plannedFor = nullptr;
+                                                                    replaying = awaitingReplay;
+                                                                    awaitingReplay = false;
+                                                                });
 }
 
 void Autoplay::PlanLevel() {
@@ -53,7 +58,9 @@ void Autoplay::PlanLevel() {
     next = 0;
     playPresses = 0;
     const int n = static_cast<int>(GameManager::Instance().CurPens().size());
-    const int wrong = n > 1 ? std::min(mistakes, n) : 0;
+    // A level played again after RETRY goes right, so the run goes on.
+    planMistakes = replaying ? 0 : mistakes;
+    const int wrong = n > 1 ? std::min(planMistakes, n) : 0;
     for (int j = 0; j < wrong; ++j) plan.push_back({j, (j + 1) % n});  // onto the next path: the wrong colour
 }
 
@@ -76,7 +83,7 @@ bool Autoplay::ChooseNext(Drop& drop) const {
             return true;
         }
     // The first mistake is put right by displacement: its path's own pen is dropped onto it.
-    if (mistakes > 0 && n > 1 && waiting(1) && !empty(1) && penMap.at(1).Get() == PenAt(0)) {
+    if (planMistakes > 0 && n > 1 && waiting(1) && !empty(1) && penMap.at(1).Get() == PenAt(0)) {
         drop = {1, 1};
         return true;
     }
@@ -132,11 +139,29 @@ void Autoplay::AwaitNext(float) {
             stopIn = 0.5f;
         return;
     }
-    if (PressWhenSettled(button, "next")) {
+    const engine::GameObject* fail = finish ? finish->fail.Get() : nullptr;
+    if ((fail && fail->ActiveSelf()) ? AnswerFail(*fail) : PressWhenSettled(button, "next")) {
         awaitingNext = false;
+        if (awaitingReplay) return;
         after = AfterPhase::Bag;  // the bag opens on that press
         afterWait = 0.25f;
     }
+}
+
+bool Autoplay::AnswerFail(const engine::GameObject& fail) {
+    const auto& buttons = fail.transform().Children();
+    const auto buttonAt = [&](std::size_t i) -> const engine::Button* {
+        return i < buttons.size() ? buttons[i]->gameObject().GetComponent<engine::Button>() : nullptr;
+    };
+    const int level = Quillory::Manager::LevelManager::Instance().Level();
+    if (retry && !replaying) {
+        if (!PressWhenSettled(buttonAt(1), "retry")) return false;
+        std::fprintf(out, "level %d retry\n", level);
+        std::fflush(out);
+        awaitingReplay = true;
+        return true;
+    }
+    return PressWhenSettled(buttonAt(2), "skip");
 }
 
 void Autoplay::Step(float dt) {
@@ -158,6 +183,7 @@ void Autoplay::Step(float dt) {
         AwaitNext(dt);
         return;
     }
+    if (awaitingReplay) return;  // the cover closes; the level starts again behind it
     if (StepAfterDraw(dt)) return;
     auto& game = GameManager::Instance();
     const auto& level = game.CurLevelData();

@@ -15,14 +15,17 @@ namespace quillory {
 // rack, drags it over its path's first point, releases, and presses play; once the finish panel shows its
 // next button, presses that. Buttons are pressed at their screen positions once they show and have stopped
 // moving. With mistakes, the first pens go onto a wrong path first: the first is displaced by the right pen
-// later, the others are left there. After the next button: presses a random cell of the item bag (its own
-// seeded choice), then paste, then holds a press until the film is torn off. Prints "level N score S" for
-// every finished drawing, "level N item NAME" for every choice and "press NAME" for every button it presses.
+// later, the others are left there. A failed drawing's result offers RETRY and SKIP: autoplay presses SKIP,
+// or with `retry` RETRY once per level (printing "level N retry") and then plays that level again without
+// mistakes. After the next button (or SKIP): presses a random cell of the item bag (its own seeded choice),
+// then paste, then holds a press until the film is torn off. Prints "level N score S" for every finished
+// drawing, "level N item NAME" for every choice and "press NAME" for every button it presses.
 class Autoplay final : public engine::FrameSystem {
 public:
     // With `levels` above 0, asks the loop to stop once that many levels are complete (the film torn off and
     // the next level laid), or with `quitOnResult` once the last of them shows its result and next button.
-    Autoplay(engine::Context& context, int mistakes, int levels, bool quitOnResult, std::FILE* out);
+    Autoplay(engine::Context& context, int mistakes, int levels, bool quitOnResult, bool retry,
+             std::FILE* out);
     void Step(float dt) override;
 
 private:
@@ -39,6 +42,8 @@ private:
     // Taps `button` at its centre once it shows and has held still for a few frames; true when tapped.
     bool PressWhenSettled(const engine::Button* button, const char* name);
     void AwaitNext(float dt);
+    // On a failed drawing's result: RETRY (once a level, when asked to) or SKIP. True once pressed.
+    bool AnswerFail(const engine::GameObject& fail);
 
     // After the next button: the bag, the paste button, the held press. True while it has the pointer.
     enum class AfterPhase { None, Bag, Paste, Tear };
@@ -47,6 +52,10 @@ private:
 
     engine::Context& ctx;
     int mistakes;
+    int planMistakes = 0;  // the mistakes of the level being played: none in a level played again
+    bool retry = false;
+    bool awaitingReplay = false;  // RETRY was pressed: the same level starts again behind the cover
+    bool replaying = false;       // the level in play is a retried one
     int levelsLeft;
     bool awaitingNext = false;  // a drawing was scored: the finish panel's next button comes next
     bool quitOnResult = false;

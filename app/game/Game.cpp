@@ -38,9 +38,9 @@ bool BuildGame(engine::Context& context, const Options& options) {
     auto& running = context.Service<RunningGame>();
     // Autoplay writes the pointer before the pointer events read it, so it goes first in that phase.
     if (options.autoplay) {
-        running.autoplay =
-            &context.AddSystem<Autoplay>(engine::FramePhase::Pointer, context, options.autoplayMistakes,
-                                         options.autoplayLevels, options.autoplayQuitOnResult, stdout);
+        running.autoplay = &context.AddSystem<Autoplay>(
+            engine::FramePhase::Pointer, context, options.autoplayMistakes, options.autoplayLevels,
+            options.autoplayQuitOnResult, options.autoplayRetry, stdout);
     }
     (void)engine::PointerEvents::Get();
 

@@ -86,6 +86,12 @@ const std::vector<OptionRow>& OptionTable() {
              o.autoplayQuitOnResult = o.autoplay = true;
              return true;
          }},
+        {"--autoplay-retry", "",
+         "autoplay, pressing RETRY on a failed drawing (once a level) instead of SKIP",
+         [](Options& o, std::string_view) {
+             o.autoplayRetry = o.autoplay = true;
+             return true;
+         }},
         {"--draw-mode", "MODE",
          "together (play after placing every pen) or onebyone (each pen starts when placed)",
          [](Options& o, std::string_view t) {

@@ -21,6 +21,7 @@ struct Options {
     int autoplayMistakes = 0;           // ... placing this many pens on a wrong path
     int autoplayLevels = 0;             // ... then quitting once this many levels are complete; 0: go on
     bool autoplayQuitOnResult = false;  // ... or on the last one's result, its finish panel on screen
+    bool autoplayRetry = false;         // ... pressing RETRY on a failed drawing (once a level), not SKIP
     int width = 0;                      // window size; 0: the last size, else 540 x 960
     int height = 0;
     std::string drawMode;  // "together" or "onebyone"; empty: the game's own setting

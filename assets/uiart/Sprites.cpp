@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "HintArt.h"
 #include "Paint.h"
 #include "SettingIcons.h"
 
@@ -195,6 +196,8 @@ const SpriteArt Sprites[] = {
     {"button_sound", 150, 150, {0, 0, 0, 0}, ButtonSound},
     {"button_symbols", 150, 150, {0, 0, 0, 0}, ButtonSymbols},
     {"off_marker", 150, 150, {0, 0, 0, 0}, OffMarker},
+    {"icon_retry", 120, 120, {0, 0, 0, 0}, IconRetry},
+    {"hand", 200, 260, {0, 0, 0, 0}, Hand},
 };
 
 }  // namespace

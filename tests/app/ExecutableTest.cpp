@@ -320,6 +320,47 @@ TEST_F(ReportRun, TwoMistakesOnTheFirstLevelShowTheFailBlock) {
     EXPECT_FALSE(finish["complete"]["active"].get<bool>());
     const auto texts = Texts(finish);
     EXPECT_NE(std::find(texts.begin(), texts.end(), "0% ACCURATE"), texts.end()) << finish.dump();
+    EXPECT_TRUE(finish["fail"]["retryButton"].get<bool>()) << finish.dump();
+    EXPECT_TRUE(finish["fail"]["skipButton"].get<bool>()) << finish.dump();
+    for (const char* label : {"RETRY", "SKIP"})
+        EXPECT_NE(std::find(texts.begin(), texts.end(), label), texts.end()) << label << finish.dump();
+}
+
+// A failed drawing is answered by SKIP (on to the bag and the sale, the level done) or, when asked, by
+// RETRY once: the same level again with nothing paid, played right this time, and then on.
+TEST_F(ReportRun, AFailedDrawingIsSkippedOrRetriedOnceAndTheRunGoesOn) {
+    const struct {
+        const char* option;
+        std::vector<const char*> lines;  // in this order
+        std::size_t firstLevelScores;
+    } cases[] = {
+        {"", {"level 1 score 0.00", "press skip", "level 1 item", "level 2 score 0.00", "press skip"}, 1},
+        {"--autoplay-retry",
+         {"level 1 score 0.00", "press retry", "level 1 retry", "level 1 score 1.00", "press next",
+          "level 1 item", "level 2 score 0.00", "level 2 retry", "level 2 score 1.00"},
+         2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.option);
+        fs::remove_all(folder / "data");
+        Outcome run;
+        const nlohmann::json state =
+            RunAndReport(std::string("--autoplay-mistakes 2 --autoplay-levels 2 --level 1 ") + c.option, run);
+        ASSERT_EQ(run.status, 0) << run.err;
+        std::size_t at = 0;
+        for (const char* line : c.lines) {
+            at = run.out.find(line, at);
+            ASSERT_NE(at, std::string::npos) << line << " in order in\n" << run.out;
+        }
+        EXPECT_EQ(Count(run.out, "level 1 score"), c.firstLevelScores) << run.out;
+        EXPECT_EQ(Count(run.out, "retry"), std::string(c.option).empty() ? 0u : 4u) << run.out;
+        // Two sales, one a level: a retry pays nothing and does not move the level on.
+        ASSERT_EQ(state["sale"]["sales"].size(), 2u) << state["sale"].dump();
+        EXPECT_EQ(state["sale"]["sales"][0]["level"], 1);
+        EXPECT_EQ(state["sale"]["sales"][1]["level"], 2);
+        EXPECT_EQ(state["saved"]["Level"], 3);
+        EXPECT_EQ(state["saved"]["QuilloryMoney"], state["sale"]["sales"][1]["wallet"]);
+    }
 }
 
 TEST_F(ReportRun, ThreeLevelsInEachDrawModeGoThroughTheNextButton) {

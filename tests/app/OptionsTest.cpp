@@ -37,6 +37,9 @@ TEST(Options, EachOptionLandsInItsField) {
         {{"--autoplay-mistakes", "2"},
          [](const Options& o) { return o.autoplay && o.autoplayMistakes == 2; },
          "mistakes imply autoplay"},
+        {{"--autoplay-retry"},
+         [](const Options& o) { return o.autoplay && o.autoplayRetry && o.autoplayMistakes == 0; },
+         "retry implies autoplay"},
         {{"--width", "1080"}, [](const Options& o) { return o.width == 1080 && o.height == 0; }, "width"},
         {{"--height", "1920"}, [](const Options& o) { return o.height == 1920 && o.width == 0; }, "height"},
         {{"--font", "/f/Sans.ttf"}, [](const Options& o) { return o.font == "/f/Sans.ttf"; }, "font"},
@@ -112,8 +115,8 @@ TEST(Options, UsageNamesEveryOption) {
     EXPECT_EQ(usage.rfind("Usage: quillory", 0), 0u);
     for (const char* name :
          {"--help", "--data-dir DIR", "--seed N", "--headless", "--frames N", "--screenshot FILE",
-          "--fullscreen", "--level N", "--autoplay", "--autoplay-mistakes N", "--width N", "--height N",
-          "--font PATH", "--version", "--sound on|off"})
+          "--fullscreen", "--level N", "--autoplay", "--autoplay-mistakes N", "--autoplay-retry", "--width N",
+          "--height N", "--font PATH", "--version", "--sound on|off"})
         EXPECT_NE(usage.find(name), std::string::npos) << name;
 }
 

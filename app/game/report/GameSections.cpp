@@ -74,7 +74,14 @@ void FinishPanelState(const Quillory::UI::FinishPanel& p, ordered_json& out) {
     int stars = 0;
     for (const auto& fx : p.starsFXs) stars += Shows(fx.Get());
     out["stars"] = stars;
-    out["fail"] = {{"active", Shows(p.fail.Get())}};
+    // The failed drawing's block: RETRY (its next button) and SKIP beside it.
+    const auto child = [](const engine::GameObject* block, std::size_t i) -> const engine::GameObject* {
+        if (!block || i >= block->transform().Children().size()) return nullptr;
+        return &block->transform().Children()[i]->gameObject();
+    };
+    out["fail"] = {{"active", Shows(p.fail.Get())},
+                   {"retryButton", Shows(child(p.fail.Get(), 1))},
+                   {"skipButton", Shows(child(p.fail.Get(), 2))}};
     out["complete"] = {{"active", Shows(p.complete.Get())}};
     out["nextButton"] = Shows(p.nextBtn ? &p.nextBtn->gameObject() : nullptr);
 }

@@ -4,6 +4,7 @@
 #include "app/game/ui/SettingPanelLayout.h"
 #include "engine/audio/Audio.h"
 #include "play/ColorSymbolSwitch.h"
+#include "ui/LevelReplay.h"
 #include "ui/PreviewSymbols.h"
 #include "ui/UIManager.h"
 
@@ -16,6 +17,8 @@ void BuildDeskPanels(engine::Context& ctx, engine::GameObject& canvas, const std
     const UiSprites sprites = UiSprites::Load(assetDir / "ui", ctx.log);
     UiBuilder ui(ctx.scene, sprites);
     Quillory::UI::PlayPanel& play = LayPlayPanel(ui, canvas.transform());
+    // The first level's hand over the play panel, under the menu, the finish card and the cover.
+    LayFirstLevelHint(ui, canvas.transform());
     // The settings menu over the play panel, under the finish panel's card.
     Quillory::UI::SettingPanel& settings = LaySettingPanel(ui, canvas.transform());
     AddMenuToggle(
@@ -39,10 +42,20 @@ void BuildDeskPanels(engine::Context& ctx, engine::GameObject& canvas, const std
         engine::Handle<Quillory::UI::UIPanel>(&settings)};
     panels.insert(panels.end(), morePanels.begin(), morePanels.end());
     ctx.scene.CreateObject("UIManager").AddComponent<Quillory::Manager::UIManager>(std::move(panels));
-    // After the panel has closed itself: the press that leads on is the scene's.
-    for (engine::GameObject* block : {finish.fail.Get(), finish.complete.Get()})
-        if (auto* button = block->transform().Children()[1]->gameObject().GetComponent<engine::Button>())
-            button->onClick.AddListener(onNext);
+    // After the panel has closed itself: the press that leads on is the scene's. A failed drawing's RETRY
+    // plays the level again; its SKIP, like a good drawing's NEXT, leads on to the bag.
+    const auto buttonAt = [](const engine::GameObject* block, std::size_t index) -> engine::Button* {
+        const auto& children = block->transform().Children();
+        return index < children.size() ? children[index]->gameObject().GetComponent<engine::Button>()
+                                       : nullptr;
+    };
+    if (engine::Button* next = buttonAt(finish.complete.Get(), 1)) next->onClick.AddListener(onNext);
+    if (engine::Button* skip = buttonAt(finish.fail.Get(), 2)) skip->onClick.AddListener(onNext);
+    const engine::Handle<Quillory::UI::PlayPanel> playHandle(&play);
+    if (engine::Button* retry = buttonAt(finish.fail.Get(), 1))
+        retry->onClick.AddListener([playHandle] {
+            if (playHandle) Quillory::UI::ReplayBehindCover(*playHandle.Get());
+        });
 }
 
 }  // namespace quillory

@@ -6,15 +6,13 @@ namespace {
 const engine::Color Ink{0.18f, 0.12f, 0.26f, 1.0f};
 const engine::Color Muted{0.55f, 0.48f, 0.52f, 1.0f};
 
-// A result block: its title (child 0) and its next button (child 1).
+// A result block with its title (child 0); its buttons follow.
 engine::GameObject& Block(UiBuilder& ui, engine::Transform& card, const std::string& name,
-                          const std::string& title, engine::Color titleColor, const std::string& button) {
+                          const std::string& title, engine::Color titleColor) {
     engine::GameObject& block = ui.Stretched(name, card);
     engine::GameObject& titleObject =
         ui.Element("Title", block.transform(), {0.5f, 0.0f}, {0, 250}, {860, 120});
     ui.Text(titleObject, title, 92, titleColor).SetOutline(0.35f, engine::Color::White());
-    ui.Button("NextButton", block.transform(), {0.5f, 0.0f}, {0, 112}, {440, 176}, button, "NEXT",
-              "icon_next");
     block.SetActive(false);
     return block;
 }
@@ -77,8 +75,17 @@ Quillory::UI::FinishPanel& LayFinishPanel(UiBuilder& ui, engine::Transform& canv
     panel.progressImg->fillMethod = engine::FillMethod::Horizontal;
     panel.progressImg->fillAmount = 0;
 
-    panel.fail = &Block(ui, c, "Fail", "TRY AGAIN!", {0.93f, 0.36f, 0.27f, 1}, "button_orange");
-    panel.complete = &Block(ui, c, "Complete", "WELL DONE!", {0.24f, 0.70f, 0.30f, 1}, "button_green");
+    // A failed drawing offers the level again first (its next button, child 1) and, smaller beside it, the
+    // way on to the bag (child 2).
+    engine::GameObject& fail = Block(ui, c, "Fail", "TRY AGAIN!", {0.93f, 0.36f, 0.27f, 1});
+    ui.Button("RetryButton", fail.transform(), {0.5f, 0.0f}, {-142, 112}, {480, 176}, "button_orange",
+              "RETRY", "icon_retry");
+    ui.Button("SkipButton", fail.transform(), {0.5f, 0.0f}, {252, 106}, {260, 132}, "button_blue", "SKIP");
+    panel.fail = &fail;
+    engine::GameObject& complete = Block(ui, c, "Complete", "WELL DONE!", {0.24f, 0.70f, 0.30f, 1});
+    ui.Button("NextButton", complete.transform(), {0.5f, 0.0f}, {0, 112}, {440, 176}, "button_green", "NEXT",
+              "icon_next");
+    panel.complete = &complete;
     root.SetActive(false);
     return panel;
 }
