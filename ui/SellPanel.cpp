@@ -14,6 +14,7 @@
 #include "framework/tools/Extend.h"
 #include "play/GameManager.h"
 #include "scene/SceneManager.h"
+#include "ui/SalePayment.h"
 #include "ui/UIManager.h"
 
 namespace Quillory::UI {
@@ -172,6 +173,7 @@ void SellPanel::OnAcceptPressed() {
     answered = true;
     Manager::UIManager::Instance().Trigger();
     const int m = curMoney;
+    PaySale(m);
     auctionIndex = auctionTime + 1;
     StartRoutine(StartAuction(false, m));
 }
