@@ -24,14 +24,15 @@ std::set<std::string, std::less<>> KeysOf(const PreferenceValues& values) {
     return keys;
 }
 
-// The N of `name` when it is stem + ".corrupt-N"; 0 for any other name.
+// The N of `name` when it is stem + ".corrupt-N" (N below 2^50, so N + 1 never overflows); 0 for any
+// other name.
 long long AsideNumber(const std::string& name, const std::string& stem) {
     const std::string prefix = stem + ".corrupt-";
     if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) return 0;
     long long n = 0;
     const char* end = name.data() + name.size();
     const auto [at, error] = std::from_chars(name.data() + prefix.size(), end, n);
-    return error == std::errc() && at == end && n > 0 ? n : 0;
+    return error == std::errc() && at == end && n > 0 && n < (1LL << 50) ? n : 0;
 }
 
 }  // namespace
@@ -151,8 +152,8 @@ std::optional<std::filesystem::path> FilePreferenceStore::FreeAsideName(const st
             problem = "cannot remove the old " + old.string() + ": " + error.message();
             return std::nullopt;
         }
-        log.Info("Preferences: " + std::to_string(MaxKeptAside) + " kept-aside copies of " + path.string() +
-                 " are the most kept; removed the oldest, " + old.string());
+        log.Info("Preferences: " + path.string() + " has " + std::to_string(MaxKeptAside) +
+                 " kept-aside copies, the most kept; removed the oldest, " + old.string());
     }
     std::filesystem::path aside = path;
     aside += ".corrupt-" + std::to_string(taken.empty() ? 1 : taken.back() + 1);
