@@ -125,13 +125,13 @@ async function playLevel(p) {
 
 // After a drawing, does what a player does until the next level's pens are in the rack: presses what the
 // game offers (the next button, an item of the bag, paste, sell, the offers), and holds a press on the
-// sheet while the film tears. Settings and declining are never pressed. With `stopAfter`, returns once the
-// button of that name has been tapped.
+// sheet while the film tears. Settings and declining are never pressed. With `stopAfter`, returns 'tapped'
+// once the button of that name has been tapped.
 async function reachLevel(p, level, stopAfter = null) {
   const never = /setting|vibrat|sound|music|decline|close|back/i;
   let holding = null;
   let sold = false;
-  await waitFor(`level ${level}`, async () => {
+  return waitFor(`level ${level}`, async () => {
     const state = await query(p.page);
     if (state.level === level && state.pens.some((pen) => pen.state === 'Perpare' && pen.drop)) return true;
     const tearing = state.paper === 3;
@@ -155,7 +155,7 @@ async function reachLevel(p, level, stopAfter = null) {
       if (again.buttons[offered[0]]) {
         await tap(p, again.buttons[offered[0]]);
         if (offered[0] === 'SellInAuction') sold = true;
-        if (offered[0] === stopAfter) return true;
+        if (offered[0] === stopAfter) return 'tapped';
       }
       await sleep(300);
     }
@@ -237,15 +237,17 @@ test('a browser killed 0-100 ms after ACCEPT finds exactly one sale after the re
     await playLevel(p);
     await savesLanded(p);
     const before = await query(p.page);
-    await reachLevel(p, level + 1, 'Accept');
-    // The game takes the press on a coming frame: its one save starts the copy to IndexedDB in that call,
-    // long before the 3 s of the hammer are over.
+    // A tap while the button still slides in is not taken; the one that is taken saves at once, in that
+    // frame, long before the hammer's 3 s are over.
     let paid = null;
-    for (const end = Date.now() + 2000; !paid && Date.now() < end;) {
-      const s = await p.page.evaluate(() => Module.quilloryQuery());
-      if (s.saved.Level === before.saved.Level + 1) paid = s;
+    for (let tries = 0; !paid && tries < 10; ++tries) {
+      assert.equal(await reachLevel(p, level + 1, 'Accept'), 'tapped', 'the sale went on without a save at the press');
+      for (const end = Date.now() + 2000; !paid && Date.now() < end;) {
+        const s = await p.page.evaluate(() => Module.quilloryQuery());
+        if (s.saved.Level === level + 1) paid = s;
+      }
     }
-    assert.ok(paid, `the press saved nothing: ${JSON.stringify((await query(p.page)).saved)}`);
+    assert.ok(paid, `no press on ACCEPT saved the sale: ${JSON.stringify((await query(p.page)).saved)}`);
     assert.ok(paid.storage.requested > before.storage.requested, 'the copy has started');
     const price = wallet(paid.saved) - wallet(before.saved);
     assert.ok(price >= 0 && price <= 400, `price ${price}`);
@@ -258,7 +260,7 @@ test('a browser killed 0-100 ms after ACCEPT finds exactly one sale after the re
     own = await launchBrowser(profile);
     p = await open();
     const again = await firstFrame(p);
-    const landed = again.saved.Level === before.saved.Level + 1;
+    const landed = again.saved.Level === level + 1;
     console.log(`killed ${delay.toFixed(1)} ms after ACCEPT: the sale ${landed ? 'had landed' : 'had not landed'} ` +
       `(saved ${JSON.stringify(before.saved)} -> ${JSON.stringify(again.saved)})`);
     if (landed) {
@@ -272,7 +274,7 @@ test('a browser killed 0-100 ms after ACCEPT finds exactly one sale after the re
       const sold = saleLines(p.lines).filter((s) => s.level === level);
       assert.equal(sold.length, 1, JSON.stringify(sold));
       const final = (await query(p.page)).saved;
-      assert.equal(final.Level, before.saved.Level + 1);
+      assert.equal(final.Level, level + 1);
       assert.equal(wallet(final), wallet(before.saved) + sold[0].price);
     }
   } finally {
