@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -54,6 +55,48 @@ std::vector<Sold> SalesPrinted(const std::string& out) {
     return sales;
 }
 
+// Headless autoplay on `data`, its output in `out`; the process id, or 0.
+pid_t SpawnAutoplay(const fs::path& data, const fs::path& out, int seed) {
+    std::vector<std::string> args{QUILLORY_EXECUTABLE, "--headless", "--autoplay",        "--data-dir",
+                                  data.string(),       "--seed",     std::to_string(seed)};
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&files, 2, "/dev/null", O_WRONLY, 0);
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, argv[0], &files, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&files);
+    return spawned == 0 ? child : 0;
+}
+
+bool KillAndWait(pid_t child) {
+    const bool killed = ::kill(child, SIGKILL) == 0;
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return killed;
+}
+
+// How much slower than usual the game runs on this machine now: the wall time to the first sale, against
+// the quarter second it takes on an idle machine. Never below 1; capped, so the test's time stays bounded.
+double Slowdown(const fs::path& folder) {
+    const pid_t child = SpawnAutoplay(folder / "data", folder / "out.txt", 1);
+    if (child <= 0) return 1.0;
+    const auto start = std::chrono::steady_clock::now();
+    double seconds = 60.0;
+    while (std::chrono::steady_clock::now() - start < std::chrono::seconds(60)) {
+        if (Slurp(folder / "out.txt").find(" price ") != std::string::npos) {
+            seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    KillAndWait(child);
+    return std::clamp(seconds / 0.25, 1.0, 6.0);
+}
+
 struct Figures {
     int kills = 0;
     int runsWithASale = 0;     // the store shows at least one sale paid during the run
@@ -65,11 +108,12 @@ struct Figures {
 // One data folder: launched, killed after a random moment, checked, again and again.
 class Chain {
 public:
-    Chain(fs::path folder, unsigned seed) : folder(std::move(folder)), random(seed) {}
+    Chain(fs::path folder, unsigned seed, double slowdown)
+        : folder(std::move(folder)), random(seed), slowdown(slowdown) {}
 
     void Run(Figures& figures) {
         for (int kill = 0; kill < KillsPerChain; ++kill) {
-            const double seconds = std::uniform_real_distribution<double>(0.05, 1.6)(random);
+            const double seconds = std::uniform_real_distribution<double>(0.05, 1.6)(random) * slowdown;
             if (!LaunchAndKill(seconds, static_cast<int>(random() % 1000000))) {
                 figures.faults.push_back(folder.string() + ": could not launch or kill the game");
                 return;
@@ -81,26 +125,10 @@ public:
 
 private:
     bool LaunchAndKill(double seconds, int seed) {
-        const std::string data = (folder / "data").string(), out = (folder / "out.txt").string();
-        const std::string seedText = std::to_string(seed);
-        std::vector<std::string> args{
-            QUILLORY_EXECUTABLE, "--headless", "--autoplay", "--data-dir", data, "--seed", seedText};
-        std::vector<char*> argv;
-        for (std::string& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t files;
-        posix_spawn_file_actions_init(&files);
-        posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_addopen(&files, 2, "/dev/null", O_WRONLY, 0);
-        pid_t child = 0;
-        const int spawned = posix_spawn(&child, argv[0], &files, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&files);
-        if (spawned != 0) return false;
+        const pid_t child = SpawnAutoplay(folder / "data", folder / "out.txt", seed);
+        if (child <= 0) return false;
         std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
-        const bool killed = ::kill(child, SIGKILL) == 0;
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        return killed;
+        return KillAndWait(child);
     }
 
     void Fault(Figures& figures, int kill, double seconds, const std::string& what) const {
@@ -164,6 +192,7 @@ private:
 
     fs::path folder;
     std::mt19937 random;
+    double slowdown;
     int lastLevel = 1, lastWallet = 0;
     std::set<int> sold;  // every level paid for so far
 };
@@ -174,10 +203,15 @@ TEST(SaleKill, RandomKillsDuringAutoplayNeverPayASaleTwiceNorLoseOne) {
 #else
     const fs::path root = fs::temp_directory_path() / ("quillory-kills-" + std::to_string(::getpid()));
     fs::remove_all(root);
+    fs::create_directories(root / "pace");
+    // Kills land at 0.05 to 1.6 s of an idle machine's pace: on a busy one the moments stretch with it, so
+    // they cover the same stretch of play.
+    const double slowdown = Slowdown(root / "pace");
     std::vector<Chain> chains;
     for (int c = 0; c < Chains; ++c) {
         fs::create_directories(root / ("chain-" + std::to_string(c)));
-        chains.emplace_back(root / ("chain-" + std::to_string(c)), 9001u + static_cast<unsigned>(c));
+        chains.emplace_back(root / ("chain-" + std::to_string(c)), 9001u + static_cast<unsigned>(c),
+                            slowdown);
     }
     std::vector<Figures> figures(Chains);
     std::vector<std::thread> threads;
@@ -194,8 +228,9 @@ TEST(SaleKill, RandomKillsDuringAutoplayNeverPayASaleTwiceNorLoseOne) {
         all.faults.insert(all.faults.end(), f.faults.begin(), f.faults.end());
     }
     std::printf(
-        "kills %d, runs with a sale paid %d, sales paid %d, kills between an accept and its coins %d\n",
-        all.kills, all.runsWithASale, all.salesPaid, all.killsBeforeCoins);
+        "pace %.2f times slower than idle; kills %d, runs with a sale paid %d, sales paid %d, kills between "
+        "an accept and its coins %d\n",
+        slowdown, all.kills, all.runsWithASale, all.salesPaid, all.killsBeforeCoins);
     EXPECT_EQ(all.kills, Chains * KillsPerChain);
     std::string faults;
     for (const std::string& f : all.faults) faults += f + "\n";
