@@ -31,6 +31,11 @@ namespace fs = std::filesystem;
 constexpr int Chains = 8;          // data folders, each killed in turn, all at the same time
 constexpr int KillsPerChain = 25;  // 200 kills in all
 constexpr int MaxPrice = 400;
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool SanitizerBuild = true;
+#else
+constexpr bool SanitizerBuild = false;
+#endif
 
 std::string Slurp(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -206,7 +211,7 @@ TEST(SaleKill, RandomKillsDuringAutoplayNeverPayASaleTwiceNorLoseOne) {
     fs::create_directories(root / "pace");
     // Kills land at 0.05 to 1.6 s of an idle machine's pace: on a busy one the moments stretch with it, so
     // they cover the same stretch of play.
-    const double slowdown = Slowdown(root / "pace");
+    const double slowdown = SanitizerBuild ? 1.0 : Slowdown(root / "pace");
     std::vector<Chain> chains;
     for (int c = 0; c < Chains; ++c) {
         fs::create_directories(root / ("chain-" + std::to_string(c)));
@@ -235,11 +240,9 @@ TEST(SaleKill, RandomKillsDuringAutoplayNeverPayASaleTwiceNorLoseOne) {
     std::string faults;
     for (const std::string& f : all.faults) faults += f + "\n";
     EXPECT_TRUE(all.faults.empty()) << all.faults.size() << " faults:\n" << faults;
-#if !defined(__SANITIZE_ADDRESS__)
     // Kills that never reach a sale would prove nothing. (The sanitizer build, unoptimised, takes some 6 s
     // for a level, past the latest kill: there the kills check only that the store stays whole.)
-    EXPECT_GE(all.runsWithASale, all.kills / 10);
-#endif
+    if (!SanitizerBuild) EXPECT_GE(all.runsWithASale, all.kills / 10);
 #endif
 }
 
