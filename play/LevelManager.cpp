@@ -26,9 +26,14 @@ void LevelManager::SetLevel(int value) {
     GameManager::Instance().InitData(level);
 }
 
-void LevelManager::Complete() {
+int LevelManager::NextLevel() const {
     // Past the largest level number the count stays there rather than wrapping to a negative one.
-    const int next = level < std::numeric_limits<int>::max() ? level + 1 : level;
+    return level < std::numeric_limits<int>::max() ? level + 1 : level;
+}
+
+void LevelManager::Complete() {
+    // A paid sale has saved this number already (see ui/SalePayment.h); saving it again changes nothing.
+    const int next = NextLevel();
     SetLevel(next);
     SaveExtend::Save<int>(next, LevelSaveName);
 }

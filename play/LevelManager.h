@@ -9,6 +9,8 @@ public:
     static constexpr const char* LevelSaveName = "Level";
 
     [[nodiscard]] int Level() const { return level; }
+    // The number Complete() moves on to: one more, held at the largest level number.
+    [[nodiscard]] int NextLevel() const;
     // Advances to the next level: starts it at once, then saves its number.
     void Complete();
     // Starts the current level again from its start; its number stays, and nothing is saved.

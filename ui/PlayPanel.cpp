@@ -23,9 +23,13 @@ using QUARN::Util::Tools::Extend;
 using QUARN::Util::Tools::SaveExtend;
 using QUARN::Util::Tools::TweenExtend;
 
-void PlayPanel::Wake() {
+int PlayPanel::SavedWallet() {
     // The store reads a missing integer as 1, so a fresh install is told apart first: it has nothing.
-    money = SaveExtend::Exist(DrawMoney) ? SaveExtend::Get<int>(DrawMoney, 1) : 0;
+    return SaveExtend::Exist(DrawMoney) ? SaveExtend::Get<int>(DrawMoney, 1) : 0;
+}
+
+void PlayPanel::Wake() {
+    money = SavedWallet();
     ShowMoney();
 
     MessageManager& bus = MessageManager::Instance();

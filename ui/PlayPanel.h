@@ -36,6 +36,8 @@ public:
     void Wake() override;
     void VisitReferences(engine::ReferenceVisitor& v) override;
 
+    // The wallet as stored: 0 on a fresh install.
+    [[nodiscard]] static int SavedWallet();
     // The wallet's text: the amount in short form.
     void ShowMoney();
     // The level transition for a Transition message (the sale's end, or the way to it): see

@@ -16,6 +16,7 @@
 #include "scene/SceneManager.h"
 #include "ui/ClearPlacement.h"
 #include "ui/FinishPanel.h"
+#include "ui/SalePayment.h"
 #include "ui/UIManager.h"
 
 namespace Quillory::UI {
@@ -284,6 +285,7 @@ void SellPanel::OnAcceptPressed() {
     answered = true;
     Manager::UIManager::Instance().Trigger();
     const int m = curMoney;
+    PaySale(m);
     auctionIndex = auctionTime + 1;
     StartRoutine(StartAuction(false, m));
 }

@@ -1,16 +1,16 @@
 #include "engine/prefs/FilePreferenceStore.h"
 
+#include <algorithm>
+#include <charconv>
 #include <set>
 #include <system_error>
+#include <vector>
 
 #include "engine/prefs/DurableFile.h"
 #include "engine/prefs/PreferenceFormat.h"
 
 namespace engine {
 namespace {
-
-// Kept-aside files are never overwritten; past this many we stop saving rather than hunt forever.
-constexpr int MaxKeptAside = 1000;
 
 const char* TypeOf(const PreferenceValue& value) {
     if (std::holds_alternative<int>(value)) return "an int";
@@ -22,6 +22,17 @@ std::set<std::string, std::less<>> KeysOf(const PreferenceValues& values) {
     std::set<std::string, std::less<>> keys;
     for (const auto& [key, value] : values) keys.insert(key);
     return keys;
+}
+
+// The N of `name` when it is stem + ".corrupt-N" (N below 2^50, so N + 1 never overflows); 0 for any
+// other name.
+long long AsideNumber(const std::string& name, const std::string& stem) {
+    const std::string prefix = stem + ".corrupt-";
+    if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) return 0;
+    long long n = 0;
+    const char* end = name.data() + name.size();
+    const auto [at, error] = std::from_chars(name.data() + prefix.size(), end, n);
+    return error == std::errc() && at == end && n > 0 && n < (1LL << 50) ? n : 0;
 }
 
 }  // namespace
@@ -58,6 +69,10 @@ void FilePreferenceStore::Load() {
         storeBytes = store.bytes;
         foundBytes = std::move(store.bytes);
         foundFrom = storePath;
+        // Beside a good store the backup is only a source for values the store holds as another type;
+        // a bad one is left for the next save to replace.
+        if (StoreFile backup = Examine(backupPath); backup.state == StoreFile::State::Good)
+            backupValues = std::move(backup.values);
         return;
     }
     // The store is absent or unusable: the backup holds the values saved before the last change.
@@ -114,20 +129,40 @@ FilePreferenceStore::StoreFile FilePreferenceStore::Examine(const std::filesyste
     return {StoreFile::State::Good, std::move(decoded.values), std::move(read.bytes), {}};
 }
 
-std::optional<std::filesystem::path> FilePreferenceStore::FreeAsideName(const std::filesystem::path& path) {
-    for (int n = 1; n <= MaxKeptAside; ++n) {
-        std::filesystem::path aside = path;
-        aside += ".corrupt-" + std::to_string(n);
-        std::error_code error;
-        if (std::filesystem::symlink_status(aside, error).type() == std::filesystem::file_type::not_found)
-            return aside;
+std::optional<std::filesystem::path> FilePreferenceStore::FreeAsideName(const std::filesystem::path& path,
+                                                                        std::string& problem) const {
+    const std::string stem = path.filename().string();
+    std::vector<long long> taken;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
+        if (long long n = AsideNumber(it->path().filename().string(), stem)) taken.push_back(n);
+    if (error) {
+        problem = "cannot list " + folder.string() + ": " + error.message();
+        return std::nullopt;
     }
-    return std::nullopt;
+    std::sort(taken.begin(), taken.end());
+    // Numbers only grow, so the lowest are the oldest copies.
+    const std::size_t surplus =
+        taken.size() >= MaxKeptAside ? taken.size() - MaxKeptAside + 1 : std::size_t{0};
+    for (std::size_t i = 0; i < surplus; ++i) {
+        std::filesystem::path old = path;
+        old += ".corrupt-" + std::to_string(taken[i]);
+        std::filesystem::remove_all(old, error);
+        if (error) {
+            problem = "cannot remove the old " + old.string() + ": " + error.message();
+            return std::nullopt;
+        }
+        log.Info("Preferences: " + path.string() + " has " + std::to_string(MaxKeptAside) +
+                 " kept-aside copies, the most kept; removed the oldest, " + old.string());
+    }
+    std::filesystem::path aside = path;
+    aside += ".corrupt-" + std::to_string(taken.empty() ? 1 : taken.back() + 1);
+    return aside;
 }
 
 std::string FilePreferenceStore::KeepAside(const std::filesystem::path& path) {
-    std::string problem = "no free .corrupt-N name";
-    if (const std::optional<std::filesystem::path> aside = FreeAsideName(path)) {
+    std::string problem;
+    if (const std::optional<std::filesystem::path> aside = FreeAsideName(path, problem)) {
         std::error_code error;
         std::filesystem::rename(path, *aside, error);
         if (!error) {
@@ -151,56 +186,73 @@ std::string FilePreferenceStore::EnsureFolder() const {
 
 std::string FilePreferenceStore::KeepFoundStore() {
     if (!foundBytes) return {};
-    const std::optional<std::filesystem::path> aside = FreeAsideName(foundFrom);
-    if (!aside) return "no free .corrupt-N name to keep " + foundFrom.string() + " as found";
-    if (std::string problem = ReplaceFileDurably(*aside, *foundBytes); !problem.empty()) return problem;
+    std::string problem;
+    const std::optional<std::filesystem::path> aside = FreeAsideName(foundFrom, problem);
+    if (!aside) return "cannot keep " + foundFrom.string() + " as found: " + problem;
+    if (problem = ReplaceFileDurably(*aside, *foundBytes); !problem.empty()) return problem;
     log.Info("Preferences: kept " + foundFrom.string() + " as it was found as " + aside->string());
     foundBytes.reset();
     return {};
 }
 
-void FilePreferenceStore::NoteMisread(const std::string& key, const char* askedType) const {
-    auto value = values.Values().find(key);
-    if (value == values.Values().end() || !foundKeys.contains(key) || !misreadKeys.insert(key).second) return;
-    log.Warn("Preferences: \"" + key + "\" holds " + TypeOf(value->second) + ", read as " + askedType +
-             " (in " + foundFrom.string() +
-             "); the default is used, and the file as found is kept aside at "
-             "the next save");
+void FilePreferenceStore::NoteMisread(const std::string& key, const char* askedType, bool fromBackup) const {
+    const PreferenceValue& value = values.Values().find(key)->second;
+    log.Warn("Preferences: \"" + key + "\" holds " + TypeOf(value) + ", read as " + askedType + " (in " +
+             foundFrom.string() + "); " +
+             (fromBackup ? "the value in " + backupPath.string() + " is used"
+                         : std::string("the default is used")) +
+             ", and the file as found is kept aside at the next save");
     keepFoundStore = true;
 }
 
-std::optional<int> FilePreferenceStore::GetInt(const std::string& key) const {
-    std::optional<int> value = values.GetInt(key);
-    if (!value) NoteMisread(key, "an int");
-    return value;
-}
-std::optional<float> FilePreferenceStore::GetFloat(const std::string& key) const {
-    std::optional<float> value = values.GetFloat(key);
-    if (!value) NoteMisread(key, "a float");
-    return value;
-}
-std::optional<std::string> FilePreferenceStore::GetString(const std::string& key) const {
-    std::optional<std::string> value = values.GetString(key);
-    if (!value) NoteMisread(key, "a string");
-    return value;
+template <typename T>
+std::optional<T> FilePreferenceStore::Read(const std::string& key, const char* askedType) const {
+    const auto found = values.Values().find(key);
+    if (found == values.Values().end()) return std::nullopt;
+    if (const T* value = std::get_if<T>(&found->second)) return *value;
+    // Only a value as loaded is a misread; one the game itself set as another type is its own business.
+    if (!foundKeys.contains(key) || !misreadKeys.insert(key).second) return std::nullopt;
+    std::optional<T> fallback;
+    if (const auto backup = backupValues.find(key); backup != backupValues.end())
+        if (const T* value = std::get_if<T>(&backup->second)) fallback = *value;
+    NoteMisread(key, askedType, fallback.has_value());
+    if (fallback) values.Set(key, *fallback);
+    return fallback;
 }
 
-void FilePreferenceStore::Set(const std::string& key, PreferenceValue value) {
-    Forget(key);
-    const std::string* text = std::get_if<std::string>(&value);
-    if (!IsUtf8(key) || (text && !IsUtf8(*text)))
-        log.Warn("Preferences: key or text is not UTF-8; its invalid bytes are saved as U+FFFD");
-    SaveIf(values.Set(key, std::move(value)));
+std::optional<int> FilePreferenceStore::GetInt(const std::string& key) const {
+    return Read<int>(key, "an int");
+}
+std::optional<float> FilePreferenceStore::GetFloat(const std::string& key) const {
+    return Read<float>(key, "a float");
+}
+std::optional<std::string> FilePreferenceStore::GetString(const std::string& key) const {
+    return Read<std::string>(key, "a string");
+}
+
+void FilePreferenceStore::SetValues(const PreferenceValues& given) {
+    bool changed = false;
+    bool reported = false;
+    for (const auto& [key, value] : given) {
+        Forget(key);
+        const std::string* text = std::get_if<std::string>(&value);
+        if (!reported && (!IsUtf8(key) || (text && !IsUtf8(*text)))) {
+            log.Warn("Preferences: key or text is not UTF-8; its invalid bytes are saved as U+FFFD");
+            reported = true;
+        }
+        changed = values.Set(key, value) || changed;
+    }
+    SaveIf(changed);
 }
 
 void FilePreferenceStore::SetInt(const std::string& key, int value) {
-    Set(key, value);
+    SetValues({{key, value}});
 }
 void FilePreferenceStore::SetFloat(const std::string& key, float value) {
-    Set(key, value);
+    SetValues({{key, value}});
 }
 void FilePreferenceStore::SetString(const std::string& key, const std::string& value) {
-    Set(key, value);
+    SetValues({{key, value}});
 }
 
 void FilePreferenceStore::DeleteKey(const std::string& key) {

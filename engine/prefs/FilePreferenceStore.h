@@ -12,12 +12,15 @@ namespace engine {
 
 // Preferences saved in folder/prefs.json on every change, with the previous store kept as prefs.json.bak.
 // Neither a crash, a power loss nor a full disk loses a value that was saved before; an unusable file
-// is reported, kept aside as prefs.json.corrupt-N and replaced by the backup or an empty store.
+// is reported, kept aside as prefs.json.corrupt-N and replaced by the backup or an empty store. Of the
+// kept-aside copies the newest MaxKeptAside stay; older ones are removed to make room.
 // One store per folder, used from one thread.
 class FilePreferenceStore final : public PreferenceStore {
 public:
     // Files above this size are refused on load and never written.
     static constexpr std::size_t MaxFileBytes = 1024 * 1024;
+    // Kept-aside copies of each file; past this many the oldest go, so saving never stops.
+    static constexpr int MaxKeptAside = 1000;
 
     FilePreferenceStore(std::filesystem::path folder, Log& log);  // loads at construction
     FilePreferenceStore(const FilePreferenceStore&) =
@@ -30,8 +33,12 @@ public:
 
     [[nodiscard]] bool HasKey(const std::string& key) const override { return values.HasKey(key); }
     [[nodiscard]] std::vector<std::string> Keys() const override { return values.Keys(); }
+    [[nodiscard]] std::optional<PreferenceValue> StoredValue(const std::string& key) const override {
+        return values.StoredValue(key);
+    }
     // A value loaded from the file that is asked for as another type is reported once, and the file as
-    // found is kept aside at the next save, before anything replaces it.
+    // found is kept aside at the next save, before anything replaces it. When the backup holds the key
+    // with the type asked for, that value is used from then on (and saved with the next save).
     [[nodiscard]] std::optional<int> GetInt(const std::string& key) const override;
     [[nodiscard]] std::optional<float> GetFloat(const std::string& key) const override;
     [[nodiscard]] std::optional<std::string> GetString(const std::string& key) const override;
@@ -39,6 +46,7 @@ public:
     void SetInt(const std::string& key, int value) override;
     void SetFloat(const std::string& key, float value) override;
     void SetString(const std::string& key, const std::string& value) override;
+    void SetValues(const PreferenceValues& given) override;
     void DeleteKey(const std::string& key) override;
     void DeleteAll() override;
 
@@ -51,17 +59,19 @@ private:
     void Load();
     void ClearStaging();
     [[nodiscard]] StoreFile Examine(const std::filesystem::path& path) const;
-    // The first path + ".corrupt-N" not yet taken; empty past MaxKeptAside.
-    [[nodiscard]] static std::optional<std::filesystem::path> FreeAsideName(
-        const std::filesystem::path& path);
+    // path + ".corrupt-N", N one past the highest taken, after removing the oldest copies beyond
+    // MaxKeptAside; empty (with `problem` set) when they cannot be removed.
+    [[nodiscard]] std::optional<std::filesystem::path> FreeAsideName(const std::filesystem::path& path,
+                                                                     std::string& problem) const;
     // Renames an unusable file to a fresh .corrupt-N name; returns that name's description for the log.
     [[nodiscard]] std::string KeepAside(const std::filesystem::path& path);
     // Copies the store as it was loaded to a fresh .corrupt-N name before a save replaces it.
     [[nodiscard]] std::string KeepFoundStore();
-    void NoteMisread(const std::string& key, const char* askedType) const;
+    template <typename T>
+    [[nodiscard]] std::optional<T> Read(const std::string& key, const char* askedType) const;
+    void NoteMisread(const std::string& key, const char* askedType, bool fromBackup) const;
     void Forget(const std::string& key) { foundKeys.erase(key); }
     [[nodiscard]] std::string EnsureFolder() const;
-    void Set(const std::string& key, PreferenceValue value);
     void SaveIf(bool changed);
     [[nodiscard]] std::string Write();
 
@@ -69,7 +79,10 @@ private:
     std::filesystem::path storePath;
     std::filesystem::path backupPath;
     Log& log;
-    MemoryPreferenceStore values;
+    // The working copy; a misread value is replaced by the backup's from a read, hence mutable.
+    mutable MemoryPreferenceStore values;
+    // The backup's values, read beside a good store: what a misread value falls back to.
+    PreferenceValues backupValues;
     std::optional<std::string> storeBytes;  // what storePath holds, when that is a good store
     std::optional<std::string> foundBytes;  // the file the values were loaded from, until kept aside
     std::filesystem::path foundFrom;

@@ -1,14 +1,9 @@
 #pragma once
-#include <map>
 #include <string>
-#include <variant>
 
 #include "engine/prefs/PreferenceStore.h"
 
 namespace engine {
-
-using PreferenceValue = std::variant<int, float, std::string>;
-using PreferenceValues = std::map<std::string, PreferenceValue, std::less<>>;
 
 // Keeps values in memory only; for tests, and as the working copy of the file store.
 class MemoryPreferenceStore final : public PreferenceStore {
@@ -28,12 +23,19 @@ public:
     void SetInt(const std::string& key, int value) override { Set(key, value); }
     void SetFloat(const std::string& key, float value) override { Set(key, value); }
     void SetString(const std::string& key, const std::string& value) override { Set(key, value); }
+    void SetValues(const PreferenceValues& given) override {
+        for (const auto& [key, value] : given) Set(key, value);
+    }
     void DeleteKey(const std::string& key) override { values.erase(key); }
     void DeleteAll() override { values.clear(); }
     [[nodiscard]] std::vector<std::string> Keys() const override {
         std::vector<std::string> keys;
         for (const auto& entry : values) keys.push_back(entry.first);
         return keys;
+    }
+    [[nodiscard]] std::optional<PreferenceValue> StoredValue(const std::string& key) const override {
+        auto it = values.find(key);
+        return it == values.end() ? std::nullopt : std::optional<PreferenceValue>(it->second);
     }
 
     // Returns false when the key already held exactly this value, so callers can skip saving.

@@ -22,6 +22,9 @@ void SaveExtend::SaveFloat(const std::string& key, float value) {
 void SaveExtend::SaveString(const std::string& key, const std::string& value) {
     Store().SetString(key, value);
 }
+void SaveExtend::SaveTogether(const engine::PreferenceValues& values) {
+    Store().SetValues(values);
+}
 void SaveExtend::ReportWrongType() {
     Extend::Error("type not right");
 }

@@ -4,6 +4,8 @@
 #include <string>
 #include <type_traits>
 
+#include "engine/prefs/PreferenceStore.h"
+
 namespace QUARN::Util::Tools {
 
 // Typed access to the current context's preference store.
@@ -27,6 +29,9 @@ public:
             ReportWrongType();
         }
     }
+
+    // Stores every value given in one save, so that no interruption keeps some of them and not others.
+    static void SaveTogether(const engine::PreferenceValues& values);
 
     // Throws std::runtime_error("type not right") for a code other than 1..3, and std::bad_cast
     // (std::bad_any_cast) when T is not the type the code names.

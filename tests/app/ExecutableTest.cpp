@@ -542,6 +542,26 @@ TEST_F(ReportRun, ThreeLevelsGoThroughTheBagThePasteAndTheTear) {
     EXPECT_TRUE(state["item"]["current"].is_null()) << "the item went back with the sheet";
 }
 
+// The report shows each saved value by the type it is stored with, and asks nothing of the store: keys the
+// game never reads are not taken for misread values, and nothing is kept aside for them.
+TEST_F(ReportRun, SavedValuesAreReportedByTheirStoredTypeAndLeftAlone) {
+    const fs::path data = folder / "data";
+    fs::create_directories(data);
+    std::ofstream(data / "prefs.json")
+        << R"({"version":1,"values":{"Level":{"int":2},"QuilloryMoney":{"int":40},)"
+           R"("Name":{"string":"Ada"},"Volume":{"float":0.5}}})";
+    Outcome run;
+    const nlohmann::json state = RunAndReport("--frames 30", run);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const nlohmann::json expected = {{"Level", 2}, {"QuilloryMoney", 40}, {"Name", "Ada"}, {"Volume", 0.5}};
+    for (const auto& [key, value] : expected.items()) EXPECT_EQ(state["saved"][key], value) << key;
+    EXPECT_EQ(run.err.find("holds a"), std::string::npos) << run.err;
+    for (const auto& entry : fs::directory_iterator(data))
+        EXPECT_EQ(entry.path().filename().string().find("corrupt"), std::string::npos) << entry.path();
+    const std::string stored = Slurp(data / "prefs.json");
+    EXPECT_NE(stored.find("\"Ada\""), std::string::npos) << stored;
+}
+
 }  // namespace
 
 namespace {

@@ -3,7 +3,8 @@
 // pens itself with touch events, from the positions the page reports.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdirSync, readFileSync, readdirSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import puppeteer from 'puppeteer-core';
@@ -15,23 +16,28 @@ const outDir = resolve(process.env.QUILLORY_TEST_OUTPUT || join(here, '../../bui
 const phone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
+// `userDataDir`: a profile on disk that outlives the browser; otherwise a throwaway one.
+const launchBrowser = (userDataDir) => puppeteer.launch({
+  executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+  headless: true,
+  userDataDir,
+  args: ['--no-sandbox', '--use-gl=angle', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
+    '--disable-dev-shm-usage', '--disable-background-networking', '--no-first-run',
+    // Nothing but the page's own server is reached.
+    '--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1'],
+});
+
 let browser;
 before(async () => {
   mkdirSync(outDir, { recursive: true });
-  browser = await puppeteer.launch({
-    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-    headless: true,
-    args: ['--no-sandbox', '--use-gl=angle', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
-      '--disable-dev-shm-usage', '--disable-background-networking', '--no-first-run',
-      // Nothing but the page's own server is reached.
-      '--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1'],
-  });
+  browser = await launchBrowser();
 });
 after(async () => browser && browser.close());
 
-// A page in its own browser profile (its own IndexedDB), with the console collected.
-async function openPhone(server, viewport = phone) {
-  const context = await browser.createBrowserContext();
+// A page in its own browser profile (its own IndexedDB), with the console collected; in `context` when
+// given (a browser's default context keeps its profile's IndexedDB).
+async function openPhone(server, viewport = phone, given = null) {
+  const context = given || await browser.createBrowserContext();
   const page = await context.newPage();
   await page.emulate({ viewport, userAgent: 'Mozilla/5.0 (Linux; Android 14; Pixel 8) Mobile Safari/537.36' });
   const lines = [];
@@ -119,12 +125,13 @@ async function playLevel(p) {
 
 // After a drawing, does what a player does until the next level's pens are in the rack: presses what the
 // game offers (the next button, an item of the bag, paste, sell, the offers), and holds a press on the
-// sheet while the film tears. Settings and declining are never pressed.
-async function reachLevel(p, level) {
+// sheet while the film tears. Settings and declining are never pressed. With `stopAfter`, returns 'tapped'
+// once the button of that name has been tapped.
+async function reachLevel(p, level, stopAfter = null) {
   const never = /setting|vibrat|sound|music|decline|close|back/i;
   let holding = null;
   let sold = false;
-  await waitFor(`level ${level}`, async () => {
+  return waitFor(`level ${level}`, async () => {
     const state = await query(p.page);
     if (state.level === level && state.pens.some((pen) => pen.state === 'Perpare' && pen.drop)) return true;
     const tearing = state.paper === 3;
@@ -148,6 +155,7 @@ async function reachLevel(p, level) {
       if (again.buttons[offered[0]]) {
         await tap(p, again.buttons[offered[0]]);
         if (offered[0] === 'SellInAuction') sold = true;
+        if (offered[0] === stopAfter) return 'tapped';
       }
       await sleep(300);
     }
@@ -206,6 +214,73 @@ test('plays two levels by touch on a phone and keeps level and wallet across a r
   } finally {
     await p.context.close();
     await server.close();
+  }
+});
+
+const saleLines = (lines) =>
+  lines.map((l) => /Sale: level (\d+) sold for \$(\d+); saved wallet (\d+) and next level (\d+)/.exec(l)).filter(Boolean)
+    .map(([, level, price, wallet, next]) => ({ level: Number(level), price: Number(price), wallet: Number(wallet), next: Number(next) }));
+
+// A kill just after the price is accepted. The press saves the wallet and the next level in one save and
+// starts its copy to IndexedDB at once; the relaunched game finds both, or (a kill before the copy could
+// land) neither and sells that level once more: either way the level is sold exactly once.
+test('a browser killed 0-100 ms after ACCEPT finds exactly one sale after the relaunch', async () => {
+  const server = await startPageServer(pageDir);
+  const profile = mkdtempSync(join(tmpdir(), 'quillory-profile-'));
+  let own = await launchBrowser(profile);
+  const open = async () => openPhone(server, phone, own.defaultBrowserContext());
+  const wallet = (saved) => saved.QuilloryMoney ?? 0;
+  try {
+    let p = await open();
+    await firstFrame(p);
+    const level = (await query(p.page)).level;
+    await playLevel(p);
+    await savesLanded(p);
+    const before = await query(p.page);
+    // A tap while the button still slides in is not taken; the one that is taken saves at once, in that
+    // frame, long before the hammer's 3 s are over.
+    let paid = null;
+    for (let tries = 0; !paid && tries < 10; ++tries) {
+      assert.equal(await reachLevel(p, level + 1, 'Accept'), 'tapped', 'the sale went on without a save at the press');
+      for (const end = Date.now() + 2000; !paid && Date.now() < end;) {
+        const s = await p.page.evaluate(() => Module.quilloryQuery());
+        if (s.saved.Level === level + 1) paid = s;
+      }
+    }
+    assert.ok(paid, `no press on ACCEPT saved the sale: ${JSON.stringify((await query(p.page)).saved)}`);
+    assert.ok(paid.storage.requested > before.storage.requested, 'the copy has started');
+    const price = wallet(paid.saved) - wallet(before.saved);
+    assert.ok(price >= 0 && price <= 400, `price ${price}`);
+    const delay = Math.random() * 100;
+    await sleep(delay);
+    const killed = new Promise((done) => own.process().once('exit', done));
+    own.process().kill('SIGKILL');
+    await killed;
+
+    own = await launchBrowser(profile);
+    p = await open();
+    const again = await firstFrame(p);
+    const landed = again.saved.Level === level + 1;
+    console.log(`killed ${delay.toFixed(1)} ms after ACCEPT: the sale ${landed ? 'had landed' : 'had not landed'} ` +
+      `(saved ${JSON.stringify(before.saved)} -> ${JSON.stringify(again.saved)})`);
+    if (landed) {
+      assert.equal(wallet(again.saved), wallet(paid.saved), 'the wallet with its level');
+      assert.equal(again.level, level + 1, 'the next level, not the same item sold again');
+    } else {
+      assert.deepEqual(again.saved, before.saved, 'neither the money nor the level');
+      await playLevel(p);
+      await reachLevel(p, level + 1);
+      await savesLanded(p);
+      const sold = saleLines(p.lines).filter((s) => s.level === level);
+      assert.equal(sold.length, 1, JSON.stringify(sold));
+      const final = (await query(p.page)).saved;
+      assert.equal(final.Level, level + 1);
+      assert.equal(wallet(final), wallet(before.saved) + sold[0].price);
+    }
+  } finally {
+    await own.close().catch(() => {});
+    await server.close();
+    rmSync(profile, { recursive: true, force: true });
   }
 });
 

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "app/game/report/StateReport.h"
+#include "app/game/report/StoredValue.h"
 #include "engine/core/GameObject.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/render/Canvas.h"
@@ -35,14 +36,7 @@ const char* PaperStateName(PaperState state) {
 
 ordered_json Saved(const engine::PreferenceStore& prefs) {
     ordered_json out = ordered_json::object();
-    for (const std::string& key : prefs.Keys()) {
-        if (auto i = prefs.GetInt(key))
-            out[key] = *i;
-        else if (auto f = prefs.GetFloat(key))
-            out[key] = *f;
-        else if (auto s = prefs.GetString(key))
-            out[key] = *s;
-    }
+    for (const std::string& key : prefs.Keys()) out[key] = StoredValue(prefs, key);
     return out;
 }
 

@@ -1,5 +1,6 @@
 #include "app/game/report/SettingsSection.h"
 
+#include "app/game/report/StoredValue.h"
 #include "engine/audio/Audio.h"
 #include "engine/haptics/Haptics.h"
 #include "engine/prefs/PreferenceStore.h"
@@ -8,15 +9,6 @@
 
 namespace quillory {
 
-namespace {
-
-nlohmann::ordered_json Stored(engine::PreferenceStore& prefs, const char* key) {
-    const std::optional<int> value = prefs.GetInt(key);
-    return value ? nlohmann::ordered_json(*value) : nlohmann::ordered_json(nullptr);
-}
-
-}  // namespace
-
 void AddSettingsSection(StateReport& report, engine::Context& ctx) {
     report.Add("settings", [&ctx] {
         nlohmann::ordered_json out;
@@ -24,7 +16,7 @@ void AddSettingsSection(StateReport& report, engine::Context& ctx) {
         out["menuOpen"] = panel && panel->IsOpen();
         out["vibration"] = {
             {"marker", panel ? nlohmann::ordered_json(panel->vibrator ? "on" : "off") : nullptr},
-            {"stored", Stored(ctx.Prefs(), engine::Haptics::SwitchKey)},
+            {"stored", StoredValue(ctx.Prefs(), engine::Haptics::SwitchKey)},
             {"haptics", engine::Haptics::Get().VibrationEnabled()}};
         nlohmann::ordered_json toggles = nlohmann::ordered_json::array();
         if (panel)
@@ -37,7 +29,7 @@ void AddSettingsSection(StateReport& report, engine::Context& ctx) {
             if (const int n = audio.Requested(static_cast<engine::Sound>(i)))
                 asked[engine::SoundName(static_cast<engine::Sound>(i))] = n;
         out["sound"] = {{"enabled", audio.SoundEnabled()},
-                        {"stored", Stored(ctx.Prefs(), engine::Audio::SwitchKey)},
+                        {"stored", StoredValue(ctx.Prefs(), engine::Audio::SwitchKey)},
                         {"asked", asked}};
         return out;
     });

@@ -37,6 +37,11 @@ void IdbPreferenceStore::SetString(const std::string& key, const std::string& va
     CopyToIndexedDb();
 }
 
+void IdbPreferenceStore::SetValues(const PreferenceValues& given) {
+    file.SetValues(given);
+    CopyToIndexedDb();
+}
+
 void IdbPreferenceStore::DeleteKey(const std::string& key) {
     file.DeleteKey(key);
     CopyToIndexedDb();

@@ -24,6 +24,9 @@ public:
 
     [[nodiscard]] bool HasKey(const std::string& key) const override { return file.HasKey(key); }
     [[nodiscard]] std::vector<std::string> Keys() const override { return file.Keys(); }
+    [[nodiscard]] std::optional<PreferenceValue> StoredValue(const std::string& key) const override {
+        return file.StoredValue(key);
+    }
     [[nodiscard]] std::optional<int> GetInt(const std::string& key) const override {
         return file.GetInt(key);
     }
@@ -37,6 +40,7 @@ public:
     void SetInt(const std::string& key, int value) override;
     void SetFloat(const std::string& key, float value) override;
     void SetString(const std::string& key, const std::string& value) override;
+    void SetValues(const PreferenceValues& given) override;
     void DeleteKey(const std::string& key) override;
     void DeleteAll() override;
 

@@ -99,5 +99,64 @@ TEST(PreferenceCrash, KilledWriterLeavesTheLastOrPreviousSavedValue) {
     EXPECT_GE(roundsWithSaves, 20);
 }
 
+// Saves Level = n and Coins = 10 n together, n = loaded + 1, + 2, ... forever, reporting each n once saved.
+[[noreturn]] void RunPairWriter(const std::filesystem::path& folder, int reportFd) {
+    Log log;
+    log.SetSink([](LogLevel, std::string_view) {});
+    FilePreferenceStore store(folder, log);
+    store.SetString("Padding", std::string(64 * 1024, 'p'));
+    for (int n = store.GetInt("Level", 0) + 1;; ++n) {
+        store.SetValues({{"Level", n}, {"Coins", 10 * n}});
+        if (store.LastWriteFailed()) ::_exit(2);
+        if (::write(reportFd, &n, sizeof n) != sizeof n) ::_exit(3);
+    }
+}
+
+// Values saved together are found together after a kill at any moment: never one without the other.
+TEST(PreferenceCrash, KilledWriterLeavesValuesSavedTogetherTogether) {
+    PrefsTestFolder folder;
+    std::mt19937 random(20261230);
+    int roundsWithSaves = 0;
+    for (int round = 0; round < 40; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        int pipeFds[2];
+        ASSERT_EQ(::pipe(pipeFds), 0);
+        pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(pipeFds[0]);
+            RunPairWriter(folder.Path(), pipeFds[1]);
+        }
+        ::close(pipeFds[1]);
+        std::vector<int> reports = ReadReports(pipeFds[0], round % 4 == 0 ? 0 : 1);
+        std::this_thread::sleep_for(
+            std::chrono::microseconds(std::uniform_int_distribution<>(0, 3000)(random)));
+        ASSERT_EQ(::kill(child, SIGKILL), 0);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "writer exited with " << WEXITSTATUS(status);
+        std::vector<int> rest = ReadReports(pipeFds[0], SIZE_MAX);
+        reports.insert(reports.end(), rest.begin(), rest.end());
+        ::close(pipeFds[0]);
+
+        Log log;
+        LogCapture capture(log);
+        FilePreferenceStore store(folder.Path(), log);
+        EXPECT_EQ(capture.Lines().size(), 0u) << Dump(capture);
+        const std::optional<int> level = store.GetInt("Level");
+        roundsWithSaves += level ? 1 : 0;
+        if (!reports.empty()) {
+            ASSERT_TRUE(level.has_value()) << "saved " << reports.back() << " was lost";
+            EXPECT_TRUE(*level == reports.back() || *level == reports.back() + 1) << *level;
+        }
+        if (level) {
+            EXPECT_EQ(store.GetInt("Coins"), 10 * *level);
+        } else {
+            EXPECT_FALSE(store.HasKey("Coins"));
+        }
+    }
+    EXPECT_GE(roundsWithSaves, 20);
+}
+
 }  // namespace
 }  // namespace engine

@@ -270,6 +270,116 @@ TEST_F(PreferenceStartup, StaleStagingFilesFromACrashAreRemoved) {
     EXPECT_EQ(capture.Lines().size(), 0u) << Dump(capture);
 }
 
+struct Misread {
+    const char* name;
+    const char* found;                // prefs.json
+    const char* backup;               // prefs.json.bak; null for none
+    std::optional<int> level, money;  // as read with GetInt
+    const char* warning;              // said of each misread key
+};
+
+class PreferenceMisread : public ::testing::TestWithParam<Misread> {
+protected:
+    PrefsTestFolder folder;
+    Log log;
+    LogCapture capture{log};
+};
+
+// A value the game cannot read falls back to the backup's value of that key when that one is good, and
+// that value then stays through later saves (the backup is not rotated away before the store holds it).
+TEST_P(PreferenceMisread, FallsBackToTheBackupsValueOfTheKey) {
+    const Misread& c = GetParam();
+    WriteBytes(folder / "prefs.json", c.found);
+    if (c.backup) WriteBytes(folder / "prefs.json.bak", c.backup);
+    {
+        FilePreferenceStore store(folder.Path(), log);
+        EXPECT_EQ(store.GetInt("Level"), c.level);
+        EXPECT_EQ(store.GetInt("QuilloryMoney"), c.money);
+        EXPECT_EQ(store.GetInt("Level"), c.level) << "read again";
+        EXPECT_EQ(capture.Count(LogLevel::Warning), 2) << Dump(capture);
+        for (const char* key : {"\"Level\" holds", "\"QuilloryMoney\" holds"})
+            EXPECT_TRUE(capture.Contains(std::string(key) + " a ")) << Dump(capture);
+        EXPECT_TRUE(capture.Contains(c.warning)) << Dump(capture);
+        store.SetInt("VibratorEnable", 0);
+        store.SetInt("SoundEnable", 0);
+        EXPECT_FALSE(store.LastWriteFailed()) << Dump(capture);
+    }
+    EXPECT_EQ(ReadBytes(folder / "prefs.json.corrupt-1"), c.found) << "kept as found";
+    capture.Clear();
+    {
+        FilePreferenceStore reopened(folder.Path(), log);
+        EXPECT_EQ(reopened.GetInt("Level"), c.level);
+        EXPECT_EQ(reopened.GetInt("QuilloryMoney"), c.money);
+        EXPECT_EQ(reopened.GetInt("SoundEnable"), 0);
+    }
+    // Should the store be lost now, the backup still holds what was recovered.
+    std::filesystem::remove(folder / "prefs.json");
+    FilePreferenceStore fromBackup(folder.Path(), log);
+    if (c.level) EXPECT_EQ(fromBackup.GetInt("Level"), c.level);
+    if (c.money) EXPECT_EQ(fromBackup.GetInt("QuilloryMoney"), c.money);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PrefsWrongType, PreferenceMisread,
+    ::testing::Values(
+        Misread{"GoodBackup",
+                R"({"version":1,"values":{"Level":{"string":"7"},"QuilloryMoney":{"float":500}}})",
+                R"({"version":1,"values":{"Level":{"int":6},"QuilloryMoney":{"int":480}}})", 6, 480,
+                "prefs.json.bak is used"},
+        Misread{"BackupOfTheWrongTypeToo",
+                R"({"version":1,"values":{"Level":{"string":"7"},"QuilloryMoney":{"float":500}}})",
+                R"({"version":1,"values":{"Level":{"string":"6"},"QuilloryMoney":{"float":480}}})",
+                std::nullopt, std::nullopt, "the default is used"},
+        Misread{"BackupWithoutTheKeys",
+                R"({"version":1,"values":{"Level":{"string":"7"},"QuilloryMoney":{"float":500}}})",
+                R"({"version":1,"values":{"VibratorEnable":{"int":1}}})", std::nullopt, std::nullopt,
+                "the default is used"},
+        Misread{"UnusableBackup",
+                R"({"version":1,"values":{"Level":{"string":"7"},"QuilloryMoney":{"float":500}}})",
+                R"({"version":1,"values":{"Level":{"int":6})", std::nullopt, std::nullopt,
+                "the default is used"},
+        Misread{"NoBackup",
+                R"({"version":1,"values":{"Level":{"string":"7"},"QuilloryMoney":{"float":500}}})", nullptr,
+                std::nullopt, std::nullopt, "the default is used"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Past the limit of kept-aside copies the oldest go: the store is still kept aside and saving goes on.
+TEST(PreferenceKeptAside, PastTheLimitTheOldestCopiesAreRemovedAndSavingGoesOn) {
+    PrefsTestFolder folder;
+    Log log;
+    LogCapture capture(log);
+    for (int n = 1; n <= FilePreferenceStore::MaxKeptAside; ++n)
+        WriteBytes(folder / ("prefs.json.corrupt-" + std::to_string(n)), "old " + std::to_string(n));
+    WriteBytes(folder / "prefs.json", "{ not a store");
+    {
+        FilePreferenceStore store(folder.Path(), log);
+        EXPECT_TRUE(capture.Contains("removed the oldest, " + (folder / "prefs.json.corrupt-1").string()))
+            << Dump(capture);
+        const std::string newest =
+            "prefs.json.corrupt-" + std::to_string(FilePreferenceStore::MaxKeptAside + 1);
+        EXPECT_EQ(ReadBytes(folder / newest), "{ not a store");
+        EXPECT_FALSE(std::filesystem::exists(folder / "prefs.json.corrupt-1"));
+        EXPECT_EQ(ReadBytes(folder / "prefs.json.corrupt-2"), "old 2");
+        store.SetInt("Level", 5);
+        EXPECT_FALSE(store.LastWriteFailed()) << Dump(capture);
+    }
+    EXPECT_EQ(FilePreferenceStore(folder.Path(), log).GetInt("Level"), 5);
+    // A misread store is kept aside the same way, past the limit.
+    WriteBytes(folder / "prefs.json", R"({"version":1,"values":{"Level":{"string":"9"}}})");
+    {
+        FilePreferenceStore store(folder.Path(), log);
+        EXPECT_EQ(store.GetInt("Level"), std::nullopt);
+        store.SetInt("Level", 6);
+        EXPECT_FALSE(store.LastWriteFailed()) << Dump(capture);
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder / "prefs.json.corrupt-2"));
+    std::size_t kept = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+        kept += entry.path().filename().string().starts_with("prefs.json.corrupt-") ? 1 : 0;
+    EXPECT_EQ(kept, static_cast<std::size_t>(FilePreferenceStore::MaxKeptAside));
+    EXPECT_EQ(FilePreferenceStore(folder.Path(), log).GetInt("Level"), 6);
+}
+
 }  // namespace
 }  // namespace engine
 
@@ -283,12 +393,12 @@ TEST(PreferenceWrongType, IsReportedAndTheStoreAsFoundIsKeptBeforeTheFirstSave) 
     Log log;
     LogCapture capture(log);
     const std::string found = R"({"version":1,"values":{"Level":{"string":"7"},"Coins":{"int":5}}})";
-    const std::string backup = R"({"version":1,"values":{"Level":{"int":6},"Coins":{"int":5}}})";
+    const std::string backup = R"({"version":1,"values":{"Level":{"float":6},"Coins":{"int":5}}})";
     WriteBytes(folder / "prefs.json", found);
     WriteBytes(folder / "prefs.json.bak", backup);
     {
         FilePreferenceStore store(folder.Path(), log);
-        EXPECT_EQ(store.GetInt("Level", 1), 1);
+        EXPECT_EQ(store.GetInt("Level", 1), 1) << "the backup has no int to fall back to";
         EXPECT_EQ(store.GetInt("Level", 1), 1);
         ASSERT_EQ(capture.Count(LogLevel::Warning), 1) << Dump(capture);
         EXPECT_TRUE(capture.Contains("\"Level\" holds a string, read as an int")) << Dump(capture);

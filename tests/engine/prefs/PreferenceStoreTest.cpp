@@ -68,6 +68,19 @@ TEST_P(PreferenceStoreContract, DeleteKeyAndDeleteAll) {
     EXPECT_EQ(store->GetInt("A"), 5);
 }
 
+TEST_P(PreferenceStoreContract, ValuesSetTogetherAndReadAsStored) {
+    store->SetString("Level", "old");
+    store->SetValues({{"Level", 4}, {"Volume", 0.25f}, {"Name", std::string("Ada")}});
+    EXPECT_EQ(store->GetInt("Level"), 4) << "replaces the string";
+    EXPECT_EQ(store->StoredValue("Level"), PreferenceValue(4));
+    EXPECT_EQ(store->StoredValue("Volume"), PreferenceValue(0.25f));
+    EXPECT_EQ(store->StoredValue("Name"), PreferenceValue(std::string("Ada")));
+    EXPECT_EQ(store->StoredValue("Missing"), std::nullopt);
+    store->SetValues({});
+    EXPECT_EQ(store->Keys(), (std::vector<std::string>{"Level", "Name", "Volume"}));
+    EXPECT_EQ(capture.Lines().size(), 0u) << testing::Dump(capture);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     PrefsAllStores, PreferenceStoreContract,
     ::testing::Values(StoreKind{"Memory",
@@ -128,6 +141,24 @@ TEST_F(PreferenceFileRoundTrip, TypedValuesSurviveReopening) {
     EXPECT_EQ(second.GetInt("Swapped"), 9);
     EXPECT_EQ(second.GetString("Swapped"), std::nullopt);
     EXPECT_FALSE(second.HasKey("Gone"));
+}
+
+// Values set together are one save: the backup holds the store from before them, never a half of them,
+// and setting them again as they are writes nothing.
+TEST_F(PreferenceFileRoundTrip, ValuesSetTogetherAreOneSave) {
+    FilePreferenceStore store(folder.Path(), log);
+    store.SetValues({{"Level", 3}, {"QuilloryMoney", 40}});
+    const std::string before = testing::ReadBytes(folder / "prefs.json");
+    store.SetValues({{"Level", 4}, {"QuilloryMoney", 160}});
+    EXPECT_EQ(testing::ReadBytes(folder / "prefs.json.bak"), before);
+    const std::string after = testing::ReadBytes(folder / "prefs.json");
+    store.SetInt("Level", 4);
+    store.SetValues({{"QuilloryMoney", 160}});
+    EXPECT_EQ(testing::ReadBytes(folder / "prefs.json.bak"), before) << "no second save";
+    EXPECT_EQ(testing::ReadBytes(folder / "prefs.json"), after);
+    FilePreferenceStore reopened(folder.Path(), log);
+    EXPECT_EQ(reopened.GetInt("Level"), 4);
+    EXPECT_EQ(reopened.GetInt("QuilloryMoney"), 160);
 }
 
 TEST_F(PreferenceFileRoundTrip, DeleteAllIsSavedToo) {
