@@ -20,7 +20,8 @@ std::string SystemFontFile(const char* pattern) {
         FcResult result = FcResultNoMatch;
         if (FcPattern* match = FcFontMatch(config, wanted, &result)) {
             FcChar8* path = nullptr;
-            if (result == FcResultMatch && FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch && path)
+            if (result == FcResultMatch && FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch &&
+                path)
                 file = reinterpret_cast<const char*>(path);
             FcPatternDestroy(match);
         }

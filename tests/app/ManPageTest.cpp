@@ -7,7 +7,8 @@
 
 namespace {
 
-const char* const Page = ".TH QUILLORY 6 \"\" \"Quillory @VERSION@\"\n.SH OPTIONS\n@OPTIONS@\n.SH EXIT STATUS\n@EXIT_STATUS@\n";
+const char* const Page =
+    ".TH QUILLORY 6 \"\" \"Quillory @VERSION@\"\n.SH OPTIONS\n@OPTIONS@\n.SH EXIT STATUS\n@EXIT_STATUS@\n";
 
 TEST(ManPage, ListsEveryOptionOfTheTableWithItsValueAndHelp) {
     std::string error;
@@ -27,8 +28,9 @@ TEST(ManPage, ListsTheExitStatuses) {
     std::string error;
     const std::string page = quillory::ManPage(Page, error);
     for (const quillory::ExitCode& code : quillory::ExitCodes())
-        EXPECT_NE(page.find(".TP\n.B " + std::to_string(code.status) + "\n" + quillory::RoffText(code.meaning)),
-                  std::string::npos)
+        EXPECT_NE(
+            page.find(".TP\n.B " + std::to_string(code.status) + "\n" + quillory::RoffText(code.meaning)),
+            std::string::npos)
             << code.status;
 }
 
@@ -46,12 +48,9 @@ TEST(ManPage, RoffTextEscapesWhatRoffWouldReadAsMarkup) {
         const char* in;
         const char* out;
     } cases[] = {
-        {"--data-dir", "\\-\\-data\\-dir"},
-        {"a\\b", "a\\eb"},
-        {".hidden line", "\\&.hidden line"},
-        {"'quoted", "\\&'quoted"},
-        {"one\n.two", "one\n\\&.two"},
-        {"plain text, 60 s.", "plain text, 60 s."},
+        {"--data-dir", "\\-\\-data\\-dir"},  {"a\\b", "a\\eb"},
+        {".hidden line", "\\&.hidden line"}, {"'quoted", "\\&'quoted"},
+        {"one\n.two", "one\n\\&.two"},       {"plain text, 60 s.", "plain text, 60 s."},
     };
     for (const auto& c : cases) EXPECT_EQ(quillory::RoffText(c.in), c.out) << c.in;
 }
