@@ -38,8 +38,7 @@ bool SaneSize(int w, int h) {
     return w >= 90 && h >= 160 && w <= 16384 && h <= 16384;
 }
 
-// A window the screen cannot hold shrinks to fit it, keeping its shape. Drivers without a real screen
-// (offscreen rendering) get a 4K portrait's long side, so large captures still work.
+// SDL's drivers that show nothing on a screen.
 bool VirtualDriver() {
     const char* driver = SDL_GetCurrentVideoDriver();
     return driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy");
@@ -50,10 +49,13 @@ bool EnvSet(const char* name) {
     return value && *value;
 }
 
+// The user named a video driver: then it is what they want, even one that shows nothing.
 bool DriverAsked() {
     return EnvSet("SDL_VIDEODRIVER");
 }
 
+// A window the screen cannot hold shrinks to fit it, keeping its shape. Drivers without a real screen
+// (offscreen rendering) get a 4K portrait's long side, so large captures still work.
 void FitToDisplay(int& width, int& height) {
     SDL_Rect usable{0, 0, 3840, 3840};
     if (!VirtualDriver() && SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, 3840, 3840};
