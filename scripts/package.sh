@@ -13,15 +13,16 @@ try_install=0
 # Debian's own compiler and linker flags, as a package build uses, with every hardening feature on
 # (fortify, stack protector, PIE, relro and bind-now).
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
-export CFLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CFLAGS)"
 # GCC 12 at -O2 and above warns falsely about std::string's copies (-Wrestrict, GCC bug 105329).
-export CXXFLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS) -Wno-restrict"
-export LDFLAGS="$(dpkg-buildflags --get LDFLAGS)"
+cflags="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CFLAGS)"
+cxxflags="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS) -Wno-restrict"
+ldflags="$(dpkg-buildflags --get LDFLAGS)"
 launcher=()
 command -v ccache > /dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 # Debian keeps games in /usr/games (on every user's PATH); the assets stay in /usr/share/quillory.
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DQUILLORY_BENCH=OFF -DCMAKE_INSTALL_BINDIR=games \
-  -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON "${launcher[@]}" > /dev/null
+  -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON -DCMAKE_C_FLAGS="$cflags" -DCMAKE_CXX_FLAGS="$cxxflags" \
+  -DCMAKE_EXE_LINKER_FLAGS="$ldflags" "${launcher[@]}" > /dev/null
 cmake --build "$build" --target quillory quillory_manual -j"${QUILLORY_JOBS:-8}"
 rm -f "$build"/quillory_*.deb
 (cd "$build" && cpack -G DEB > /dev/null)
