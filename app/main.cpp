@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
             std::cout << "quillory " << quillory::GameVersion() << "\n";
             return parsed.ExitStatus();
         case quillory::ParsedOptions::Action::Error:
-            std::cerr << "quillory: " << parsed.error << "\n\n" << quillory::Usage();
+            std::cerr << "quillory: " << parsed.error << "; see --help\n";
             return parsed.ExitStatus();
         case quillory::ParsedOptions::Action::Run:
             break;
@@ -88,9 +88,11 @@ int main(int argc, char** argv) {
     context.random.Seed(seed);
     quillory::InstallStopSignal();
 
-    // The report is written however the run ends, with whatever sections the game got to add.
+    // The report is written however the run ends, with whatever sections the game got to add; one that
+    // cannot be written fails the run.
     const auto report = [&](int status) {
-        if (!options.report.empty()) quillory::StateReport::Of(context).Write(options.report, context.log);
+        if (!options.report.empty() && !quillory::StateReport::Of(context).Write(options.report, context.log))
+            return 1;
         return status;
     };
     if (options.headless) {
@@ -101,7 +103,7 @@ int main(int argc, char** argv) {
         return report(quillory::RunHeadless(context, options, std::cout));
     }
 #ifdef QUILLORY_HAS_WINDOW
-    return report(quillory::RunWindowed(context, options, launched, std::cout, [&] { report(0); }));
+    return report(quillory::RunWindowed(context, options, launched, std::cout, [&] { return report(0); }));
 #else
     (void)launched;
     std::cerr << "quillory: this build has no window (configured with QUILLORY_WINDOW=OFF); run it with "

@@ -4,19 +4,11 @@
 #include <charconv>
 #include <functional>
 #include <limits>
+#include <utility>
 
 namespace quillory {
 
 namespace {
-
-// One row of the option table: a command-line option, its usage line and how it is stored.
-struct OptionRow {
-    std::string_view name;
-    std::string_view value;  // the value's name in the usage; empty for a flag
-    std::string_view help;
-    // Stores the value; false when it is not acceptable (the usage's value name says what is).
-    std::function<bool(Options&, std::string_view)> apply;
-};
 
 template <class T>
 std::optional<T> Whole(std::string_view text, T min, T max) {
@@ -45,6 +37,18 @@ std::function<bool(Options&, std::string_view)> TextInto(std::string Options::*f
 std::function<bool(Options&, std::string_view)> Flag(bool Options::*field) {
     return [field](Options& o, std::string_view) { return o.*field = true; };
 }
+
+ParsedOptions Fail(std::string message) {
+    ParsedOptions out;
+    out.action = ParsedOptions::Action::Error;
+    out.error = std::move(message);
+    return out;
+}
+
+constexpr std::pair<std::string_view, std::string_view> ShortNames[] = {{"-h", "--help"},
+                                                                        {"-V", "--version"}};
+
+}  // namespace
 
 const std::vector<OptionRow>& OptionTable() {
     static const std::vector<OptionRow> table = {
@@ -103,7 +107,8 @@ const std::vector<OptionRow>& OptionTable() {
          IntInto(&Options::width, 1)},
         {"--height", "N", "window height in window units (default: the last size, else 960)",
          IntInto(&Options::height, 1)},
-        {"--font", "PATH", "the UI font file (default: DejaVu Sans Bold)", TextInto(&Options::font)},
+        {"--font", "PATH", "the UI font file (default: DejaVu Sans Bold, as fontconfig finds it)",
+         TextInto(&Options::font)},
         {"--assets", "DIR",
          "read the game's assets from DIR (default: next to the program, or its share/quillory)",
          TextInto(&Options::assets)},
@@ -117,14 +122,22 @@ const std::vector<OptionRow>& OptionTable() {
     return table;
 }
 
-ParsedOptions Fail(std::string message) {
-    ParsedOptions out;
-    out.action = ParsedOptions::Action::Error;
-    out.error = std::move(message);
-    return out;
+std::string_view ShortName(std::string_view name) {
+    for (const auto& [shortName, longName] : ShortNames)
+        if (longName == name) return shortName;
+    return {};
 }
 
-}  // namespace
+const std::vector<ExitCode>& ExitCodes() {
+    static const std::vector<ExitCode> codes = {
+        {0, "the game ended normally (or --help, --version)"},
+        {1,
+         "the game could not run: no display (use --headless), no OpenGL 3.3, no assets, a level that "
+         "does not load, or a --report file that could not be written"},
+        {2, "a bad command line, or a --screenshot folder that does not exist"},
+    };
+    return codes;
+}
 
 const char* GameVersion() {
     return QUILLORY_VERSION;
@@ -134,7 +147,13 @@ ParsedOptions ParseOptions(const std::vector<std::string_view>& args) {
     ParsedOptions out;
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string_view arg = args[i];
-        if (arg == "-h") arg = "--help";
+        if (arg == "--") {
+            if (i + 1 < args.size())
+                return Fail("unexpected argument '" + std::string(args[i + 1]) + "': the game takes none");
+            break;
+        }
+        for (const auto& [shortName, longName] : ShortNames)
+            if (arg == shortName) arg = longName;
         std::optional<std::string_view> inlineValue;
         if (const auto eq = arg.find('='); arg.starts_with("--") && eq != std::string_view::npos) {
             inlineValue = arg.substr(eq + 1);
@@ -143,7 +162,11 @@ ParsedOptions ParseOptions(const std::vector<std::string_view>& args) {
         const OptionRow* row = nullptr;
         for (const OptionRow& s : OptionTable())
             if (s.name == arg) row = &s;
-        if (!row) return Fail("unknown option '" + std::string(args[i]) + "'");
+        if (!row)
+            return Fail(arg.starts_with("-") ? "unknown option '" + std::string(args[i]) + "'"
+                                             : "unexpected argument '" + std::string(args[i]) +
+                                                   "': the game "
+                                                   "takes none");
         if (row->name == "--help" || row->name == "--version") {
             if (inlineValue) return Fail(std::string(row->name) + " takes no value");
             out.action = row->name == "--help" ? ParsedOptions::Action::Help : ParsedOptions::Action::Version;
@@ -178,10 +201,15 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
 std::string Usage(std::string_view program) {
     std::string text = "Usage: " + std::string(program) + " [options]\n\nOptions:\n";
     for (const OptionRow& s : OptionTable()) {
-        std::string left = "  " + std::string(s.name) + (s.value.empty() ? "" : " " + std::string(s.value));
+        const std::string_view shortName = ShortName(s.name);
+        std::string left = "  " + (shortName.empty() ? std::string() : std::string(shortName) + ", ") +
+                           std::string(s.name) + (s.value.empty() ? "" : " " + std::string(s.value));
         left.resize(std::max<std::size_t>(left.size() + 2, 28), ' ');
         text += left + std::string(s.help) + "\n";
     }
+    text += "\nExit status:\n";
+    for (const ExitCode& code : ExitCodes())
+        text += "  " + std::to_string(code.status) + "  " + std::string(code.meaning) + "\n";
     return text;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,6 +31,28 @@ struct Options {
     std::string sound;     // "on" or "off": stored as the player's sound switch; empty: as saved
 };
 
+// One row of the option table: a command-line option, its usage line and how it is stored.
+struct OptionRow {
+    std::string_view name;
+    std::string_view value;  // the value's name in the usage; empty for a flag
+    std::string_view help;
+    // Stores the value; false when it is not acceptable (the usage's value name says what is). Null for
+    // --help and --version, which stop the parse.
+    std::function<bool(Options&, std::string_view)> apply;
+};
+
+// Every option, in the order the usage and the manual list them.
+[[nodiscard]] const std::vector<OptionRow>& OptionTable();
+// The one-letter spelling of an option ("-h" for "--help"), "" for none.
+[[nodiscard]] std::string_view ShortName(std::string_view name);
+
+// The process's exit statuses and what each means.
+struct ExitCode {
+    int status;
+    std::string_view meaning;
+};
+[[nodiscard]] const std::vector<ExitCode>& ExitCodes();
+
 // "0.1.0"
 [[nodiscard]] const char* GameVersion();
 
@@ -46,6 +69,7 @@ struct ParsedOptions {
 };
 
 // Options come as "--name value" or "--name=value"; flags take no value. Numbers are whole and in range.
+// "--" ends the options; the game takes no other arguments, so anything after it is an error too.
 [[nodiscard]] ParsedOptions ParseOptions(const std::vector<std::string_view>& args);
 [[nodiscard]] ParsedOptions ParseOptions(int argc, const char* const* argv);  // argv[0] is the program
 

@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <string_view>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -13,6 +15,7 @@
 #include "engine/backend/GlApi.h"
 #include "engine/backend/plan/WindowSize.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 
@@ -35,14 +38,27 @@ bool SaneSize(int w, int h) {
     return w >= 90 && h >= 160 && w <= 16384 && h <= 16384;
 }
 
+// SDL's drivers that show nothing on a screen.
+bool VirtualDriver() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy");
+}
+
+bool EnvSet(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value;
+}
+
+// The user named a video driver: then it is what they want, even one that shows nothing.
+bool DriverAsked() {
+    return EnvSet("SDL_VIDEODRIVER");
+}
+
 // A window the screen cannot hold shrinks to fit it, keeping its shape. Drivers without a real screen
 // (offscreen rendering) get a 4K portrait's long side, so large captures still work.
 void FitToDisplay(int& width, int& height) {
-    const char* driver = SDL_GetCurrentVideoDriver();
-    const bool virtualScreen =
-        driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy");
     SDL_Rect usable{0, 0, 3840, 3840};
-    if (!virtualScreen && SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, 3840, 3840};
+    if (!VirtualDriver() && SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, 3840, 3840};
     if (width <= usable.w && height <= usable.h) return;
     const double scale =
         std::min(static_cast<double>(usable.w) / width, static_cast<double>(usable.h) / height);
@@ -107,8 +123,16 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Open(const WindowOptions& options, Pre
     // One finger is one pointer: no mouse made up from touches, no touches made up from the mouse.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (error = NoDisplayReason(); !error.empty()) return nullptr;
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("no display to open a window on (SDL: ") + SDL_GetError() + ")";
+        return nullptr;
+    }
+    // SDL falls back to drawing off the screen when no display answers; a player would see nothing.
+    if (VirtualDriver() && !DriverAsked()) {
+        error = std::string("no display to open a window on (SDL found none and chose its ") +
+                SDL_GetCurrentVideoDriver() + " driver)";
+        SDL_Quit();
         return nullptr;
     }
     std::unique_ptr<SdlPlatform> platform(new SdlPlatform());
@@ -173,6 +197,27 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Open(const WindowOptions& options, Pre
     SDL_SetWindowMinimumSize(w, minimum.x, minimum.y);
     platform->Resized();
     return platform;
+}
+
+std::string SdlPlatform::NoDisplayReason() {
+#ifdef __EMSCRIPTEN__
+    return {};
+#else
+    if (DriverAsked() || EnvSet("DISPLAY") || EnvSet("WAYLAND_DISPLAY")) return {};
+    return "no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+#endif
+}
+
+void SdlPlatform::SetIcon(const Texture& icon) {
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, icon.Width(), icon.Height(), 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return;  // the window keeps the desktop's default icon
+    const std::size_t row = static_cast<std::size_t>(icon.Width()) * 4;
+    for (int y = 0; y < icon.Height(); ++y)  // SDL's rows run from the top
+        std::memcpy(static_cast<Uint8*>(surface->pixels) + static_cast<std::size_t>(y) * surface->pitch,
+                    icon.Data() + static_cast<std::size_t>(icon.Height() - 1 - y) * row, row);
+    SDL_SetWindowIcon(window->window, surface);  // SDL keeps its own copy
+    SDL_FreeSurface(surface);
 }
 
 void SdlPlatform::HideForExit() {

@@ -10,6 +10,7 @@
 namespace engine {
 
 class PreferenceStore;
+class Texture;
 
 struct WindowOptions {
     int width = 0;  // window units; 0 takes the last size the player left it at, else the default
@@ -66,8 +67,14 @@ public:
     [[nodiscard]] glm::ivec2 WindowSize() const { return windowSize; }  // window units (a page's CSS pixels)
     [[nodiscard]] bool Vsync() const { return vsync; }
     void Present();
+    // The window's icon, from an RGBA texture (row 0 at the bottom).
+    void SetIcon(const Texture& icon);
     // Saves the window size and takes the window off the screen at once, before a fast exit.
     void HideForExit();
+
+    // Why no window can be shown here, "" when a display may be there: on the desktop, neither DISPLAY nor
+    // WAYLAND_DISPLAY is set and SDL_VIDEODRIVER does not name a driver.
+    [[nodiscard]] static std::string NoDisplayReason();
 
     // SDL's per-user data folder for an application, "" when it cannot tell.
     [[nodiscard]] static std::string PrefPath(const char* organisation, const char* application);

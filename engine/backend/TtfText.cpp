@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "engine/backend/SystemFont.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -28,9 +29,14 @@ TtfText::~TtfText() {
 }
 
 std::string TtfText::DefaultFontPath() {
+    std::error_code ec;
+    // fontconfig knows where the system keeps its fonts; the files of the font package we depend on are
+    // the fallback (and the web page's packed copy).
+    if (std::string found = SystemFontFile("DejaVu Sans:bold");
+        !found.empty() && std::filesystem::is_regular_file(found, ec))
+        return found;
     for (const char* candidate : {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
                                   "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"}) {
-        std::error_code ec;
         if (std::filesystem::is_regular_file(candidate, ec)) return candidate;
     }
     return {};

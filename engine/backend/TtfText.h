@@ -27,7 +27,8 @@ public:
     bool Rasterise(char32_t codepoint, int pixelSize, GlyphBitmap& out) override;
     [[nodiscard]] float Kerning(char32_t left, char32_t right, int pixelSize) override;
 
-    // The first font found among the usual places of the Debian fonts-dejavu-core package, or "".
+    // DejaVu Sans Bold as fontconfig finds it (or the closest font it has), else the first found among the
+    // usual places of the Debian fonts-dejavu-core package, or "".
     [[nodiscard]] static std::string DefaultFontPath();
 
 private:

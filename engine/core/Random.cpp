@@ -6,8 +6,13 @@ namespace engine {
 
 int Random::Range(int min, int maxExclusive) {
     if (maxExclusive <= min) return min;
-    std::uniform_int_distribution<int> d(min, maxExclusive - 1);
-    return d(engine);
+    // Our own mapping, not a library distribution (those differ between standard libraries): words below
+    // 2^64 mod span are drawn again, so every value of the range is equally likely.
+    const auto span = static_cast<std::uint64_t>(static_cast<std::int64_t>(maxExclusive) - min);
+    const std::uint64_t rejectBelow = (0 - span) % span;
+    std::uint64_t word = engine();
+    while (word < rejectBelow) word = engine();
+    return static_cast<int>(static_cast<std::int64_t>(min) + static_cast<std::int64_t>(word % span));
 }
 
 float Random::Range(float min, float max) {

@@ -5,7 +5,8 @@
 
 namespace engine {
 
-// The game's seedable random source.
+// The game's seedable random source. The generator (mt19937_64) is defined word for word by the standard and
+// the mapping onto ranges is our own, so a seed gives the same draws with any standard library.
 class Random {
 public:
     explicit Random(std::uint64_t seed = 12345) : engine(seed) {}

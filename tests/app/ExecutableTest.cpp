@@ -63,13 +63,14 @@ protected:
         if (!folder.empty()) fs::remove_all(folder);
     }
 
-    // Runs the executable with `args` (quoted where needed) under SDL's offscreen driver, with the saves in
-    // the test's folder unless `dataDir` is false. `environment` goes in front ("NAME=value ").
+    // Runs the executable with `args` (quoted where needed) under SDL's offscreen driver (unless `offscreen`
+    // is false), with the saves in the test's folder unless `dataDir` is false. `environment` goes in front
+    // ("NAME=value ").
     Outcome Launch(const std::string& args, bool dataDir = true, const std::string& environment = "") const {
         Outcome run;
 #ifdef QUILLORY_EXECUTABLE
         const fs::path out = folder / "stdout.txt", err = folder / "stderr.txt";
-        const std::string command = environment + "SDL_VIDEODRIVER=offscreen '" +
+        const std::string command = environment + (offscreen ? "SDL_VIDEODRIVER=offscreen '" : "'") +
                                     std::string(QUILLORY_EXECUTABLE) + "' " +
                                     (dataDir ? "--data-dir '" + (folder / "data").string() + "' " : "") +
                                     args + " > '" + out.string() + "' 2> '" + err.string() + "'";
@@ -101,6 +102,7 @@ protected:
 
     fs::path folder;
     std::string skipWhy;
+    bool offscreen = true;
 };
 
 struct Picture {
@@ -174,16 +176,68 @@ TEST_F(Executable, HeadlessRunsTheFixedStepLoopAndSaysSo) {
     EXPECT_NE(run.out.find("headless, 120 fixed steps (2.0 s of game time)"), std::string::npos) << run.out;
 }
 
-TEST_F(Executable, CommandLineErrorsPrintTheUsageWithStatusTwo) {
-    for (const char* args : {"--no-such-option", "--frames", "--frames zero", "stray"}) {
+TEST_F(Executable, CommandLineErrorsSayWhatInOneLineWithStatusTwo) {
+    for (const char* args : {"--no-such-option", "--frames", "--frames zero", "stray", "-- stray"}) {
         const Outcome run = Launch(args, false);
         EXPECT_EQ(run.status, 2) << args;
-        EXPECT_NE(run.err.find("Usage: quillory"), std::string::npos) << args << ": " << run.err;
+        EXPECT_EQ(run.err.rfind("quillory: ", 0), 0u) << args << ": " << run.err;
+        EXPECT_NE(run.err.find("see --help\n"), std::string::npos) << args << ": " << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << args << ": " << run.err;
         EXPECT_TRUE(run.out.empty()) << args;
     }
     const Outcome help = Launch("--help", false);
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("--autoplay-mistakes N"), std::string::npos) << help.out;
+    EXPECT_NE(help.out.find("Exit status:"), std::string::npos) << help.out;
+}
+
+// Without a display the game says so and stops, instead of running unseen on SDL's offscreen driver;
+// a display that does not answer is no display either. `timeout` stands guard against the old endless run.
+TEST_F(Executable, WithoutADisplayItStopsAndPointsToHeadless) {
+    offscreen = false;
+    for (const char* environment :
+         {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 20 ",
+          "env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:4917 timeout 20 ",
+          "env -u DISPLAY -u SDL_VIDEODRIVER WAYLAND_DISPLAY=quillory-no-such-display timeout 20 "}) {
+        const Outcome run = Launch("", true, environment);
+        EXPECT_EQ(run.status, 1) << environment << run.err;
+        EXPECT_NE(run.err.find("no display"), std::string::npos) << environment << run.err;
+        EXPECT_NE(run.err.find("--headless"), std::string::npos) << environment << run.err;
+    }
+    // Headless needs none.
+    const Outcome headless =
+        Launch("--headless --frames 2", true, "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ");
+    EXPECT_EQ(headless.status, 0) << headless.err;
+}
+
+// The same seed replays the same run in a window (fixed steps, as headless) and headless: the same items
+// chosen, the same offers accepted, the same wallet.
+TEST_F(Executable, ASeedReplaysTheSameRunWindowedAndHeadless) {
+    const std::string play = "--seed 4242 --autoplay-levels 3 --level 1 --width 540 --height 960 ";
+    const Outcome headless = Launch("--headless --frames 60000 " + play);
+    ASSERT_EQ(headless.status, 0) << headless.err;
+    fs::remove_all(folder / "data");  // a fresh start for the second run
+    const Outcome windowed = LaunchWindowed("--frames 60000 " + play);
+    if (!skipWhy.empty()) QUILLORY_SKIP_UNLESS_CI(skipWhy);
+    ASSERT_EQ(windowed.status, 0) << windowed.err;
+    const auto saleLines = [](const std::string& out) {
+        std::vector<std::string> lines;
+        std::istringstream in(out);
+        for (std::string line; std::getline(in, line);)
+            if (line.find(" item ") != std::string::npos || line.find(" price ") != std::string::npos)
+                lines.push_back(line);
+        return lines;
+    };
+    const std::vector<std::string> expected = saleLines(headless.out);
+    ASSERT_EQ(expected.size(), 6u) << headless.out;  // an item and a sale for each of the 3 levels
+    EXPECT_EQ(saleLines(windowed.out), expected) << windowed.out;
+}
+
+TEST_F(Executable, AReportThatCannotBeWrittenFailsTheRun) {
+    const fs::path report = folder / "no" / "such" / "report.json";
+    const Outcome run = Launch("--headless --frames 2 --report '" + report.string() + "'");
+    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_NE(run.err.find(report.string()), std::string::npos) << run.err;
 }
 
 TEST_F(Executable, MissingOpenGlIsOneClearLineNotACrash) {
@@ -413,10 +467,12 @@ TEST_F(Executable, ScreenshotIntoAMissingFolderIsAnErrorAndCreatesNothing) {
 }
 
 TEST_F(Executable, VersionPrintsOneLine) {
-    const Outcome run = Launch("--version", false);
-    EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.out.rfind("quillory ", 0), 0u) << run.out;
-    EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 1) << run.out;
+    for (const char* args : {"--version", "-V"}) {
+        const Outcome run = Launch(args, false);
+        EXPECT_EQ(run.status, 0) << args;
+        EXPECT_EQ(run.out.rfind("quillory ", 0), 0u) << args << run.out;
+        EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 1) << args << run.out;
+    }
 }
 
 // The whole loop headless with the sound on (the silent device) and off; the data folder gets its log,

@@ -7,21 +7,46 @@ namespace {
 using quillory::FrameClock;
 using quillory::FramePacer;
 
-TEST(FrameClock, MeasuresStepsAndCapsStalls) {
+TEST(FrameClock, SpendsTheTimeInWholeFixedSteps) {
+    const double step = 1.0 / 60.0;
+    const struct {
+        double now;
+        int steps;
+        const char* what;
+    } readings[] = {
+        {10.0, 0, "the first reading has nothing to measure from"},
+        {10.0 + step, 1, "one period, one step"},
+        {10.0 + 1.5 * step, 0, "half a step is kept for later"},
+        {10.0 + 2.0 * step, 1, "and spent with the next half"},
+        {10.0 + 2.0 * step + 0.03, 1, "a slow frame: the whole steps in it"},
+        {10.0 + 5.0 * step - 0.00001, 2, "a hair early still takes its step"},
+        {12.0, FrameClock::MaxSteps, "a two-second stall: a few steps, not 120"},
+        {12.0 + step, 1, "and on as before, the stall forgotten"},
+        {11.0, 0, "a clock that steps back gives no time"},
+        {12.0 + 2.0 * step, 1, "nor does it owe any afterwards"},
+    };
     FrameClock clock;
-    EXPECT_EQ(clock.Step(10.0), 0.0f);  // the first reading has nothing to measure from
-    EXPECT_FLOAT_EQ(clock.Step(10.016), 0.016f);
-    EXPECT_FLOAT_EQ(clock.Step(12.0), static_cast<float>(FrameClock::MaxStep));  // a two-second stall
-    EXPECT_FLOAT_EQ(clock.Step(12.05), 0.05f);                                   // and on as before
-    EXPECT_EQ(clock.Step(12.0), 0.0f);  // a clock that steps back gives no negative time
+    for (const auto& r : readings) EXPECT_EQ(clock.StepsDue(r.now, step), r.steps) << r.what;
+}
+
+TEST(FrameClock, StepsAddUpToTheTimeAtAnyFrameRate) {
+    const double step = 1.0 / 60.0;
+    for (double frame : {1.0 / 144.0, 1.0 / 60.0, 1.0 / 50.0, 1.0 / 30.0}) {
+        FrameClock clock;
+        int steps = clock.StepsDue(0.0, step);
+        for (int i = 1; i <= 600; ++i) steps += clock.StepsDue(i * frame, step);
+        EXPECT_NEAR(steps, 600 * frame / step, 1.0) << frame;
+    }
 }
 
 TEST(FrameClock, RestartForgetsThePause) {
+    const double step = 1.0 / 60.0;
     FrameClock clock;
     clock.Restart(0.0);
-    EXPECT_FLOAT_EQ(clock.Step(0.02), 0.02f);
-    clock.Restart(30.0);  // back from the background
-    EXPECT_FLOAT_EQ(clock.Step(30.01), 0.01f);
+    EXPECT_EQ(clock.StepsDue(0.5 * step, step), 0);
+    clock.Restart(30.0);  // back from the background: the half step before it is gone too
+    EXPECT_EQ(clock.StepsDue(30.0 + 0.6 * step, step), 0);
+    EXPECT_EQ(clock.StepsDue(30.0 + step, step), 1);
 }
 
 TEST(FramePacer, SpacesFramesAtTheTargetRate) {

@@ -85,6 +85,9 @@ TEST(Options, BadCommandLinesStopWithStatusTwo) {
         {{"--headless", "--nope", "--frames", "3"}, "--nope"},
         {{"--sound", "loud"}, "--sound"},
         {{"--version=2"}, "--version"},
+        {{"--", "extra"}, "extra"},                           // the game takes no arguments after the options
+        {{"--headless", "--", "--frames", "3"}, "--frames"},  // ... not even ones that look like options
+        {{"-V=1"}, "-V=1"},
     };
     for (const auto& c : cases) {
         const ParsedOptions parsed = ParseOptions(c.args);
@@ -104,10 +107,21 @@ TEST(Options, HelpWinsAndExitsCleanly) {
 }
 
 TEST(Options, VersionStopsWithStatusZero) {
-    const ParsedOptions parsed = ParseOptions({"--headless", "--version"});
-    EXPECT_EQ(parsed.action, Action::Version);
-    EXPECT_EQ(parsed.ExitStatus(), 0);
+    for (const std::vector<std::string_view>& args :
+         {std::vector<std::string_view>{"--headless", "--version"}, {"-V"}, {"--frames", "2", "-V"}}) {
+        const ParsedOptions parsed = ParseOptions(args);
+        EXPECT_EQ(parsed.action, Action::Version);
+        EXPECT_EQ(parsed.ExitStatus(), 0);
+    }
     EXPECT_STRNE(quillory::GameVersion(), "");
+}
+
+TEST(Options, DoubleDashEndsTheOptions) {
+    const ParsedOptions parsed = ParseOptions({"--headless", "--frames", "3", "--"});
+    ASSERT_EQ(parsed.action, Action::Run) << parsed.error;
+    EXPECT_TRUE(parsed.options.headless);
+    EXPECT_EQ(parsed.options.frames, 3);
+    EXPECT_EQ(ParseOptions({"--"}).action, Action::Run);
 }
 
 TEST(Options, UsageNamesEveryOption) {
@@ -116,8 +130,22 @@ TEST(Options, UsageNamesEveryOption) {
     for (const char* name :
          {"--help", "--data-dir DIR", "--seed N", "--headless", "--frames N", "--screenshot FILE",
           "--fullscreen", "--level N", "--autoplay", "--autoplay-mistakes N", "--autoplay-retry", "--width N",
-          "--height N", "--font PATH", "--version", "--sound on|off"})
+          "--height N", "--font PATH", "-V, --version", "-h, --help", "--sound on|off"})
         EXPECT_NE(usage.find(name), std::string::npos) << name;
+    // The exit statuses, each with what it means.
+    const std::size_t exits = usage.find("Exit status:");
+    ASSERT_NE(exits, std::string::npos) << usage;
+    for (const quillory::ExitCode& code : quillory::ExitCodes())
+        EXPECT_NE(usage.find("  " + std::to_string(code.status) + "  " + std::string(code.meaning), exits),
+                  std::string::npos)
+            << code.status;
+}
+
+TEST(Options, ExitCodesAreDistinctAndCoverSuccessFailureAndUsage) {
+    std::vector<int> statuses;
+    for (const quillory::ExitCode& code : quillory::ExitCodes()) statuses.push_back(code.status);
+    EXPECT_EQ(statuses, (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(ParseOptions({"--bogus"}).ExitStatus(), statuses[2]);
 }
 
 TEST(Options, ArgvSkipsTheProgramName) {

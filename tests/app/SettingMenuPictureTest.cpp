@@ -144,5 +144,33 @@ TEST_F(SettingMenuPicture, PauseCardDimsTheDeskAndSaysPaused) {
     EXPECT_GT(Share(paused, {150, 470}, {390, 540}, {255, 255, 255, 255}), 0.1) << "the word PAUSED";
 }
 
+// The screenshot key's freeze: the note that O resumes shows while the game is frozen, but not in the
+// frame a capture is taken from.
+TEST_F(SettingMenuPicture, FrozenCardSaysOResumesAndStaysOutOfTheCapture) {
+    quillory::PauseOverlay overlay(ctx.scene);
+    ctx.RunFrames(1);
+    const glm::ivec2 low{150, 35}, high{390, 75};  // the card's middle, low on the 540 x 960 screen
+    const engine::Texture running = Draw("running.png");
+
+    overlay.ShowFrozen(true, true);  // the frame P was pressed in: its capture is waiting
+    EXPECT_FALSE(overlay.ShowingFrozen());
+    const engine::Texture captured = Draw("captured.png");
+    for (int y = low.y; y < high.y; ++y)
+        for (int x = low.x; x < high.x; ++x)
+            ASSERT_EQ(captured.GetPixel(x, y).r, running.GetPixel(x, y).r) << x << ", " << y;
+
+    overlay.ShowFrozen(true, false);  // frozen on, nothing to capture
+    ASSERT_TRUE(overlay.ShowingFrozen());
+    const engine::Texture frozen = Draw("frozen.png");
+    EXPECT_GT(Share(frozen, low, high, {40, 35, 50, 255}), 0.3) << "the dark card";
+    EXPECT_GT(Share(frozen, low, high, {255, 255, 255, 255}), 0.02) << "its words";
+    const engine::GameObject* say = ctx.scene.Find("Say");
+    ASSERT_NE(say, nullptr);
+    EXPECT_NE(say->GetComponent<engine::Text>()->text.find("press O to resume"), std::string::npos);
+
+    overlay.ShowFrozen(false, false);  // O pressed
+    EXPECT_FALSE(overlay.ShowingFrozen());
+}
+
 }  // namespace
 #endif

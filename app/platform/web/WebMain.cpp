@@ -77,7 +77,10 @@ void Frame(void*) {
         p.wasPaused = false;
     }
     p.context.screen = p.platform->ViewScreen();
-    p.context.Tick(p.clock.Step(NowSeconds()));
+    // Fixed steps, as the desktop takes them: a seed replays the same run here.
+    const int fps = p.context.time.targetFrameRate > 0 ? p.context.time.targetFrameRate : 60;
+    for (int n = p.clock.StepsDue(NowSeconds(), 1.0 / fps); n > 0; --n)
+        p.context.Tick(1.0f / static_cast<float>(fps));
     p.renderer->Render(p.context, p.platform->View(), p.platform->DrawableSize().x,
                        p.platform->DrawableSize().y);
     p.platform->Present();

@@ -24,9 +24,10 @@ target_link_options(quillory PRIVATE
   # (listed in a file: a "$" would not survive make)
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_CURRENT_SOURCE_DIR}/platform/web/LibraryFunctions.json
   --pre-js ${CMAKE_CURRENT_SOURCE_DIR}/platform/web/QuilloryPage.js
-  # The generator's sources and the contact sheet are not played.
+  # The art generators' sources and the contact sheet are not played.
   "--preload-file=${assets}@/assets"
   "--exclude-file=${assets}/generator"
+  "--exclude-file=${assets}/uiart"
   "--exclude-file=${assets}/levels/contact_sheet.png"
   "--exclude-file=*.txt"
   "--exclude-file=*.md"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <thread>
 
@@ -12,6 +13,7 @@
 #include "app/platform/PauseOverlay.h"
 #include "app/platform/SoundSummary.h"
 #include "app/platform/StopSignal.h"
+#include "content/loader/ImageFile.h"
 #include "engine/backend/GlRenderer.h"
 #include "engine/backend/PngWriter.h"
 #include "engine/backend/SdlHaptics.h"
@@ -60,10 +62,20 @@ struct DevicesBack {
     }
 };
 
+// The game's own icon on the window (the desktop's default without it).
+void SetWindowIcon(engine::SdlPlatform& platform, const std::string& assets, engine::Log& log) {
+    std::string error;
+    if (const engine::TexturePtr icon =
+            LoadPng(std::filesystem::path(assets) / "icons" / "quillory-128.png", &error))
+        platform.SetIcon(*icon);
+    else
+        log.Warn("the window has no icon: " + error);
+}
+
 }  // namespace
 
 int RunWindowed(engine::Context& context, const Options& options, Clock::time_point launched,
-                std::ostream& out, const std::function<void()>& atExit) {
+                std::ostream& out, const std::function<int()>& atExit) {
     std::string error;
     engine::WindowOptions window;
     window.width = options.width;
@@ -71,9 +83,12 @@ int RunWindowed(engine::Context& context, const Options& options, Clock::time_po
     window.fullscreen = options.fullscreen;
     auto platform = engine::SdlPlatform::Open(window, context.Prefs(), error);
     if (!platform) {
-        std::cerr << "quillory: " << error << "\n";
+        const bool noDisplay = error.starts_with("no display");
+        std::cerr << "quillory: " << error << (noDisplay ? "; use --headless to run without a window" : "")
+                  << "\n";
         return 1;
     }
+    SetWindowIcon(*platform, options.assets, context.log);
     auto renderer = engine::GlRenderer::Create(error);
     if (!renderer) {
         std::cerr << "quillory: " << error << "\n";
@@ -140,11 +155,15 @@ int RunWindowed(engine::Context& context, const Options& options, Clock::time_po
             clock.Restart(now());
         }
         context.screen = platform->ViewScreen();
-        context.Tick(clock.Step(now()));
+        // Whole fixed steps, as headless: the same seed and the same input replay the same run.
+        const int fps = context.time.targetFrameRate > 0 ? context.time.targetFrameRate : 60;
+        for (int n = clock.StepsDue(now(), 1.0 / fps); n > 0; --n)
+            context.Tick(1.0f / static_cast<float>(fps));
 
         const double drawStart = now();
         const engine::Viewport view = platform->View();
         auto& captures = context.Service<engine::ScreenCaptureRequests>().pending;
+        overlay.ShowFrozen(context.time.timeScale == 0.0f, !captures.empty());
         // An unchanged picture is not drawn again: the window keeps showing the last one (a phone idles
         // cool).
         const bool mustDraw = platform->TakeExposed() || !captures.empty();
@@ -192,12 +211,12 @@ int RunWindowed(engine::Context& context, const Options& options, Clock::time_po
     // process ends without unwinding the GL driver, the scene and the caches (that took over a second).
     if (options.frames > 0) out << "quillory: " << SoundSummary(engine::Audio::Get()) << "\n";
     platform->HideForExit();
-    if (atExit) atExit();
+    const int status = atExit ? atExit() : 0;
     out.flush();
     std::cout.flush();
     std::cerr.flush();
     std::fflush(nullptr);
-    std::_Exit(0);
+    std::_Exit(status);
 }
 
 }  // namespace quillory
