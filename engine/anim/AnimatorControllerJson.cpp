@@ -8,22 +8,16 @@
 namespace engine {
 namespace {
 
-// What a buyer's clips can show: a clip plays between a few frames and ten minutes, its keys move a part
-// within a stage's reach, turn it a couple of rounds at most, and scale it by up to a hundred times.
-constexpr float MinClipLength = 0.01f;
-constexpr float MaxClipLength = 600.0f;
-constexpr std::size_t MaxKeysPerCurve = 1000;
-constexpr float MaxSlope = 1e6f;
-constexpr float MaxBlend = 10.0f;
+using L = AnimatorLimits;
 
 float MaxValue(AnimatedProperty property) {
     switch (property) {
         case AnimatedProperty::LocalPosition:
-            return 100.0f;
+            return L::MaxPosition;
         case AnimatedProperty::LocalEuler:
-            return 720.0f;
+            return L::MaxEuler;
         case AnimatedProperty::LocalScale:
-            return 100.0f;
+            return L::MaxScale;
     }
     return 0.0f;
 }
@@ -60,9 +54,9 @@ std::string Text(const nlohmann::json& j, const char* key, const std::string& so
 AnimationCurve Curve(const nlohmann::json& j, const std::string& source, const std::string& field,
                      float length, float maxValue) {
     if (!j.is_array()) Fail(source, field, "expected an array of keys");
-    if (j.size() > MaxKeysPerCurve)
+    if (j.size() > L::MaxKeysPerCurve)
         Fail(source, field,
-             std::to_string(j.size()) + " keys, over the limit of " + std::to_string(MaxKeysPerCurve));
+             std::to_string(j.size()) + " keys, over the limit of " + std::to_string(L::MaxKeysPerCurve));
     AnimationCurve curve;
     float last = -1;
     for (std::size_t i = 0; i < j.size(); ++i) {
@@ -73,8 +67,8 @@ AnimationCurve Curve(const nlohmann::json& j, const std::string& source, const s
         Keyframe key{Number(k[0], source, at + "[0]", 0, length),
                      Number(k[1], source, at + "[1]", -maxValue, maxValue), 0, 0};
         if (k.size() == 4) {
-            key.inTangent = Number(k[2], source, at + "[2]", -MaxSlope, MaxSlope);
-            key.outTangent = Number(k[3], source, at + "[3]", -MaxSlope, MaxSlope);
+            key.inTangent = Number(k[2], source, at + "[2]", -L::MaxSlope, L::MaxSlope);
+            key.outTangent = Number(k[3], source, at + "[3]", -L::MaxSlope, L::MaxSlope);
         }
         if (key.time <= last)
             Fail(source, at, "comes no later than the key before it (keys go in time order)");
@@ -121,7 +115,7 @@ AnimatorController ParseAnimatorController(const nlohmann::json& j, const std::s
         clip.name = Text(c, "name", source, field);
         if (controller.ClipIndex(clip.name) >= 0) Fail(source, field + ".name", "'" + clip.name + "' twice");
         if (!c.contains("length")) Fail(source, field + ".length", "missing");
-        clip.length = Number(c["length"], source, field + ".length", MinClipLength, MaxClipLength);
+        clip.length = Number(c["length"], source, field + ".length", L::MinClipLength, L::MaxClipLength);
         if (c.contains("loop")) {
             if (!c["loop"].is_boolean()) Fail(source, field + ".loop", "expected true or false");
             clip.loop = c["loop"].get<bool>();
@@ -151,7 +145,7 @@ AnimatorController ParseAnimatorController(const nlohmann::json& j, const std::s
                 tr.value = t["value"].get<bool>();
             }
             if (t.contains("blend")) {
-                tr.blend = Number(t["blend"], source, field + ".blend", 0, MaxBlend);
+                tr.blend = Number(t["blend"], source, field + ".blend", 0, L::MaxBlend);
             }
             controller.transitions.push_back(std::move(tr));
         }

@@ -595,9 +595,9 @@ TEST_P(OddFileAtStart, IsLeftAloneWithOneWarningAndTheGamePlays) {
     fs::create_directories(data);
     const OddFile& odd = GetParam();
     odd.place(data / odd.file, folder);
-    // A start that blocks on the file would hang: the run is cut off after 30 s.
+    // A start that blocks on the file would hang, deaf to SIGTERM: the run is killed after 30 s.
     const Outcome run =
-        Launch("--headless --autoplay-levels 1 --level 1 --frames 20000", true, "timeout 30 env ");
+        Launch("--headless --autoplay-levels 1 --level 1 --frames 20000", true, "timeout -s KILL 30 env ");
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out.find("level 1 score 1.00"), std::string::npos) << run.out;
     // The console has every line the log has.
