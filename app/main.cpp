@@ -75,6 +75,8 @@ int main(int argc, char** argv) {
         }
     }
 
+    // First, so that a stop request ends the start too, whatever it is waiting on.
+    quillory::InstallStopSignal();
     engine::Context context;
     // Offers, buyers and the bag differ from run to run; the log file names the seed that replays a run.
     const std::uint64_t seed = options.seed ? *options.seed : std::random_device{}();
@@ -86,7 +88,6 @@ int main(int argc, char** argv) {
     engine::Analytics::Get().SetClient(
         std::make_shared<engine::JsonLinesAnalytics>(data / "analytics.jsonl", context.log));
     context.random.Seed(seed);
-    quillory::InstallStopSignal();
 
     // The report is written however the run ends, with whatever sections the game got to add; one that
     // cannot be written fails the run.

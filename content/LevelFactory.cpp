@@ -18,8 +18,8 @@ LevelData LevelFactory::GetLevelData(int level) {
     }
     if (auto cached = LevelDataMap.find(level); cached != LevelDataMap.end()) {
         if (!levelPictureCollection || !levelPictureCollection->IsDeferred(level)) {
-            if (levelPictureCollection)
-                (void)levelPictureCollection->GetLevelPicture(level);  // kept as recent
+            // Kept as recent; a missing picture was said once, when the entry was made, and stays empty.
+            if (levelPictureCollection) levelPictureCollection->MarkRecent(level);
             return cached->second;
         }
         LevelDataMap.erase(cached);  // its pictures were let go: make them again

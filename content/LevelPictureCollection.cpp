@@ -33,6 +33,12 @@ void LevelPictureCollection::Keep(int level) {
     }
 }
 
+void LevelPictureCollection::MarkRecent(int level) {
+    if (level >= 0 && static_cast<std::size_t>(level) < madeHere.size() &&
+        madeHere[static_cast<std::size_t>(level)])
+        Keep(level);
+}
+
 Quillory::Base::LevelPicture LevelPictureCollection::GetLevelPicture(int level) {
     if (level < 0 || level >= static_cast<int>(LevelPictures.size())) {
         Extend::Error("picture at " + std::to_string(level) + " not found: Replace return default");

@@ -25,6 +25,8 @@ public:
     // The entry at `level`, or the empty LevelPicture (with an error line) when there is none. A deferred
     // entry is made on request; when that fails, the error is logged once and the entry stays empty.
     [[nodiscard]] Quillory::Base::LevelPicture GetLevelPicture(int level);
+    // Counts `level` as asked for again when its pictures are decoded; otherwise nothing, and nothing logged.
+    void MarkRecent(int level);
     // The levels whose pictures are decoded now, most recently asked for last.
     [[nodiscard]] const std::vector<int>& DecodedLevels() const { return decoded; }
 

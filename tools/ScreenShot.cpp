@@ -12,18 +12,11 @@ std::string ScreenShot::SizeText(int width, int height) {
 
 std::string ScreenShot::Folder(std::string_view dataPath, std::string_view productName,
                                std::string_view sizeText) {
-    const std::string_view marker = "/Assets";
-    const std::string replacement = "/" + std::string(productName) + "_Screenshot/" + std::string(sizeText);
-    std::string out;
-    std::size_t from = 0;
-    for (std::size_t at = dataPath.find(marker); at != std::string_view::npos;
-         at = dataPath.find(marker, from)) {
-        out.append(dataPath.substr(from, at - from));
-        out += replacement;
-        from = at + marker.size();
-    }
-    out.append(dataPath.substr(from));
-    return out;
+    // Only the "/Assets" that ends the path: the folder the game's data path names may hold the word itself.
+    constexpr std::string_view marker = "/Assets";
+    if (!dataPath.ends_with(marker)) return std::string(dataPath);
+    return std::string(dataPath.substr(0, dataPath.size() - marker.size())) + "/" + std::string(productName) +
+           "_Screenshot/" + std::string(sizeText);
 }
 
 void ScreenShot::OnUpdate(float) {
@@ -55,7 +48,10 @@ void ScreenShot::Capture() {
                           error.message() + ")");
         return;
     }
-    engine::CaptureScreenshot(folder + "/" + fileName);
-    context.log.Info("***截图成功:" + fileName + "  |***存放路径" + folder + "  |***该尺寸数量" +
-                     std::to_string(files + 1));
+    // Said once the file is on disk: a capture that fails is the platform's one error, not a success.
+    engine::Log& log = context.log;
+    engine::CaptureScreenshot(folder + "/" + fileName, [&log, fileName, folder, files] {
+        log.Info("***截图成功:" + fileName + "  |***存放路径" + folder + "  |***该尺寸数量" +
+                 std::to_string(files + 1));
+    });
 }

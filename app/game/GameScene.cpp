@@ -5,6 +5,7 @@
 
 #include "app/game/ItemScenery.h"
 #include "app/game/SaleAssembly.h"
+#include "app/game/SceneLayout.h"
 #include "content/loader/JsonFile.h"
 #include "engine/physics/PlaneCollider.h"
 #include "engine/render/Camera.h"
@@ -26,16 +27,6 @@
 
 namespace quillory {
 namespace {
-
-glm::vec3 Vec3(const nlohmann::json& j, const char* key, glm::vec3 fallback) {
-    if (!j.contains(key) || !j[key].is_array() || j[key].size() != 3) return fallback;
-    return {j[key][0].get<float>(), j[key][1].get<float>(), j[key][2].get<float>()};
-}
-
-engine::Color Rgba(const nlohmann::json& j, const char* key, engine::Color fallback) {
-    if (!j.contains(key) || !j[key].is_array() || j[key].size() != 4) return fallback;
-    return {j[key][0].get<float>(), j[key][1].get<float>(), j[key][2].get<float>(), j[key][3].get<float>()};
-}
 
 // A soft, warm desk surface: a gentle vignette with faint grain, so the flat colour does not look like a
 // debug view.
@@ -81,8 +72,11 @@ engine::GameObject& MakeQuad(engine::Scene& scene, const std::string& name, glm:
 std::unique_ptr<GameScene> BuildGameScene(engine::Context& ctx, const std::filesystem::path& assetDir) {
     auto out = std::make_unique<GameScene>();
     nlohmann::json layout;
+    SceneLayout place;
     try {
-        layout = ReadJsonFile(assetDir / "scene.json");
+        const std::filesystem::path file = assetDir / "scene.json";
+        layout = ReadJsonFile(file);
+        place = ReadSceneLayout(layout, file.string());
     } catch (const std::exception& e) {
         ctx.log.Error(e.what());
         return nullptr;
@@ -90,14 +84,13 @@ std::unique_ptr<GameScene> BuildGameScene(engine::Context& ctx, const std::files
     engine::Scene& scene = ctx.scene;
 
     // Camera looking down at the desk.
-    const auto& cam = layout["camera"];
     engine::GameObject& cameraObject = scene.CreateObject("Main Camera");
     cameraObject.tag = "MainCamera";
-    cameraObject.transform().SetPosition(Vec3(cam, "position", {0, 11, -7}));
-    cameraObject.transform().SetEulerAngles(Vec3(cam, "euler", {60, 0, 0}));
+    cameraObject.transform().SetPosition(place.camera.position);
+    cameraObject.transform().SetEulerAngles(place.camera.euler);
     auto& camera = cameraObject.AddComponent<engine::Camera>();
-    camera.fieldOfView = cam.value("fieldOfView", 60.0f);
-    camera.clearColor = Rgba(cam, "clearColor", {0.93f, 0.86f, 0.76f, 1});
+    camera.fieldOfView = place.camera.fieldOfView;
+    camera.clearColor = place.camera.clearColor;
     out->camera = &cameraObject;
 
     // The user interface: its canvas and the camera that shows it.
@@ -115,21 +108,17 @@ std::unique_ptr<GameScene> BuildGameScene(engine::Context& ctx, const std::files
     out->canvas = &canvas;
 
     // The desk.
-    const auto& deskData = layout["desk"];
     auto deskMaterial = std::make_shared<engine::Material>("Desk", engine::ShaderKind::Unlit);
-    deskMaterial->SetTexture("_MainTex", DeskTexture(Rgba(deskData, "color", {0.96f, 0.84f, 0.66f, 1}),
-                                                     Rgba(deskData, "grain", {0.9f, 0.76f, 0.57f, 1})));
-    const glm::vec3 deskSize = Vec3(deskData, "size", {40, 40, 0});
-    engine::GameObject& desk = MakeQuad(scene, "Desk", {deskSize.x, deskSize.y}, deskMaterial);
+    deskMaterial->SetTexture("_MainTex", DeskTexture(place.desk.color, place.desk.grain));
+    engine::GameObject& desk = MakeQuad(scene, "Desk", place.desk.size, deskMaterial);
     // Where a carried pen looks down to find the path under it.
-    desk.AddComponent<engine::PlaneCollider>().size = {deskSize.x, deskSize.y};
+    desk.AddComponent<engine::PlaneCollider>().size = place.desk.size;
     out->desk = &desk;
 
     // The sheet anchor, with a soft shadow under where the sheet lies.
-    const auto& anchor = layout["paperTrans"];
     engine::GameObject& paperTrans = scene.CreateObject("PaperTrans");
-    paperTrans.transform().SetPosition(Vec3(anchor, "position", {0, 0.02f, 0.6f}));
-    paperTrans.transform().SetEulerAngles(Vec3(anchor, "euler", {0, 0, 0}));
+    paperTrans.transform().SetPosition(place.paperTrans.position);
+    paperTrans.transform().SetEulerAngles(place.paperTrans.euler);
     out->paperTrans = &paperTrans;
     auto shadowMaterial = std::make_shared<engine::Material>("Shadow", engine::ShaderKind::UnlitTransparent);
     shadowMaterial->SetColor("_BaseColor", {0.35f, 0.22f, 0.10f, 0.18f});
@@ -137,20 +126,19 @@ std::unique_ptr<GameScene> BuildGameScene(engine::Context& ctx, const std::files
     shadow.transform().SetPosition(paperTrans.transform().Position() + glm::vec3(0.06f, -0.015f, -0.08f));
 
     // The rack and its tray.
-    const auto& rackData = layout["rack"];
     engine::GameObject& rack = scene.CreateObject("PenSoft");
-    rack.transform().SetPosition(Vec3(rackData, "position", {0, 0.35f, -3.7f}));
+    rack.transform().SetPosition(place.rack.position);
     auto& penSoft = rack.AddComponent<Quillory::Mono::PenSoft>();
     out->rack = &rack;
     auto trayMaterial = std::make_shared<engine::Material>("Tray", engine::ShaderKind::Unlit);
-    trayMaterial->SetColor("_BaseColor", Rgba(rackData, "trayColor", {0.42f, 0.55f, 0.8f, 1}));
+    trayMaterial->SetColor("_BaseColor", place.rack.trayColor);
     engine::GameObject& tray = scene.CreateObject("Tray");
-    const glm::vec3 traySize = Vec3(rackData, "tray", {8.6f, 0.3f, 1.3f});
+    const glm::vec3 traySize = place.rack.tray;
     tray.AddComponent<engine::MeshFilter>().mesh = engine::Mesh::Box(traySize);
     tray.AddComponent<engine::MeshRenderer>().SetSharedMaterial(trayMaterial);
     tray.transform().SetPosition(
         glm::vec3(rack.transform().Position().x, traySize.y * 0.5f, rack.transform().Position().z) +
-        Vec3(rackData, "trayOffset", {0, 0, 0}));
+        place.rack.trayOffset);
 
     // Content: catalogues, level path trees under the anchor's placement, the pen template.
     out->content = LoadGameContent(assetDir, paperTrans.transform(), ctx.log, LoadPenTemplate);
@@ -159,7 +147,7 @@ std::unique_ptr<GameScene> BuildGameScene(engine::Context& ctx, const std::files
         return nullptr;
     }
     GameContent& content = *out->content;
-    content.penFactory.InitializePosition = Vec3(layout, "penStart", {0, 0.5f, -6});
+    content.penFactory.InitializePosition = place.penStart;
     penSoft.space = content.settings.rackSpace;
 
     Quillory::Mono::Paper* paperPrefab = nullptr;
@@ -198,13 +186,12 @@ std::unique_ptr<GameScene> BuildGameScene(engine::Context& ctx, const std::files
     gameManager.drawMode =
         content.settings.drawMode == "DrawOneByOne" ? DrawMode::DrawOneByOne : DrawMode::DrawTogether;
     // The light hint's line: a clear blue glow that reads on white paper while it pulses.
-    const auto& lightData = layout["lightLine"];
     engine::GameObject& lightLine = ctx.templates.CreateObject("LightLine");
     auto& line = lightLine.AddComponent<engine::LineRenderer>();
     auto lineMaterial = std::make_shared<engine::Material>("LightLine", engine::ShaderKind::Line);
-    lineMaterial->SetMainColor(Rgba(lightData, "color", {0.2f, 0.55f, 1.0f, 1}));
+    lineMaterial->SetMainColor(place.lightLine.color);
     line.SetSharedMaterial(lineMaterial);
-    line.endWidth = lightData.value("endWidth", 0.18f);
+    line.endWidth = place.lightLine.endWidth;
     line.sortingOrder = 1;  // over the sheet's film
     Quillory::Manager::LightManager::Instance().linePrefab = &line;
     if (!BuildItemScenery(ctx, *out, layout, assetDir)) return nullptr;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/game/BuyerFigure.h"
+#include "content/loader/ContentError.h"
 #include "content/loader/JsonFile.h"
 #include "engine/anim/AnimatorControllerJson.h"
 #include "engine/render/Material.h"
@@ -58,6 +59,14 @@ engine::GameObject& TexturedQuad(engine::Scene& scene, const char* name, glm::ve
     return go;
 }
 
+// The numbers a stage can show: parts within Reach of its root (the camera sees a few metres), sizes from a
+// finger's width up to Reach, turns of up to a round either way; the root itself far from the desk scene but
+// within float precision for the parts placed around it.
+constexpr float Reach = 100.0f;
+constexpr float MinSize = 0.01f;
+constexpr float Turn = 360.0f;
+constexpr float RootReach = 10000.0f;
+
 std::vector<engine::Color> Colors(const JsonReader& r, const nlohmann::json& j, const std::string& field) {
     std::vector<engine::Color> out;
     const nlohmann::json& list = r.Array(j, field);
@@ -92,14 +101,17 @@ engine::ParticleEffect& Effect(engine::Scene& scene, const char* name, glm::vec3
     return go.AddComponent<engine::ParticleEffect>();
 }
 
-// A file the stage names is one in the asset folder: not absolute, never climbing out with "..".
-std::filesystem::path AssetFileName(const JsonReader& r, const nlohmann::json& j, const std::string& field) {
-    const std::string name = r.String(r.Member(j, field, field), field);
-    const std::filesystem::path path(name);
-    bool inside = !name.empty() && path.is_relative() && !path.has_root_name();
-    for (const auto& part : path) inside = inside && part != "..";
-    if (!inside) r.Fail(field, "'" + name + "' is not a file in the asset folder");
-    return path;
+// Every part a clip moves is one the buyer figure has: a misspelt path would leave the part standing still.
+void CheckPartPaths(const engine::AnimatorController& controller, engine::Transform& figure,
+                    const std::string& file) {
+    for (std::size_t c = 0; c < controller.clips.size(); ++c)
+        for (std::size_t t = 0; t < controller.clips[c].tracks.size(); ++t) {
+            const std::string& path = controller.clips[c].tracks[t].path;
+            if (!path.empty() && !figure.Find(path))
+                throw ContentError(file,
+                                   "clips[" + std::to_string(c) + "].tracks[" + std::to_string(t) + "].path",
+                                   "'" + path + "' names no part of a buyer");
+        }
 }
 
 }  // namespace
@@ -111,14 +123,17 @@ SellScenery BuildSellScenery(engine::Context& ctx, const std::filesystem::path& 
     r.Object(j, "(root)");
     engine::Scene& scene = ctx.scene;
     SellScenery out;
-    const glm::vec3 light = r.Vec3(r.Member(j, "light", "light"), "light");
+    // Towards the light: a direction, so a zero vector (a black light) has none.
+    const glm::vec3 light = r.Vec3(r.Member(j, "light", "light"), "light", -1, 1);
+    if (glm::length(light) < 0.1f) r.Fail("light", "is not a direction towards the light (too short)");
 
-    const std::filesystem::path animFile = assetDir / AssetFileName(r, j, "animator");
+    const std::filesystem::path animFile =
+        assetDir / r.FileName(r.Member(j, "animator", ""), "animator", "the asset folder");
     out.buyerAnimator = std::make_shared<engine::AnimatorController>(
         engine::ParseAnimatorController(ReadJsonFile(animFile), animFile.string()));
 
     engine::GameObject& root = scene.CreateObject("SellScene");
-    root.transform().SetPosition(r.Vec3(r.Member(j, "root", "root"), "root"));
+    root.transform().SetPosition(r.Vec3(r.Member(j, "root", "root"), "root", -RootReach, RootReach));
     out.root = &root;
     engine::Transform* R = &root.transform();
 
@@ -126,43 +141,46 @@ SellScenery BuildSellScenery(engine::Context& ctx, const std::filesystem::path& 
     engine::GameObject& cameraObject = scene.CreateObject("SellCamera", R);
     cameraObject.tag = "SellCamera";
     cameraObject.transform().SetLocalPosition(
-        r.Vec3(r.Member(cam, "position", "camera.position"), "camera.position"));
+        r.Vec3(r.Member(cam, "position", "camera.position"), "camera.position", -Reach, Reach));
     cameraObject.transform().SetLocalEulerAngles(
-        r.Vec3(r.Member(cam, "euler", "camera.euler"), "camera.euler"));
+        r.Vec3(r.Member(cam, "euler", "camera.euler"), "camera.euler", -Turn, Turn));
     auto& camera = cameraObject.AddComponent<engine::Camera>();
-    camera.fieldOfView = r.Float(r.Member(cam, "fieldOfView", "camera.fieldOfView"), "camera.fieldOfView");
+    camera.fieldOfView =
+        r.Float(r.Member(cam, "fieldOfView", "camera.fieldOfView"), "camera.fieldOfView", 1, 179);
     camera.clearColor = r.Color(r.Member(cam, "clearColor", "camera.clearColor"), "camera.clearColor");
     camera.depth = 0.5f;  // over the desk camera, under the user interface
     camera.cullingMask = ~(1 << 5);
     out.camera = &camera;
 
     const auto& floor = r.Object(r.Member(j, "floor", "floor"), "floor");
-    const glm::vec2 floorSize = r.Vec2(r.Member(floor, "size", "floor.size"), "floor.size");
+    const glm::vec2 floorSize = r.Vec2(r.Member(floor, "size", "floor.size"), "floor.size", MinSize, Reach);
     TexturedQuad(scene, "StageFloor", floorSize,
                  StripeTexture("stage floor", r.Color(r.Member(floor, "color", "floor.color"), "floor.color"),
                                r.Color(r.Member(floor, "grain", "floor.grain"), "floor.grain"), 10, 12),
                  R);
 
     const auto& wall = r.Object(r.Member(j, "wall", "wall"), "wall");
-    const glm::vec2 wallSize = r.Vec2(r.Member(wall, "size", "wall.size"), "wall.size");
+    const glm::vec2 wallSize = r.Vec2(r.Member(wall, "size", "wall.size"), "wall.size", MinSize, Reach);
     engine::GameObject& curtain =
         TexturedQuad(scene, "Curtain", wallSize,
                      StripeTexture("curtain", r.Color(r.Member(wall, "color", "wall.color"), "wall.color"),
                                    r.Color(r.Member(wall, "fold", "wall.fold"), "wall.fold"), 18, 0),
                      R);
     curtain.transform().SetLocalPosition(
-        r.Vec3(r.Member(wall, "position", "wall.position"), "wall.position"));
+        r.Vec3(r.Member(wall, "position", "wall.position"), "wall.position", -Reach, Reach));
     curtain.transform().SetLocalEulerAngles({-90, 0, 0});  // stands up, facing the camera
 
     const auto& riser = r.Object(r.Member(j, "riser", "riser"), "riser");
-    LitPart(scene, "Riser", Mesh::Box(r.Vec3(r.Member(riser, "size", "riser.size"), "riser.size")),
+    LitPart(scene, "Riser",
+            Mesh::Box(r.Vec3(r.Member(riser, "size", "riser.size"), "riser.size", MinSize, Reach)),
             r.Color(r.Member(riser, "color", "riser.color"), "riser.color"), light, R,
-            r.Vec3(r.Member(riser, "position", "riser.position"), "riser.position"));
+            r.Vec3(r.Member(riser, "position", "riser.position"), "riser.position", -Reach, Reach));
 
     // The sell desk: a dark wooden podium with a light top and a gold band, the item's place on top.
     const auto& deskData = r.Object(r.Member(j, "desk", "desk"), "desk");
-    const glm::vec3 deskPos = r.Vec3(r.Member(deskData, "position", "desk.position"), "desk.position");
-    const glm::vec3 deskSize = r.Vec3(r.Member(deskData, "size", "desk.size"), "desk.size");
+    const glm::vec3 deskPos =
+        r.Vec3(r.Member(deskData, "position", "desk.position"), "desk.position", -Reach, Reach);
+    const glm::vec3 deskSize = r.Vec3(r.Member(deskData, "size", "desk.size"), "desk.size", MinSize, Reach);
     const engine::Color wood = r.Color(r.Member(deskData, "color", "desk.color"), "desk.color");
     const engine::Color top = r.Color(r.Member(deskData, "top", "desk.top"), "desk.top");
     const engine::Color trim = r.Color(r.Member(deskData, "trim", "desk.trim"), "desk.trim");
@@ -181,16 +199,17 @@ SellScenery BuildSellScenery(engine::Context& ctx, const std::filesystem::path& 
 
     // The hammer turns about the end of its handle; its head strikes the block.
     const auto& hammerData = r.Object(r.Member(j, "hammer", "hammer"), "hammer");
-    const float handle = r.Float(r.Member(hammerData, "handle", "hammer.handle"), "hammer.handle");
+    const float handle =
+        r.Float(r.Member(hammerData, "handle", "hammer.handle"), "hammer.handle", MinSize, Reach);
     const engine::Color hammerWood = r.Color(r.Member(hammerData, "wood", "hammer.wood"), "hammer.wood");
     const engine::Color band = r.Color(r.Member(hammerData, "band", "hammer.band"), "hammer.band");
     LitPart(scene, "SoundBlock", Mesh::Cylinder(0.3f, 0.1f, 20), hammerWood, light, R,
-            r.Vec3(r.Member(hammerData, "block", "hammer.block"), "hammer.block"));
+            r.Vec3(r.Member(hammerData, "block", "hammer.block"), "hammer.block", -Reach, Reach));
     engine::GameObject& hammer = scene.CreateObject("Hammer", R);
     hammer.transform().SetLocalPosition(
-        r.Vec3(r.Member(hammerData, "pivot", "hammer.pivot"), "hammer.pivot"));
+        r.Vec3(r.Member(hammerData, "pivot", "hammer.pivot"), "hammer.pivot", -Reach, Reach));
     hammer.transform().SetLocalEulerAngles(
-        r.Vec3(r.Member(hammerData, "euler", "hammer.euler"), "hammer.euler"));
+        r.Vec3(r.Member(hammerData, "euler", "hammer.euler"), "hammer.euler", -Turn, Turn));
     engine::Transform* H = &hammer.transform();
     LitPart(scene, "Handle", Mesh::Cylinder(0.05f, handle, 10), hammerWood, light, H, {0, 0, 0});
     LitPart(scene, "Head", Mesh::Cylinder(0.17f, 0.56f, 18), hammerWood, light, H, {0.28f, handle, 0},
@@ -201,16 +220,17 @@ SellScenery BuildSellScenery(engine::Context& ctx, const std::filesystem::path& 
     out.hammer = H;
 
     const auto& hammerFX = r.Object(r.Member(j, "hammerFX", "hammerFX"), "hammerFX");
-    engine::ParticleEffect& sparks =
-        Effect(scene, "HammerFX",
-               r.Vec3(r.Member(hammerFX, "position", "hammerFX.position"), "hammerFX.position"), R);
+    engine::ParticleEffect& sparks = Effect(
+        scene, "HammerFX",
+        r.Vec3(r.Member(hammerFX, "position", "hammerFX.position"), "hammerFX.position", -Reach, Reach), R);
     Burst(sparks, {48, 36, 0.7f, 3.2f, 0.09f, 70, {0, -6, 0}});
     sparks.colors = Colors(r, r.Member(hammerFX, "colors", "hammerFX.colors"), "hammerFX.colors");
     out.hammerFX = &sparks;
 
     const auto& uiFX = r.Object(r.Member(j, "uiFX", "uiFX"), "uiFX");
     engine::ParticleEffect& confetti =
-        Effect(scene, "UIFX", r.Vec3(r.Member(uiFX, "position", "uiFX.position"), "uiFX.position"), R);
+        Effect(scene, "UIFX",
+               r.Vec3(r.Member(uiFX, "position", "uiFX.position"), "uiFX.position", -Reach, Reach), R);
     Burst(confetti, {120, 110, 2.6f, 6.5f, 0.14f, 55, {0, -4.5f, 0}});
     confetti.colors = Colors(r, r.Member(uiFX, "colors", "uiFX.colors"), "uiFX.colors");
     out.uiFX = &confetti;
@@ -222,8 +242,8 @@ SellScenery BuildSellScenery(engine::Context& ctx, const std::filesystem::path& 
         const auto& p = r.Object(people[i], f);
         BuyerLook look;
         look.name = r.String(r.Member(p, "name", f + ".name"), f + ".name");
-        look.position = r.Vec3(r.Member(p, "position", f + ".position"), f + ".position");
-        look.yaw = r.Float(r.Member(p, "yaw", f + ".yaw"), f + ".yaw");
+        look.position = r.Vec3(r.Member(p, "position", f + ".position"), f + ".position", -Reach, Reach);
+        look.yaw = r.Float(r.Member(p, "yaw", f + ".yaw"), f + ".yaw", -Turn, Turn);
         look.skin = r.Color(r.Member(p, "skin", f + ".skin"), f + ".skin");
         look.shirt = r.Color(r.Member(p, "shirt", f + ".shirt"), f + ".shirt");
         look.pants = r.Color(r.Member(p, "pants", f + ".pants"), f + ".pants");
@@ -234,6 +254,7 @@ SellScenery BuildSellScenery(engine::Context& ctx, const std::filesystem::path& 
             r.Fail(f + ".hairStyle", "'" + look.hairStyle + "' is not short, bob or bun");
         out.people.push_back(&BuildBuyerFigure(scene, look, light, out.buyerAnimator, R).transform());
     }
+    CheckPartPaths(*out.buyerAnimator, *out.people.front(), animFile.string());
 
     root.SetActive(false);
     return out;

@@ -21,8 +21,8 @@ int RunHeadless(engine::Context& context, const Options& options, std::ostream& 
         context.Tick(1.0f / static_cast<float>(fps));
         ++frames;
         auto& captures = context.Service<engine::ScreenCaptureRequests>().pending;
-        for (const std::string& path : captures)
-            context.log.Warn("no screen to capture in a headless run: " + path);
+        for (const engine::ScreenCaptureRequest& capture : captures)
+            context.log.Warn("no screen to capture in a headless run: " + capture.path);
         captures.clear();
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

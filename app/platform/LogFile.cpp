@@ -2,9 +2,10 @@
 
 #include <chrono>
 #include <ctime>
-#include <fstream>
 #include <memory>
 #include <system_error>
+
+#include "engine/core/RegularFile.h"
 
 namespace quillory {
 
@@ -32,16 +33,25 @@ bool AttachLogFile(engine::Log& log, const std::filesystem::path& folder, const 
     const std::filesystem::path file = folder / LogFileName;
     std::filesystem::path previous = file;
     previous += ".1";
-    if (std::filesystem::exists(file, ec)) std::filesystem::rename(file, previous, ec);
-    auto out = std::make_shared<std::ofstream>(file, std::ios::trunc);
-    if (!*out) {
-        error = "the log file " + file.string() + " cannot be written";
+    // Only a log of ours is kept as the previous one; whatever else lies there is refused below.
+    if (std::filesystem::symlink_status(file, ec).type() == std::filesystem::file_type::regular)
+        std::filesystem::rename(file, previous, ec);
+    std::string problem;
+    bool refused = false;
+    auto out = std::make_shared<engine::RegularFile>(
+        engine::RegularFile::Open(file, engine::RegularFile::Mode::Replace, problem, refused));
+    if (!out->IsOpen() || !out->Write(Stamp() + ' ' + header + '\n', problem)) {
+        error = "the log file " + file.string() +
+                (refused ? " " + problem : " cannot be written (" + problem + ")") +
+                "; the log goes to the console only";
         return false;
     }
-    *out << Stamp() << ' ' << header << '\n';
     log.AddSink([out](engine::LogLevel level, std::string_view message) {
-        *out << Stamp() << ' ' << engine::LogLevelName(level) << ": " << message << '\n';
-        out->flush();
+        std::string line = Stamp() + ' ' + engine::LogLevelName(level) + ": ";
+        line.append(message);
+        line += '\n';
+        std::string ignored;  // a log that cannot be written has nowhere to say so
+        (void)out->Write(line, ignored);
     });
     return true;
 }

@@ -112,12 +112,17 @@ private:
         }
         const nlohmann::json& levels = doc["levels"];
         for (std::size_t i = 0; i < levels.size(); ++i) {
-            if (levels[i].is_string()) {
-                catalogue.levels.emplace_back(levels[i].get<std::string>());
-            } else {
+            const std::string field = "levels[" + std::to_string(i) + "]";
+            if (!levels[i].is_string()) {
                 catalogue.levels.emplace_back();
-                Report(ContentError(file.string(), "levels[" + std::to_string(i) + "]", "is not a file name")
-                           .what());
+                Report(ContentError(file.string(), field, "is not a file name").what());
+                continue;
+            }
+            try {
+                catalogue.levels.emplace_back(r.FileName(levels[i], field, "the levels folder").string());
+            } catch (const ContentError& e) {
+                catalogue.levels.emplace_back();
+                Report(std::string(e.what()) + "; entry left out");
             }
         }
         for (const nlohmann::json& entry : doc["order"]) {

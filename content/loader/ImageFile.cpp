@@ -11,12 +11,7 @@
 #include <system_error>
 #include <vector>
 
-// A private copy (static), so other code in the program may carry the writer too. Reading is libpng's:
-// pictures are outside input.
-#define STB_IMAGE_WRITE_STATIC
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#define STBI_WRITE_NO_STDIO
-#include <stb/stb_image_write.h>
+#include "engine/render/PngWriter.h"
 
 namespace {
 
@@ -148,12 +143,6 @@ bool ReadPngRows(png_structp png, png_bytepp rows) {
     return true;
 }
 
-void AppendToBuffer(void* context, void* data, int size) {
-    auto* out = static_cast<std::vector<unsigned char>*>(context);
-    const auto* bytes = static_cast<const unsigned char*>(data);
-    out->insert(out->end(), bytes, bytes + size);
-}
-
 }  // namespace
 
 std::optional<PngHeader> ReadPngHeader(const std::filesystem::path& file, std::string* error) {
@@ -225,17 +214,6 @@ engine::TexturePtr LoadPng(const std::filesystem::path& file, std::string* error
 }
 
 bool SavePng(const engine::Texture& texture, const std::filesystem::path& file) {
-    const int w = texture.Width(), h = texture.Height();
-    const std::size_t rowBytes = static_cast<std::size_t>(w) * 4;
-    std::vector<unsigned char> topDown(texture.SizeBytes());
-    for (int y = 0; y < h; ++y)
-        std::memcpy(topDown.data() + static_cast<std::size_t>(h - 1 - y) * rowBytes,
-                    texture.Data() + static_cast<std::size_t>(y) * rowBytes, rowBytes);
-    std::vector<unsigned char> encoded;
-    if (!stbi_write_png_to_func(AppendToBuffer, &encoded, w, h, 4, topDown.data(),
-                                static_cast<int>(rowBytes)))
-        return false;
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(encoded.data()), static_cast<std::streamsize>(encoded.size()));
-    return static_cast<bool>(out);
+    std::string error;
+    return engine::WritePng(texture, file, error);
 }

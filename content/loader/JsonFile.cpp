@@ -1,6 +1,7 @@
 #include "content/loader/JsonFile.h"
 
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <limits>
 #include <sstream>
@@ -95,4 +96,53 @@ engine::Color JsonReader::Color(const nlohmann::json& value, const std::string& 
         if (c[i] < 0 || c[i] > 1) Fail(channel, "is outside 0..1");
     }
     return {c[0], c[1], c[2], c[3]};
+}
+
+namespace {
+
+std::string Number(float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
+    return text;
+}
+
+}  // namespace
+
+float JsonReader::InRange(float value, const std::string& field, float min, float max) const {
+    if (!(value >= min && value <= max))
+        Fail(field, "is " + Number(value) + ", outside " + Number(min) + ".." + Number(max));
+    return value;
+}
+
+float JsonReader::Float(const nlohmann::json& value, const std::string& field, float min, float max) const {
+    return InRange(Float(value, field), field, min, max);
+}
+
+glm::vec2 JsonReader::Vec2(const nlohmann::json& value, const std::string& field, float min,
+                           float max) const {
+    const glm::vec2 v = Vec2(value, field);
+    for (int i = 0; i < 2; ++i) InRange(v[i], field + "[" + std::to_string(i) + "]", min, max);
+    return v;
+}
+
+glm::vec3 JsonReader::Vec3(const nlohmann::json& value, const std::string& field, float min,
+                           float max) const {
+    const glm::vec3 v = Vec3(value, field);
+    for (int i = 0; i < 3; ++i) InRange(v[i], field + "[" + std::to_string(i) + "]", min, max);
+    return v;
+}
+
+std::filesystem::path JsonReader::FileName(const nlohmann::json& value, const std::string& field,
+                                           std::string_view folder) const {
+    return FileName(String(value, field), field, folder);
+}
+
+std::filesystem::path JsonReader::FileName(const std::string& name, const std::string& field,
+                                           std::string_view folder) const {
+    const std::filesystem::path path(name);
+    bool inside = !name.empty() && name.find('\0') == std::string::npos && path.is_relative() &&
+                  !path.has_root_name() && !path.has_root_directory();
+    for (const auto& part : path) inside = inside && part != "..";
+    if (!inside) Fail(field, "\"" + name + "\" is not a file name inside " + std::string(folder));
+    return path;
 }

@@ -42,6 +42,24 @@ public:
     // [r, g, b, a], each 0..1.
     [[nodiscard]] engine::Color Color(const nlohmann::json& value, const std::string& field) const;
 
+    // The same within min..max (both included): every number content gives has a range the game can show.
+    [[nodiscard]] float Float(const nlohmann::json& value, const std::string& field, float min,
+                              float max) const;
+    [[nodiscard]] glm::vec2 Vec2(const nlohmann::json& value, const std::string& field, float min,
+                                 float max) const;
+    [[nodiscard]] glm::vec3 Vec3(const nlohmann::json& value, const std::string& field, float min,
+                                 float max) const;
+    // Fails unless min <= value <= max; hands the value back.
+    float InRange(float value, const std::string& field, float min, float max) const;
+
+    // A file that content names lies inside the folder it is read against: relative, no "..", not empty.
+    // `folder` names that folder in the message ("the level's folder").
+    [[nodiscard]] std::filesystem::path FileName(const nlohmann::json& value, const std::string& field,
+                                                 std::string_view folder) const;
+    // The same rule for a name already read as text.
+    [[nodiscard]] std::filesystem::path FileName(const std::string& name, const std::string& field,
+                                                 std::string_view folder) const;
+
 private:
     std::string file;
 };

@@ -1,7 +1,6 @@
 #include "content/loader/LevelFile.h"
 
-#include <cmath>
-#include <limits>
+#include <algorithm>
 
 #include "content/loader/JsonFile.h"
 
@@ -11,17 +10,10 @@ std::string Index(const std::string& field, std::size_t i) {
     return field + "[" + std::to_string(i) + "]";
 }
 
-// A picture lies beside its level: a relative path that stays inside the level's folder.
+// A picture lies beside its level.
 std::filesystem::path PictureName(const JsonReader& r, const nlohmann::json& pictures,
                                   const std::string& key) {
-    const std::string field = "pictures." + key;
-    const std::string name = r.String(r.Member(pictures, key, "pictures"), field);
-    const std::filesystem::path path(name);
-    bool climbs = false;
-    for (const auto& part : path) climbs = climbs || part == "..";
-    if (name.empty() || name.find('\0') != std::string::npos || path.is_absolute() || climbs)
-        r.Fail(field, "\"" + name + "\" is not a file name inside the level's folder");
-    return path;
+    return r.FileName(r.Member(pictures, key, "pictures"), "pictures." + key, "the level's folder");
 }
 
 void Limit(const JsonReader& r, const std::string& field, std::size_t count, std::size_t limit,
@@ -32,17 +24,18 @@ void Limit(const JsonReader& r, const std::string& field, std::size_t count, std
 }
 
 // A level has thousands of points: a good one is read without spelling out its field's name, which only a
-// bad one needs (the reader then fails, naming it).
+// bad one needs (the reader then fails, naming it). A point off the sheet is one no pen can paint.
 glm::vec2 ReadPoint(const JsonReader& r, const nlohmann::json& value, const std::string& strokeField,
                     std::size_t p) {
+    constexpr double edge = SheetSize / 2;
     const auto fits = [](const nlohmann::json& v) {
         if (!v.is_number()) return false;
         const double d = v.get<double>();
-        return std::isfinite(d) && std::fabs(d) <= static_cast<double>(std::numeric_limits<float>::max());
+        return d >= -edge && d <= edge;
     };
     if (value.is_array() && value.size() == 2 && fits(value[0]) && fits(value[1]))
         return {static_cast<float>(value[0].get<double>()), static_cast<float>(value[1].get<double>())};
-    return r.Vec2(value, Index(strokeField, p));
+    return r.Vec2(value, Index(strokeField, p), -SheetSize / 2, SheetSize / 2);
 }
 
 PathSource ReadPath(const JsonReader& r, const nlohmann::json& value, const std::string& field,
@@ -72,6 +65,9 @@ PathSource ReadPath(const JsonReader& r, const nlohmann::json& value, const std:
         stroke.reserve(points.size());
         for (std::size_t p = 0; p < points.size(); ++p)
             stroke.push_back(ReadPoint(r, points[p], strokeField, p));
+        // A pen needs somewhere to go: on a stroke of one place it never reaches the end.
+        if (std::all_of(stroke.begin(), stroke.end(), [&](glm::vec2 q) { return q == stroke.front(); }))
+            r.Fail(strokeField, "needs at least two distinct points");
     }
     return path;
 }
@@ -82,8 +78,7 @@ LevelSource LevelFromJson(const nlohmann::json& doc, const std::filesystem::path
 
     LevelSource level;
     level.name = r.String(r.Member(doc, "name", ""), "name");
-    level.radius = r.Float(r.Member(doc, "radius", ""), "radius");
-    if (!(level.radius > 0)) r.Fail("radius", "must be greater than 0");
+    level.radius = r.Float(r.Member(doc, "radius", ""), "radius", MinBrushRadius, MaxBrushRadius);
 
     const nlohmann::json& pictures = r.Object(r.Member(doc, "pictures", ""), "pictures");
     const std::filesystem::path folder = file.parent_path();

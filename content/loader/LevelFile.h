@@ -9,12 +9,12 @@
 
 // A level as its file describes it, checked but not yet turned into pictures and scene objects.
 // Points are in sheet units: the sheet is SheetSize wide and high, centred on its anchor, x right, y up the
-// picture.
+// picture; every point lies on the sheet.
 inline constexpr float SheetSize = 6.0f;
 
 struct PathSource {
     PenColor color = PenColor::Transparent;
-    std::vector<std::vector<glm::vec2>> strokes;  // every stroke holds at least one point
+    std::vector<std::vector<glm::vec2>> strokes;  // every stroke holds two distinct points or more
 };
 
 struct LevelSource {
@@ -30,6 +30,10 @@ inline constexpr std::size_t MaxPathsPerLevel = 64;
 inline constexpr std::size_t MaxStrokesPerPath = 64;
 inline constexpr std::size_t MaxPointsPerStroke = 20000;
 inline constexpr std::size_t MaxPointsPerLevel = 100000;
+// The brush radii a level may ask for: below the lower one a pen leaves next to no paint, the upper one
+// covers the whole sheet.
+inline constexpr float MinBrushRadius = 0.01f;
+inline constexpr float MaxBrushRadius = SheetSize / 2;
 
 // Reads and checks one level file; throws ContentError naming the file and the field.
 [[nodiscard]] LevelSource ReadLevelFile(const std::filesystem::path& file);

@@ -2,8 +2,9 @@
 
 #include <chrono>
 #include <ctime>
-#include <fstream>
 #include <nlohmann/json.hpp>
+
+#include "engine/core/RegularFile.h"
 
 namespace engine {
 
@@ -31,15 +32,20 @@ void JsonLinesAnalytics::SetCustomDimension01(const std::string& value) {
 void JsonLinesAnalytics::Append(const std::string& event, const std::string* value) {
     nlohmann::json line = {{"time", UtcNow()}, {"event", event}};
     if (value) line["value"] = *value;
-    std::ofstream out(file, std::ios::app | std::ios::binary);
-    out << line.dump() << '\n';
-    out.flush();
-    if (out) {
+    std::string problem;
+    bool refused = false;
+    RegularFile out = RegularFile::Open(file, RegularFile::Mode::Append, problem, refused);
+    if (out.IsOpen() && out.Write(line.dump() + "\n", problem) && out.Close(problem)) {
         reported = false;
         return;
     }
-    if (!reported) log.Error("analytics file " + file.string() + " cannot be written; events are dropped");
+    if (reported) return;
     reported = true;
+    if (refused)
+        log.Warn("analytics file " + file.string() + " " + problem + "; events are dropped");
+    else
+        log.Error("analytics file " + file.string() + " cannot be written (" + problem +
+                  "); events are dropped");
 }
 
 }  // namespace engine

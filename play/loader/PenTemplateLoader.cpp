@@ -5,6 +5,7 @@
 
 #include "content/loader/ContentError.h"
 #include "content/loader/JsonFile.h"
+#include "content/loader/LevelFile.h"
 #include "engine/core/GameObject.h"
 #include "engine/paint/HitEmitter.h"
 #include "engine/paint/PaintSphere.h"
@@ -15,6 +16,12 @@
 namespace {
 
 constexpr int maxSides = 256;
+// A pen is held over a sheet SheetSize wide: its parts are a few hundredths to a few units long and sit
+// within a few units of its tip; turns go up to a round either way.
+constexpr float MinPart = 0.01f;
+constexpr float MaxPart = SheetSize;
+constexpr float Reach = SheetSize;
+constexpr float Turn = 360.0f;
 
 engine::ShaderKind ReadShader(const JsonReader& r, const std::string& name, const std::string& field) {
     if (name == "Unlit") return engine::ShaderKind::Unlit;
@@ -22,17 +29,15 @@ engine::ShaderKind ReadShader(const JsonReader& r, const std::string& name, cons
     r.Fail(field, "unknown shader \"" + name + "\"");
 }
 
-float PositiveFloat(const JsonReader& r, const nlohmann::json& object, const std::string& key,
-                    const std::string& field) {
-    const float value = r.Float(r.Member(object, key, field), field + "." + key);
-    if (!(value > 0)) r.Fail(field + "." + key, "must be greater than 0");
-    return value;
+float Size(const JsonReader& r, const nlohmann::json& object, const std::string& key,
+           const std::string& field) {
+    return r.Float(r.Member(object, key, field), field + "." + key, MinPart, MaxPart);
 }
 
 engine::MeshPtr ReadMesh(const JsonReader& r, const nlohmann::json& entry, const std::string& field) {
     const std::string shape = r.String(r.Member(entry, "shape", field), field + ".shape");
-    const float radius = PositiveFloat(r, entry, "radius", field);
-    const float height = PositiveFloat(r, entry, "height", field);
+    const float radius = Size(r, entry, "radius", field);
+    const float height = Size(r, entry, "height", field);
     int sides = 24;
     if (entry.contains("sides")) {
         const std::int64_t s = r.Integer(entry["sides"], field + ".sides");
@@ -51,9 +56,9 @@ engine::GameObject& Child(const JsonReader& r, engine::Scene& scene, engine::Tra
     engine::GameObject& object =
         scene.CreateObject(r.String(r.Member(entry, "name", field), field + ".name"), &parent);
     if (entry.contains("position"))
-        object.transform().SetLocalPosition(r.Vec3(entry["position"], field + ".position"));
+        object.transform().SetLocalPosition(r.Vec3(entry["position"], field + ".position", -Reach, Reach));
     if (entry.contains("rotation"))
-        object.transform().SetLocalEulerAngles(r.Vec3(entry["rotation"], field + ".rotation"));
+        object.transform().SetLocalEulerAngles(r.Vec3(entry["rotation"], field + ".rotation", -Turn, Turn));
     return object;
 }
 
@@ -85,7 +90,8 @@ Quillory::Mono::Pen& Build(const JsonReader& r, const nlohmann::json& doc, engin
     const nlohmann::json& brushEntry = r.Member(doc, "brush", "");
     engine::GameObject& brushObject = Child(r, scene, root.transform(), brushEntry, "brush");
     auto& brush = brushObject.AddComponent<engine::PaintSphere>();
-    brush.radius = PositiveFloat(r, brushEntry, "radius", "brush");
+    brush.radius =
+        r.Float(r.Member(brushEntry, "radius", "brush"), "brush.radius", MinBrushRadius, MaxBrushRadius);
     pen.p3DPaintSphere = &brush;
 
     engine::GameObject& emitterObject =

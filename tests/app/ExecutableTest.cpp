@@ -11,6 +11,7 @@
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -466,6 +467,49 @@ TEST_F(Executable, ScreenshotIntoAMissingFolderIsAnErrorAndCreatesNothing) {
     EXPECT_FALSE(fs::exists(folder / "no"));
 }
 
+// A capture that cannot be written is one error and never the success line.
+TEST_F(Executable, AScreenshotOntoAFullDeviceIsAnErrorNotASuccess) {
+    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+    const Outcome run = LaunchWindowed("--frames 2 --width 270 --height 480 --screenshot /dev/full");
+    if (!skipWhy.empty()) QUILLORY_SKIP_UNLESS_CI(skipWhy);
+    EXPECT_EQ(Count(run.err, "screen captured"), 0u) << run.err;
+    EXPECT_EQ(Count(run.err, "screen capture failed: cannot write /dev/full"), 1u) << run.err;
+}
+
+// scene.json is read as strictly as the other content: a block that is missing, a field of the wrong form or
+// a number the scene cannot show ends the start with one error naming the file and the field, and status 1.
+TEST_F(Executable, ABadSceneFileNamesItsFieldAndEndsTheStart) {
+    const fs::path assets = folder / "assets";
+    fs::copy(fs::path(QUILLORY_SOURCE_DIR) / "assets", assets, fs::copy_options::recursive);
+    const nlohmann::json good = nlohmann::json::parse(Slurp(assets / "scene.json"));
+    const std::string file = (assets / "scene.json").string();
+    const struct {
+        const char* pointer;
+        std::optional<nlohmann::json> value;  // none: the field is removed
+        std::string error;
+    } cases[] = {
+        {"/camera", std::nullopt, file + ": camera: is missing"},
+        {"/lightLine", std::nullopt, file + ": lightLine: is missing"},
+        {"/rack/trayColor", std::nullopt, file + ": rack.trayColor: is missing"},
+        {"/desk/size", nlohmann::json{40, 40, 0}, file + ": desk.size: is not a point [x, y]"},
+        {"/camera/fieldOfView", 0, file + ": camera.fieldOfView: is 0, outside 1..179"},
+        {"/penStart", nlohmann::json{0, 3e38, 0}, file + ": penStart[1]: is 3e+38, outside -100..100"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pointer);
+        nlohmann::json bad = good;
+        const nlohmann::json::json_pointer at(c.pointer);
+        if (c.value)
+            bad[at] = *c.value;
+        else
+            bad[at.parent_pointer()].erase(at.back());
+        std::ofstream(assets / "scene.json") << bad.dump();
+        const Outcome run = Launch("--headless --frames 2 --assets '" + assets.string() + "'");
+        EXPECT_EQ(run.status, 1) << run.err;
+        EXPECT_EQ(Count(run.err, c.error), 1u) << run.err;
+    }
+}
+
 TEST_F(Executable, VersionPrintsOneLine) {
     for (const char* args : {"--version", "-V"}) {
         const Outcome run = Launch(args, false);
@@ -649,6 +693,63 @@ INSTANTIATE_TEST_SUITE_P(
                                   std::ofstream(p) << R"({"version":1,"values":{"Vol":{"float":1e400}}})";
                               }},
                       BadSave{"Fifo", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// What lies at the log's or the analytics file's name when the game starts; `check` looks at the folder
+// after.
+struct OddFile {
+    const char* name;
+    const char* file;  // quillory.log or analytics.jsonl
+    std::function<void(const fs::path& at, const fs::path& folder)> place;
+    std::function<void(const fs::path& folder)> check;
+};
+
+class OddFileAtStart : public Executable, public ::testing::WithParamInterface<OddFile> {};
+
+// Anything but a regular file at those names is left alone with one warning, and the game plays without it.
+TEST_P(OddFileAtStart, IsLeftAloneWithOneWarningAndTheGamePlays) {
+    const fs::path data = folder / "data";
+    fs::create_directories(data);
+    const OddFile& odd = GetParam();
+    odd.place(data / odd.file, folder);
+    // A start that blocks on the file would hang, deaf to SIGTERM: the run is killed after 30 s.
+    const Outcome run =
+        Launch("--headless --autoplay-levels 1 --level 1 --frames 20000", true, "timeout -s KILL 30 env ");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("level 1 score 1.00"), std::string::npos) << run.out;
+    // The console has every line the log has.
+    EXPECT_EQ(Count(run.err, (data / odd.file).string() + " is not a regular file"), 1u) << run.err;
+    odd.check(folder);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, OddFileAtStart,
+    ::testing::Values(OddFile{"AnalyticsFifo", "analytics.jsonl",
+                              [](const fs::path& at, const fs::path&) {
+                                  ASSERT_EQ(::mkfifo(at.c_str(), 0644), 0);
+                              },
+                              [](const fs::path& folder) {
+                                  EXPECT_EQ(fs::symlink_status(folder / "data" / "analytics.jsonl").type(),
+                                            fs::file_type::fifo);
+                              }},
+                      OddFile{"AnalyticsLink", "analytics.jsonl",
+                              [](const fs::path& at, const fs::path& folder) {
+                                  std::ofstream(folder / "other.txt") << "someone else's file\n";
+                                  fs::create_symlink(folder / "other.txt", at);
+                              },
+                              [](const fs::path& folder) {
+                                  EXPECT_EQ(Slurp(folder / "other.txt"), "someone else's file\n");
+                              }},
+                      OddFile{"DanglingLogLink", "quillory.log",
+                              [](const fs::path& at, const fs::path& folder) {
+                                  fs::create_directories(folder / "elsewhere");
+                                  fs::create_symlink(folder / "elsewhere" / "made.log", at);
+                              },
+                              [](const fs::path& folder) {
+                                  EXPECT_FALSE(fs::exists(folder / "elsewhere" / "made.log"));
+                                  EXPECT_TRUE(fs::is_symlink(folder / "data" / "quillory.log"));
+                                  EXPECT_FALSE(fs::exists(folder / "data" / "quillory.log.1"));
+                              }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

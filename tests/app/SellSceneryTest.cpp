@@ -90,6 +90,48 @@ TEST(SellSceneryTest, BadStageDataNamesTheFileAndField) {
     }
 }
 
+// Numbers the stage cannot show are refused with the field and its range, and so is a clip that moves a part
+// no buyer has.
+TEST(SellSceneryTest, NumbersAndPartsBeyondWhatTheStageShowsAreRefused) {
+    const std::filesystem::path dir = testsupport::TestOutputPath("sell-ranges");
+    std::filesystem::create_directories(dir);
+    std::ifstream in(Assets / "sell.json");
+    const nlohmann::json good = nlohmann::json::parse(in);
+    std::ifstream animIn(Assets / "buyer_anim.json");
+    const nlohmann::json goodAnim = nlohmann::json::parse(animIn);
+    const std::string sell = (dir / "sell.json").string(), anim = (dir / "buyer_anim.json").string();
+    struct Case {
+        const char* pointer;
+        nlohmann::json value;
+        std::string error;
+        bool inAnimator = false;
+    };
+    const Case cases[] = {
+        {"/camera/fieldOfView", 0, sell + ": camera.fieldOfView: is 0, outside 1..179"},
+        {"/camera/fieldOfView", 180, sell + ": camera.fieldOfView: is 180, outside 1..179"},
+        {"/root", {0, 0, 3e38}, sell + ": root[2]: is 3e+38, outside -10000..10000"},
+        {"/floor/size", {-24, 24}, sell + ": floor.size[0]: is -24, outside 0.01..100"},
+        {"/floor/size", {24, 1e30}, sell + ": floor.size[1]: is 1e+30, outside 0.01..100"},
+        {"/light", {0, 0, 0}, sell + ": light: is not a direction towards the light (too short)"},
+        {"/people/2/yaw", 1e9, sell + ": people[2].yaw: is 1e+09, outside -360..360"},
+        {"/clips/1/tracks/2/path", "Body/Tail",
+         anim + ": clips[1].tracks[2].path: 'Body/Tail' names no part of a buyer", true},
+    };
+    for (const Case& c : cases) {
+        nlohmann::json bad = good, badAnim = goodAnim;
+        (c.inAnimator ? badAnim : bad)[nlohmann::json::json_pointer(c.pointer)] = c.value;
+        std::ofstream(dir / "sell.json") << bad.dump();
+        std::ofstream(dir / "buyer_anim.json") << badAnim.dump();
+        engine::Context ctx;
+        try {
+            (void)quillory::BuildSellScenery(ctx, dir);
+            ADD_FAILURE() << c.pointer;
+        } catch (const ContentError& e) {
+            EXPECT_EQ(std::string(e.what()), c.error);
+        }
+    }
+}
+
 TEST(SellSceneryTest, AnimatorOutsideTheAssetFolderIsRefused) {
     const std::filesystem::path dir = testsupport::TestOutputPath("sell-escape");
     std::filesystem::create_directories(dir / "assets");

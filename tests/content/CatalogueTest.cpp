@@ -231,3 +231,28 @@ TEST_F(Catalogues, OrderEntriesNameCatalogueLevelsFromOne) {
     EXPECT_EQ(Errors(),
               std::vector<std::string>{"Get level data error: 3 not right, min level is 0, max level is 3"});
 }
+
+// A level whose picture is missing is said once and then served as the empty picture from the cache, while
+// the decoded pictures of the levels around it come and go.
+TEST_F(Catalogues, AMissingPictureIsLoggedOnceWhilePicturesComeAndGo) {
+    std::vector<int> decodes(3, 0);
+    for (int level = 0; level < 4; ++level) {
+        engine::Transform& root = Node("Level", nullptr);
+        Node("P", &Node("Path", &root));
+        paths.PathDatas.emplace_back(&root, 0.1f, std::vector<PenColor>{PenColor::Red});
+        if (level == 3) continue;  // the last level has no picture entry
+        pictures.AddDeferred([&decodes, level] {
+            ++decodes[static_cast<std::size_t>(level)];
+            auto sprite = engine::Sprite::Whole(std::make_shared<engine::Texture>(2, 2));
+            return LevelPicture(sprite, sprite, sprite);
+        });
+    }
+    for (const int level : {3, 0, 3, 1, 2, 3, 0, 3, 1, 3}) {
+        const auto data = factory.GetLevelData(level);
+        ASSERT_TRUE(data.LevelPaths) << level;
+        EXPECT_EQ(static_cast<bool>(data.LevelPicture.GreyPicture), level != 3) << level;
+    }
+    EXPECT_EQ(Errors(), std::vector<std::string>{"picture at 3 not found: Replace return default"});
+    EXPECT_EQ(decodes, (std::vector<int>{2, 2, 1}));  // let go and made again, as before
+    EXPECT_EQ(pictures.DecodedLevels(), (std::vector<int>{0, 1}));
+}

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -27,7 +28,7 @@ std::string Level(const std::string& name, const std::string& paths,
 }
 
 const std::string goodPaths = R"([{"color": "Red", "strokes": [[[0, 0], [1, 1]]]},
-                                  {"color": "Blue", "strokes": [[[-1, 2]], [[2, -2], [2.5, -2.5]]]}])";
+                                  {"color": "Blue", "strokes": [[[-1, 2], [-1, 1]], [[2, -2], [2.5, -2.5]]]}])";
 
 // A small asset folder: a three-colour table, the shipped pen and settings, one good level, and whatever a
 // case writes next to it.
@@ -99,11 +100,11 @@ TEST_F(LoaderTest, BadLevelsAreLeftOutWithAnErrorNamingFileAndField) {
         return R"("pictures": {"colorful": "pics/a.png", "grey": ")" + grey +
                R"(", "transparent": "pics/a.png"})";
     };
-    const std::string redStroke = R"([{"color": "Red", "strokes": [[[0, 0]]]}])";
+    const std::string redStroke = R"([{"color": "Red", "strokes": [[[0, 0], [1, 0]]]}])";
     // Content far beyond anything authored: the limits name the field and the limit.
     const auto points = [](int n) {
         std::string stroke = "[";
-        for (int i = 0; i < n; ++i) stroke += i ? ",[0,0]" : "[0,0]";
+        for (int i = 0; i < n; ++i) stroke += i % 2 ? ",[1,0]" : (i ? ",[0,0]" : "[0,0]");
         return stroke + "]";
     };
     const auto repeat = [](const std::string& item, int n) {
@@ -119,7 +120,11 @@ TEST_F(LoaderTest, BadLevelsAreLeftOutWithAnErrorNamingFileAndField) {
         {"garbage", "{ this is not json", "malformed JSON"},
         {"not an object", "[1, 2]", "(document): is not an object"},
         {"radius of the wrong type", R"({"name": "x", "radius": "big"})", "radius: is not a number"},
-        {"radius zero", R"({"name": "x", "radius": 0})", "radius: must be greater than 0"},
+        {"radius zero", R"({"name": "x", "radius": 0})", "radius: is 0, outside 0.01..3"},
+        {"radius wider than the sheet", R"({"name": "x", "radius": 3e38})",
+         "radius: is 3e+38, outside 0.01..3"},
+        {"radius below a float's least normal", R"({"name": "x", "radius": 1e-40})",
+         "radius: is 9.99995e-41, outside 0.01..3"},
         {"name missing", R"({"radius": 1})", "name: is missing"},
         {"paths not an array", Level("x", R"({"a": 1})"), "paths: is not an array"},
         {"no paths", Level("x", "[]"), "paths: has no paths"},
@@ -128,11 +133,12 @@ TEST_F(LoaderTest, BadLevelsAreLeftOutWithAnErrorNamingFileAndField) {
          "paths[0].color: unknown colour \"Mauve\""},
         {"colour not in the table",
          Level("x",
-               R"([{"color": "Red", "strokes": [[[0, 0]]]}, {"color": "GreenBlue", "strokes": [[[0, 0]]]}])"),
+               R"([{"color": "Red", "strokes": [[[0, 0], [1, 0]]]},
+                   {"color": "GreenBlue", "strokes": [[[0, 0], [1, 0]]]}])"),
          "paths[1].color: \"GreenBlue\" is not in the colour table"},
         {"path without strokes", Level("x", R"([{"color": "Red", "strokes": []}])"),
          "paths[0].strokes: has no strokes"},
-        {"stroke without points", Level("x", R"([{"color": "Red", "strokes": [[[0, 0]], []]}])"),
+        {"stroke without points", Level("x", R"([{"color": "Red", "strokes": [[[0, 0], [1, 0]], []]}])"),
          "paths[0].strokes[1]: has no points"},
         {"point of three numbers", Level("x", R"([{"color": "Red", "strokes": [[[0, 0, 0]]]}])"),
          "paths[0].strokes[0][0]: is not a point [x, y]"},
@@ -142,6 +148,20 @@ TEST_F(LoaderTest, BadLevelsAreLeftOutWithAnErrorNamingFileAndField) {
         {"1e999 point", Level("x", R"([{"color": "Red", "strokes": [[[1e999, 0]]]}])"), "malformed JSON"},
         {"point beyond a float", Level("x", R"([{"color": "Red", "strokes": [[[0, -1e300]]]}])"),
          "paths[0].strokes[0][0][1]: is not a finite number"},
+        // Levels no pen could finish: a point off the sheet, or a stroke that goes nowhere.
+        {"point off the sheet", Level("x", "[" + redPath("[[[0, 0], [50, 0]]]") + "]"),
+         "paths[0].strokes[0][1][0]: is 50, outside -3..3"},
+        {"point far off the sheet", Level("x", "[" + redPath("[[[0, 0], [1, -1e20]]]") + "]"),
+         "paths[0].strokes[0][1][1]: is -1e+20, outside -3..3"},
+        {"point at the float's end",
+         Level("x", "[" + redPath("[[[0, 0], [1, 1]], [[-3e38, 0], [1, 1]]]") + "]"),
+         "paths[0].strokes[1][0][0]: is -3e+38, outside -3..3"},
+        {"point just past the edge", Level("x", "[" + redPath("[[[3, -3], [0, 3.001]]]") + "]"),
+         "paths[0].strokes[0][1][1]: is 3.001, outside -3..3"},
+        {"stroke of one point", Level("x", "[" + redPath("[[[0, 0], [1, 1]], [[1, 1]]]") + "]"),
+         "paths[0].strokes[1]: needs at least two distinct points"},
+        {"stroke of one place", Level("x", "[" + redPath("[[[0.5, 0.5], [0.5, 0.5], [0.5, 0.5]]]") + "]"),
+         "paths[0].strokes[0]: needs at least two distinct points"},
         {"pictures missing", R"({"name": "x", "radius": 1, "paths": []})", "pictures: is missing"},
         {"picture file missing", Level("x", redStroke, withGrey("pics/none.png")),
          "pictures.grey: " + pics + "/none.png is missing or unreadable"},
@@ -193,7 +213,7 @@ TEST_F(LoaderTest, BadLevelsAreLeftOutWithAnErrorNamingFileAndField) {
 
 // Order entries are renumbered past left-out levels; out-of-range and non-numeric entries are dropped.
 TEST_F(LoaderTest, OrderIsRenumberedAndBadEntriesDropped) {
-    WriteLevel("other.json", Level("Other", R"([{"color": "Yellow", "strokes": [[[0, 0]]]}])"));
+    WriteLevel("other.json", Level("Other", R"([{"color": "Yellow", "strokes": [[[0, 0], [1, 0]]]}])"));
     WriteLevel("broken.json", "{");
     WriteCatalogue(R"({"levels": ["good.json", "broken.json", 7, "other.json"],
                        "order": [4, 2, 1, 9, 0, "x", 1.5, 3, 4]})");
@@ -217,7 +237,7 @@ TEST_F(LoaderTest, OrderIsRenumberedAndBadEntriesDropped) {
 }
 
 TEST_F(LoaderTest, WithNoPlayableOrderTheGoodLevelsArePlayedInCatalogueOrder) {
-    WriteLevel("other.json", Level("Other", R"([{"color": "Yellow", "strokes": [[[0, 0]]]}])"));
+    WriteLevel("other.json", Level("Other", R"([{"color": "Yellow", "strokes": [[[0, 0], [1, 0]]]}])"));
     WriteCatalogue(R"({"levels": ["good.json", "other.json", "gone.json"], "order": [3]})");
     const auto content = Load();
     EXPECT_EQ(content->levelOrder.order, (std::vector<std::int32_t>{1, 2}));
@@ -285,7 +305,8 @@ TEST_F(LoaderTest, PathTreesLieOnTheSheetUnderItsAnchor) {
     EXPECT_EQ((*paths)[0].radius, 0.2f);
     ASSERT_EQ((*paths)[0].pathPositions.size(), 1u);
     ASSERT_EQ((*paths)[1].pathPositions.size(), 2u);
-    const std::vector<std::vector<glm::vec2>> sheet = {{{0, 0}, {1, 1}}, {{-1, 2}}, {{2, -2}, {2.5f, -2.5f}}};
+    const std::vector<std::vector<glm::vec2>> sheet = {
+        {{0, 0}, {1, 1}}, {{-1, 2}, {-1, 1}}, {{2, -2}, {2.5f, -2.5f}}};
     const std::vector<Quillory::Base::Stroke> built = {
         (*paths)[0].pathPositions[0], (*paths)[1].pathPositions[0], (*paths)[1].pathPositions[1]};
     for (std::size_t s = 0; s < sheet.size(); ++s) {
@@ -329,4 +350,61 @@ TEST_F(LoaderTest, LongCatalogueKeepsItsOrderInLevelsTreesAndErrors) {
     EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const auto& line) {
         return line.level == engine::LogLevel::Info && line.text == "Loaded 16 of 24 levels";
     }));
+}
+
+// A catalogue entry names a file in the levels folder and nothing else: the same rule as a level's pictures.
+// Good level files wait outside the folder, so an entry that reached them would load.
+TEST_F(LoaderTest, CatalogueEntriesOutsideTheLevelsFolderAreLeftOut) {
+    WriteBytes(folder / "outside.json",
+               Level("Outside", goodPaths, R"("pictures": {"colorful": "levels/pics/a.png",
+        "grey": "levels/pics/a.png", "transparent": "levels/pics/a.png"})"));
+    const std::string absolute = (folder / "outside.json").string();
+    WriteCatalogue(R"({"levels": ["../outside.json", ")" + absolute + R"(", "", "pics/../../outside.json",
+                       "good.json"], "order": [1, 2, 3, 4, 5]})");
+    const auto content = Load();
+    EXPECT_EQ(content->levelNames, std::vector<std::string>{"Good"});
+    EXPECT_EQ(content->levelOrder.order, std::vector<std::int32_t>{1});
+
+    const std::string catalogue = (folder / "levels" / "catalogue.json").string();
+    const struct {
+        std::string field, name;
+    } refused[] = {{"levels[0]", "../outside.json"},
+                   {"levels[1]", absolute},
+                   {"levels[2]", ""},
+                   {"levels[3]", "pics/../../outside.json"}};
+    for (const auto& r : refused) {
+        const std::string expected = catalogue + ": " + r.field + ": \"" + r.name +
+                                     "\" is not a file name inside the levels folder; entry left out";
+        EXPECT_EQ(ErrorWith(expected), expected);
+    }
+    EXPECT_EQ(content->errors.size(), 8u);  // the four above and the four order entries that named them
+}
+
+// The pen's numbers have the ranges a pen over the sheet can show; one outside is refused, naming the field.
+TEST_F(LoaderTest, PenNumbersOutsideTheirRangesAreRefused) {
+    WriteCatalogue(R"({"levels": ["good.json"], "order": [1]})");
+    const nlohmann::json good = nlohmann::json::parse(ReadBytes(folder / "pen.json"));
+    const std::string pen = (folder / "pen.json").string();
+    const struct {
+        const char* pointer;
+        nlohmann::json value;
+        std::string error;
+    } cases[] = {
+        {"/brush/radius", 3e38, "brush.radius: is 3e+38, outside 0.01..3"},
+        {"/brush/radius", 1e-40, "brush.radius: is 9.99995e-41, outside 0.01..3"},
+        {"/meshes/0/radius", 3e38, "meshes[0].radius: is 3e+38, outside 0.01..6"},
+        {"/meshes/1/height", -1, "meshes[1].height: is -1, outside 0.01..6"},
+        {"/center/position", {0, 1e20, 0}, "center.position[1]: is 1e+20, outside -6..6"},
+        {"/meshes/0/rotation", {1e6, 0, 0}, "meshes[0].rotation[0]: is 1e+06, outside -360..360"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pointer);
+        log.Clear();
+        nlohmann::json bad = good;
+        bad[nlohmann::json::json_pointer(c.pointer)] = c.value;
+        WriteBytes(folder / "pen.json", bad.dump());
+        const auto content = Load();
+        EXPECT_EQ(ErrorWith("pen.json"), pen + ": " + c.error);
+        EXPECT_TRUE(content->pens.Pen.empty());
+    }
 }

@@ -1,8 +1,9 @@
 // Animator controller files (assets/buyer_anim.json) are outside input. The loader's contract, for any
 // bytes: it returns a controller that keeps the promises an animator plays by (at least one clip, unique
-// clip names, finite positive lengths, finite keys, every curve finite wherever it is read, transitions
-// between clips that exist with a finite blend of 0 or more), or it throws an error naming the file and
-// the field. Nothing else escapes, and nothing crashes, hangs or trips a sanitizer.
+// clip names, lengths within AnimatorLimits, keys in time order inside their clip and within the limits,
+// every curve finite wherever it is read, transitions between clips that exist with a blend within the
+// limits), or it throws an error naming the file and the field. Nothing else escapes, and nothing crashes,
+// hangs or trips a sanitizer.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -17,10 +18,17 @@
 
 namespace {
 
+using L = engine::AnimatorLimits;
+
 void CheckCurve(const engine::AnimationCurve& curve, float length) {
-    for (const engine::Keyframe& k : curve.Keys())
+    FUZZ_PROMISE(curve.Keys().size() <= L::MaxKeysPerCurve);
+    float last = -1;
+    for (const engine::Keyframe& k : curve.Keys()) {
         FUZZ_PROMISE(std::isfinite(k.time) && std::isfinite(k.value) && std::isfinite(k.inTangent) &&
                      std::isfinite(k.outTangent));
+        FUZZ_PROMISE(k.time > last && k.time <= length);
+        last = k.time;
+    }
     // Read where the animator reads it: across the clip, and between every pair of keys.
     for (int i = 0; i <= 16; ++i)
         FUZZ_PROMISE(std::isfinite(curve.Evaluate(length * static_cast<float>(i) / 16)));
@@ -40,13 +48,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::set<std::string> names;
         for (const engine::AnimationClip& clip : c.clips) {
             FUZZ_PROMISE(names.insert(clip.name).second);
-            FUZZ_PROMISE(std::isfinite(clip.length) && clip.length > 0);
+            FUZZ_PROMISE(clip.length >= L::MinClipLength && clip.length <= L::MaxClipLength);
             for (const engine::AnimationTrack& track : clip.tracks)
                 for (const auto* curve : {&track.x, &track.y, &track.z}) CheckCurve(*curve, clip.length);
         }
         for (const engine::AnimatorTransition& t : c.transitions) {
             FUZZ_PROMISE(c.ClipIndex(t.from) >= 0 && c.ClipIndex(t.to) >= 0);
-            FUZZ_PROMISE(std::isfinite(t.blend) && t.blend >= 0);
+            FUZZ_PROMISE(t.blend >= 0 && t.blend <= L::MaxBlend);
         }
     } catch (const std::runtime_error& e) {
         FUZZ_PROMISE(std::string_view(e.what()).starts_with(file + ": "));

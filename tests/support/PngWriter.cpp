@@ -1,9 +1,6 @@
 #include "support/PngWriter.h"
 
-// Our own private copy: the game's image code may carry stb as well.
-#define STB_IMAGE_WRITE_STATIC
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#include <stb/stb_image_write.h>
+#include "engine/render/PngWriter.h"
 
 namespace testsupport {
 
@@ -14,9 +11,8 @@ std::filesystem::path TestOutputPath(const std::string& fileName) {
 }
 
 bool WritePng(const engine::Texture& texture, const std::filesystem::path& file) {
-    stbi_flip_vertically_on_write(1);
-    return stbi_write_png(file.string().c_str(), texture.Width(), texture.Height(), 4, texture.Data(),
-                          texture.Width() * 4) != 0;
+    std::string error;
+    return engine::WritePng(texture, file, error);
 }
 
 }  // namespace testsupport

@@ -15,15 +15,19 @@ namespace {
 using engine::testing::PrefsTestFolder;
 namespace fs = std::filesystem;
 
-TEST(ScreenShotFolder, ReplacesEveryAssetsPartAndLeavesOtherPathsAlone) {
+// Only the "/Assets" the game puts at the end of its data path is replaced: a player's folder named Assets
+// further up stays where it is.
+TEST(ScreenShotFolder, ReplacesTheClosingAssetsPartAndLeavesOtherPathsAlone) {
     const struct {
         const char* dataPath;
         const char* folder;
     } cases[] = {
         {"/home/ann/Quillory/Assets", "/home/ann/Quillory/Quillory_Screenshot/1080x1920"},
-        {"/a/Assets/b/Assets", "/a/Quillory_Screenshot/1080x1920/b/Quillory_Screenshot/1080x1920"},
+        {"/a/Assets/b/Assets", "/a/Assets/b/Quillory_Screenshot/1080x1920"},
+        {"/home/ann/Assets/data/Assets", "/home/ann/Assets/data/Quillory_Screenshot/1080x1920"},
         {"/data/quillory", "/data/quillory"},  // nothing to replace: the data path itself
-        {"/data/AssetsStore", "/data/Quillory_Screenshot/1080x1920Store"},  // a plain text replacement
+        {"/data/Assets/quillory", "/data/Assets/quillory"},
+        {"/data/AssetsStore", "/data/AssetsStore"},
         {"", ""},
     };
     for (const auto& c : cases)
@@ -60,10 +64,11 @@ protected:
         context.RunFrames(1);
         auto& pending = context.Service<engine::ScreenCaptureRequests>().pending;
         if (pending.empty()) return "";
-        const std::string path = pending.back();
+        const engine::ScreenCaptureRequest capture = pending.back();
         pending.clear();
-        engine::testing::WriteBytes(path, "png");
-        return path;
+        engine::testing::WriteBytes(capture.path, "png");
+        if (capture.written) capture.written();
+        return capture.path;
     }
     std::string LastLine() const { return log.Lines().empty() ? "" : log.Lines().back().text; }
 
@@ -102,6 +107,24 @@ TEST_F(ScreenShotKey, PFreezesCapturesIntoTheSizeFolderAndCountsTheFiles) {
 
     EXPECT_EQ(Press(engine::Key::O), "");
     EXPECT_EQ(context.time.timeScale, 1.0f);
+}
+
+// The line says the capture is on disk, so it comes only once the platform has written it; a capture that
+// fails says nothing here (the platform logs its one error), and the next one still counts right.
+TEST_F(ScreenShotKey, TheCapturedLineWaitsForTheFileAndAFailedCaptureHasNone) {
+    const std::size_t before = log.Lines().size();
+    context.input.KeyDown(engine::Key::P);
+    context.RunFrames(1);
+    auto& pending = context.Service<engine::ScreenCaptureRequests>().pending;
+    ASSERT_EQ(pending.size(), 1u);
+    EXPECT_EQ(log.Lines().size(), before) << "nothing is written yet";
+    pending.clear();  // the platform could not write it
+
+    const std::string next = Press(engine::Key::P);
+    ASSERT_FALSE(next.empty());
+    EXPECT_EQ(log.Lines().size(), before + 1);
+    EXPECT_NE(LastLine().find(fs::path(next).filename().string()), std::string::npos) << LastLine();
+    EXPECT_NE(LastLine().find("  |***该尺寸数量1"), std::string::npos) << LastLine();
 }
 
 TEST_F(ScreenShotKey, OWithoutACaptureOnlyLetsTimeRunAndBothInOneFrameCaptureThenResume) {

@@ -42,6 +42,7 @@ UiSprites UiSprites::Load(const std::filesystem::path& uiDir, engine::Log& log) 
         JsonReader reader(tableFile.string());
         reader.Object(table, "(top level)");
         for (const auto& [name, entry] : table.items()) {
+            (void)reader.FileName(name + ".png", name, "the interface folder");  // each key names a picture
             const auto& b = reader.Array(reader.Member(entry, "border", name), name + ".border");
             if (b.size() != 4) reader.Fail(name + ".border", "needs 4 numbers (left, bottom, right, top)");
             entries.push_back({name, glm::vec4(reader.Float(b[0], name + ".border[0]"),

@@ -15,13 +15,13 @@
 #include "app/platform/StopSignal.h"
 #include "content/loader/ImageFile.h"
 #include "engine/backend/GlRenderer.h"
-#include "engine/backend/PngWriter.h"
 #include "engine/backend/SdlHaptics.h"
 #include "engine/backend/SdlMixerAudio.h"
 #include "engine/backend/SdlPlatform.h"
 #include "engine/backend/TtfText.h"
 #include "engine/core/Context.h"
 #include "engine/haptics/Haptics.h"
+#include "engine/render/PngWriter.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/ui/BackKey.h"
 
@@ -45,13 +45,16 @@ struct RunMeter {
     long long maxTexels = 0;
 };
 
-void WriteCapture(engine::GlRenderer& renderer, const engine::Viewport& view, const std::string& path,
+// Said once the file is whole on disk, not before: a failed capture leaves no file and one error.
+bool WriteCapture(engine::GlRenderer& renderer, const engine::Viewport& view, const std::string& path,
                   engine::Log& log) {
     std::string error;
-    if (engine::WritePng(renderer.ReadPixels(view), path, error))
+    if (engine::WritePng(renderer.ReadPixels(view), path, error)) {
         log.Info("screen captured to " + path);
-    else
-        log.Error("screen capture failed: " + error);
+        return true;
+    }
+    log.Error("screen capture failed: " + error);
+    return false;
 }
 
 // The devices go with SDL: the game keeps silent stand-ins for whatever it says after the window is gone.
@@ -169,7 +172,9 @@ int RunWindowed(engine::Context& context, const Options& options, Clock::time_po
         const bool mustDraw = platform->TakeExposed() || !captures.empty();
         if (renderer->Render(context, view, platform->DrawableSize().x, platform->DrawableSize().y,
                              !mustDraw)) {
-            for (const std::string& path : captures) WriteCapture(*renderer, view, path, context.log);
+            for (const engine::ScreenCaptureRequest& capture : captures)
+                if (WriteCapture(*renderer, view, capture.path, context.log) && capture.written)
+                    capture.written();
             captures.clear();
             platform->Present();
             ++meter.drawnFrames;

@@ -124,4 +124,42 @@ TEST(AnimatorTest, MalformedControllerNamesTheFileAndTheField) {
     }
 }
 
+// Numbers a buyer cannot show are refused with their range: clip lengths, key times inside the clip and in
+// order, key values, the number of keys and the blend.
+TEST(AnimatorTest, ValuesOutsideWhatABuyerCanShowAreRefused) {
+    const auto clip = [](const std::string& length, const std::string& keys) {
+        return R"({"clips": [{"name": "a", "length": )" + length +
+               R"(, "tracks": [{"path": "Body", "property": "euler", "z": )" + keys + "}]}]}";
+    };
+    std::string many = "[";
+    for (int i = 0; i < 100000; ++i) many += (i ? ",[" : "[") + std::to_string(i * 1e-5) + ", 0]";
+    many += "]";
+    const struct {
+        std::string json, problem;
+    } cases[] = {
+        {clip("1e-30", "[]"), "clips[0].length: 1e-30 is outside 0.01..600"},
+        {clip("3e38", "[]"), "clips[0].length: 3e+38 is outside 0.01..600"},
+        {clip("2", "[[0, 0], [1.5, 3], [1, -3]]"),
+         "clips[0].tracks[0].z[2]: comes no later than the key before it (keys go in time order)"},
+        {clip("2", "[[0, 0], [0, 3]]"),
+         "clips[0].tracks[0].z[1]: comes no later than the key before it (keys go in time order)"},
+        {clip("2", many), "clips[0].tracks[0].z: 100000 keys, over the limit of 1000"},
+        {clip("2", "[[0, 0], [2.5, 3]]"), "clips[0].tracks[0].z[1][0]: 2.5 is outside 0..2"},
+        {clip("2", "[[0, 0], [1, 1e6]]"), "clips[0].tracks[0].z[1][1]: 1e+06 is outside -720..720"},
+        {R"({"clips": [{"name": "a", "length": 1}], "transitions": [{"from": "a", "to": "a", "parameter": "p",
+             "blend": 1e30}]})",
+         "transitions[0].blend: 1e+30 is outside 0..10"},
+    };
+    for (const auto& c : cases) {
+        try {
+            (void)engine::ParseAnimatorController(nlohmann::json::parse(c.json), "buyers.json");
+            ADD_FAILURE() << c.problem;
+        } catch (const std::runtime_error& e) {
+            const std::string what = e.what();
+            EXPECT_EQ(what.rfind("buyers.json: ", 0), 0u) << what;
+            EXPECT_EQ(what, "buyers.json: " + c.problem);
+        }
+    }
+}
+
 }  // namespace
