@@ -1,5 +1,7 @@
 #include "app/platform/DesktopKeys.h"
 
+#include "engine/ui/BackKey.h"
+
 namespace quillory {
 
 DesktopKeys ReadDesktopKeys(const engine::Input& input) {
@@ -9,6 +11,10 @@ DesktopKeys ReadDesktopKeys(const engine::Input& input) {
         input.KeyPressed(engine::Key::F11) || (input.altHeld && input.KeyPressed(engine::Key::Return));
     keys.quit = input.ctrlHeld && input.KeyPressed(engine::Key::Q);
     return keys;
+}
+
+void PauseState::TakeKeys(const DesktopKeys& keys) {
+    if (keys.back && (byPlayer || !engine::BackKey::Get().Press())) Back();
 }
 
 }  // namespace quillory

@@ -17,6 +17,9 @@ class PauseState {
 public:
     // A back key the open menus did not use: pauses, or resumes a pause the player made.
     void Back() { byPlayer = !byPlayer; }
+    // This frame's keys: Esc closes the open menu first (engine::BackKey); only with none open does it
+    // pause. While the player's pause stands, Esc resumes.
+    void TakeKeys(const DesktopKeys& keys);
     void SetWindowAway(bool away) { byWindow = away; }
     [[nodiscard]] bool Paused() const { return byPlayer || byWindow; }
     [[nodiscard]] bool ByPlayer() const { return byPlayer; }

@@ -305,13 +305,12 @@ bool SdlPlatform::PumpEvents(Input& input) {
                                  FingerToView(e.tfinger.x, e.tfinger.y));
                 break;
             case SDL_KEYDOWN:
-                input.ctrlHeld = (e.key.keysym.mod & KMOD_CTRL) != 0;
-                input.altHeld = (e.key.keysym.mod & KMOD_ALT) != 0;
-                if (!e.key.repeat) input.KeyDown(MapKey(e.key.keysym.sym));
+                if (!e.key.repeat)
+                    input.KeyDown(MapKey(e.key.keysym.sym), (e.key.keysym.mod & KMOD_CTRL) != 0,
+                                  (e.key.keysym.mod & KMOD_ALT) != 0);
                 break;
             case SDL_KEYUP:
-                input.ctrlHeld = (SDL_GetModState() & KMOD_CTRL) != 0;
-                input.altHeld = (SDL_GetModState() & KMOD_ALT) != 0;
+                input.KeyUp((SDL_GetModState() & KMOD_CTRL) != 0, (SDL_GetModState() & KMOD_ALT) != 0);
                 break;
             default:
                 break;

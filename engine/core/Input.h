@@ -30,6 +30,16 @@ struct Input {
         pointerHeld = false;
     }
     void KeyDown(Key key) { keysPressed.insert(key); }
+    // A key goes down with these modifiers held; a key comes up leaving these held.
+    void KeyDown(Key key, bool ctrl, bool alt) {
+        ctrlHeld = ctrl;
+        altHeld = alt;
+        KeyDown(key);
+    }
+    void KeyUp(bool ctrl, bool alt) {
+        ctrlHeld = ctrl;
+        altHeld = alt;
+    }
     [[nodiscard]] bool KeyPressed(Key key) const { return keysPressed.count(key) != 0; }
     void EndFrame() {
         pointerPressed = pointerReleased = false;

@@ -21,7 +21,6 @@
 #include "engine/core/Context.h"
 #include "engine/haptics/Haptics.h"
 #include "engine/render/ScreenCapture.h"
-#include "engine/ui/BackKey.h"
 
 namespace quillory {
 
@@ -63,7 +62,7 @@ struct DevicesBack {
 }  // namespace
 
 int RunWindowed(engine::Context& context, const Options& options, Clock::time_point launched,
-                std::ostream& out, const std::function<void()>& atExit) {
+                std::ostream& out, const std::function<void()>& atExit, const InputFeed& feed) {
     std::string error;
     engine::WindowOptions window;
     window.width = options.width;
@@ -109,13 +108,20 @@ int RunWindowed(engine::Context& context, const Options& options, Clock::time_po
     };
     clock.Restart(now());
     int pauseShown = 0;  // 0 not shown, 1 by the player, 2 by the window
+    // What the feed is told: the last tick's step, or while paused the time since it was last called.
+    float fedSeconds = 0;
+    double fedAt = now();
     while (!StopRequested()) {
         if (!platform->PumpEvents(context.input)) break;
+        if (feed) {
+            feed(context.input, fedSeconds >= 0 ? fedSeconds : static_cast<float>(now() - fedAt));
+            fedSeconds = -1;
+            fedAt = now();
+        }
         const DesktopKeys keys = ReadDesktopKeys(context.input);
         if (keys.quit) break;
         if (keys.toggleFullscreen) platform->SetFullscreen(!platform->Fullscreen());
-        // Esc closes the open menu first; only with none open does it pause. While paused it resumes.
-        if (keys.back && (pause.ByPlayer() || !engine::BackKey::Get().Press())) pause.Back();
+        pause.TakeKeys(keys);
         pause.SetWindowAway(platform->Paused());
         if (pause.Paused()) {
             // Game time stands still: no ticks, and the card says why until the player is back.
@@ -140,7 +146,9 @@ int RunWindowed(engine::Context& context, const Options& options, Clock::time_po
             clock.Restart(now());
         }
         context.screen = platform->ViewScreen();
-        context.Tick(clock.Step(now()));
+        const float step = clock.Step(now());
+        context.Tick(step);
+        fedSeconds = step;
 
         const double drawStart = now();
         const engine::Viewport view = platform->View();

@@ -3,6 +3,7 @@
 #include <functional>
 #include <ostream>
 
+#include "app/platform/InputFeed.h"
 #include "app/platform/Options.h"
 
 namespace engine {
@@ -15,9 +16,10 @@ namespace quillory {
 // for are done): measured, capped steps; paused while minimised or in the background; screen captures
 // written after drawing. With a frame limit, reports the frame rate on `out`. Returns 1 with one line on
 // stderr when there is no window or no OpenGL 3.3; after a run it does not return: the window is hidden and
-// the process ends at once with status 0 (the saves are already written), right after `atExit`.
+// the process ends at once with status 0 (the saves are already written), right after `atExit`. `feed`, when
+// given, writes its input after the window's own events of each frame.
 int RunWindowed(engine::Context& context, const Options& options,
                 std::chrono::steady_clock::time_point launched, std::ostream& out,
-                const std::function<void()>& atExit = {});
+                const std::function<void()>& atExit = {}, const InputFeed& feed = {});
 
 }  // namespace quillory
