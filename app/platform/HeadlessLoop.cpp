@@ -27,8 +27,9 @@ int RunHeadless(engine::Context& context, const Options& options, std::ostream& 
         const DesktopKeys keys = ReadDesktopKeys(context.input);
         if (keys.quit) break;
         pause.TakeKeys(keys);
+        const bool resumedByPress = pause.TakePress(context.input);
         ++frames;
-        if (pause.Paused()) {
+        if (pause.Paused() || resumedByPress) {
             context.input.EndFrame();
             continue;
         }

@@ -15,7 +15,8 @@ namespace quillory {
 class PauseOverlay {
 public:
     explicit PauseOverlay(engine::Scene& scene);
-    // `byPlayer`: paused with Esc (Esc resumes); otherwise the window is away (coming back resumes).
+    // `byPlayer`: paused with Esc (Esc or a click resumes); otherwise the window is away (coming back
+    // resumes).
     void Show(bool show, bool byPlayer);
     [[nodiscard]] bool Showing() const;
 

@@ -15,6 +15,9 @@ struct Input {
     bool pointerPressed = false;   // went down this frame
     bool pointerReleased = false;  // went up this frame
     std::unordered_set<Key> keysPressed;
+    // The keys that went down while a modifier was held. Kept with the press, so a chord released within
+    // the frame still counts as a chord.
+    std::unordered_set<Key> ctrlKeysPressed, altKeysPressed;
     bool ctrlHeld = false;  // a Ctrl key is down (either side)
     bool altHeld = false;
 
@@ -29,7 +32,11 @@ struct Input {
         if (pointerHeld) pointerReleased = true;
         pointerHeld = false;
     }
-    void KeyDown(Key key) { keysPressed.insert(key); }
+    void KeyDown(Key key) {
+        keysPressed.insert(key);
+        if (ctrlHeld) ctrlKeysPressed.insert(key);
+        if (altHeld) altKeysPressed.insert(key);
+    }
     // A key goes down with these modifiers held; a key comes up leaving these held.
     void KeyDown(Key key, bool ctrl, bool alt) {
         ctrlHeld = ctrl;
@@ -41,9 +48,13 @@ struct Input {
         altHeld = alt;
     }
     [[nodiscard]] bool KeyPressed(Key key) const { return keysPressed.count(key) != 0; }
+    [[nodiscard]] bool CtrlKeyPressed(Key key) const { return ctrlKeysPressed.count(key) != 0; }
+    [[nodiscard]] bool AltKeyPressed(Key key) const { return altKeysPressed.count(key) != 0; }
     void EndFrame() {
         pointerPressed = pointerReleased = false;
         keysPressed.clear();
+        ctrlKeysPressed.clear();
+        altKeysPressed.clear();
     }
 };
 

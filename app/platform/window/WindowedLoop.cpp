@@ -123,6 +123,10 @@ int RunWindowed(engine::Context& context, const Options& options, Clock::time_po
         if (keys.toggleFullscreen) platform->SetFullscreen(!platform->Fullscreen());
         pause.TakeKeys(keys);
         pause.SetWindowAway(platform->Paused());
+        if (pause.TakePress(context.input)) {
+            context.input.EndFrame();  // the click was the card's
+            continue;
+        }
         if (pause.Paused()) {
             // Game time stands still: no ticks, and the card says why until the player is back.
             const int wanted = pause.ByPlayer() ? 1 : 2;
