@@ -316,6 +316,18 @@ bool SdlPlatform::PumpEvents(Input& input) {
                 break;
         }
     }
+    // A size change may come without its event (F11 with no window manager, leaving full screen): the
+    // sizes are asked for every frame, and a change lays the view out at once.
+    if (window && window->window) {
+        glm::ivec2 liveDrawable(0), liveWindow(0);
+        SDL_GL_GetDrawableSize(window->window, &liveDrawable.x, &liveDrawable.y);
+        SDL_GetWindowSize(window->window, &liveWindow.x, &liveWindow.y);
+        if (liveDrawable != drawable || liveWindow != windowSize) {
+            Resized();
+            redraw = true;
+            exposed = true;
+        }
+    }
     RememberSize(false);
     return running;
 }
@@ -326,8 +338,15 @@ bool SdlPlatform::Fullscreen() const {
 
 void SdlPlatform::SetFullscreen(bool on) {
     if (on == Fullscreen()) return;
-    // Leaving fullscreen brings back the size it was entered from; SDL remembers it.
+    // Leaving fullscreen brings back the size it was entered from. SDL remembers it, but with no window
+    // manager to restore it the window keeps the screen's size: then it is asked for again here.
+    if (on) windowedSize = windowSize;
     SDL_SetWindowFullscreen(window->window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (!on && SaneSize(windowedSize.x, windowedSize.y)) {
+        glm::ivec2 now(0);
+        SDL_GetWindowSize(window->window, &now.x, &now.y);
+        if (now != windowedSize) SDL_SetWindowSize(window->window, windowedSize.x, windowedSize.y);
+    }
     Resized();
     redraw = true;
 }
