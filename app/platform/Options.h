@@ -23,11 +23,12 @@ struct Options {
     bool autoplayQuitOnResult = false;  // ... or on the last one's result, its finish panel on screen
     int width = 0;                      // window size; 0: the last size, else 540 x 960
     int height = 0;
-    std::string drawMode;     // "together" or "onebyone"; empty: the game's own setting
-    std::string font;         // UI font file; empty: the system's DejaVu Sans Bold
-    std::string assets;       // the asset folder; empty: found next to the program (see AssetFolder.h)
-    std::string sound;        // "on" or "off": stored as the player's sound switch; empty: as saved
-    std::string inputScript;  // play the timed input in this file (see app/harness/InputScript.h)
+    std::string drawMode;  // "together" or "onebyone"; empty: the game's own setting
+    std::string font;      // UI font file; empty: the system's DejaVu Sans Bold
+    std::string assets;    // the asset folder; empty: found next to the program (see AssetFolder.h)
+    std::string sound;     // "on" or "off": stored as the player's sound switch; empty: as saved
+    // Play the timed pointer and key input in this file (see app/harness/InputScript.h); empty: none.
+    std::string inputScript;
 };
 
 // "0.1.0"
