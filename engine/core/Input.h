@@ -11,6 +11,8 @@ enum class Key { Space, Return, Escape, P, O, Q, S, F11, F12, Left, Right, Up, D
 // The platform writes it before a frame; the frame reads it; EndFrame clears the per-frame edges.
 struct Input {
     glm::vec2 pointerPosition{0.0f};
+    // Where the pointer went down this frame: a quick finger may move on before the frame reads it.
+    glm::vec2 pressPosition{0.0f};
     bool pointerHeld = false;
     bool pointerPressed = false;   // went down this frame
     bool pointerReleased = false;  // went up this frame
@@ -23,7 +25,7 @@ struct Input {
 
     void PointerDown(glm::vec2 at) {
         pointerPosition = at;
-        if (!pointerHeld) pointerPressed = true;
+        if (!pointerHeld) pointerPressed = true, pressPosition = at;
         pointerHeld = true;
     }
     void PointerMove(glm::vec2 at) { pointerPosition = at; }
