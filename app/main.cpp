@@ -4,12 +4,14 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <system_error>
 
 #include "app/game/Game.h"
 #include "app/game/report/StateReport.h"
+#include "app/harness/ScriptFeed.h"
 #include "app/platform/AssetFolder.h"
 #include "app/platform/DataFolder.h"
 #include "app/platform/HeadlessLoop.h"
@@ -63,6 +65,15 @@ int main(int argc, char** argv) {
         std::cerr << "quillory: " << assetError << "\n";
         return 1;
     }
+    std::optional<quillory::InputScript> script;
+    if (!options.inputScript.empty()) {
+        std::string error;
+        script = quillory::LoadInputScript(options.inputScript, error);
+        if (!script) {
+            std::cerr << "quillory: --input-script " << error << "\n";
+            return 2;
+        }
+    }
     const std::filesystem::path data = DataFolder(options);
     options.dataDir = data.string();
     // Said before the run, not after it: the capture is written only into a folder that is there.
@@ -88,6 +99,8 @@ int main(int argc, char** argv) {
     engine::Analytics::Get().SetClient(
         std::make_shared<engine::JsonLinesAnalytics>(data / "analytics.jsonl", context.log));
     context.random.Seed(seed);
+    const quillory::InputFeed feed =
+        script ? quillory::PlayInputScript(context, std::move(*script)) : nullptr;
 
     // The report is written however the run ends, with whatever sections the game got to add; one that
     // cannot be written fails the run.
@@ -101,10 +114,11 @@ int main(int argc, char** argv) {
             std::cerr << "quillory: the game could not be built (see the log above)\n";
             return report(1);
         }
-        return report(quillory::RunHeadless(context, options, std::cout));
+        return report(quillory::RunHeadless(context, options, std::cout, feed));
     }
 #ifdef QUILLORY_HAS_WINDOW
-    return report(quillory::RunWindowed(context, options, launched, std::cout, [&] { return report(0); }));
+    return report(
+        quillory::RunWindowed(context, options, launched, std::cout, [&] { return report(0); }, feed));
 #else
     (void)launched;
     std::cerr << "quillory: this build has no window (configured with QUILLORY_WINDOW=OFF); run it with "

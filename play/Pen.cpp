@@ -29,6 +29,12 @@ void Pen::OnCreate() {
     penFXes.clear();
 }
 
+void Pen::StopGoingHome() {
+    homeHop.Kill();
+    homeTurn.Kill();
+    homeGlide.Kill();
+}
+
 void Pen::Initialize(const Quillory::Base::ColorData& data_, float radius) {
     penState = PenState::Perpare;
     data = data_;

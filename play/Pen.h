@@ -14,6 +14,7 @@
 #include "engine/paint/PaintSphere.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/tween/TweenHandle.h"
 #include "play/PenState.h"
 #include "play/fx/FXFactory.h"
 #include "play/fx/PenFX.h"
@@ -33,6 +34,8 @@ public:
     engine::Handle<engine::Transform> center;    // authored: the part that turns between strokes
     FXFactory* factory = nullptr;                // authored: trail effects; none made while empty
     std::vector<engine::Handle<PenFX>> penFXes;  // live trail effects, oldest first
+    // The rack's hop, glide and turn that bring the pen home; a pen picked up on its way stops them.
+    engine::tween::TweenHandle homeHop, homeGlide, homeTurn;
 
     // Resets the pen for a new hand-out: waiting, coloured from `data`, brush of `radius`, not painting.
     void Initialize(const Quillory::Base::ColorData& data, float radius) override;
@@ -41,6 +44,9 @@ public:
     // calls endAction(PathIndex, data.penColor) once. Started on whoever owns the run (the game manager).
     using EndAction = std::function<void(int, PenColor)>;
     [[nodiscard]] engine::Routine DoPath(Quillory::Base::Path Path, int PathIndex, EndAction endAction);
+
+    // Stops the way home where the pen stands: it is in a hand now.
+    void StopGoingHome();
 
     void VisitReferences(engine::ReferenceVisitor& v) override;
 

@@ -42,12 +42,20 @@ engine::Routine PenSoft::Soft(std::function<void()> MoveAndRotateAction) {
 
 void PenSoft::MoveAndRotate(engine::Transform& pen, const glm::vec3& position) {
     engine::Handle<engine::Transform> target(&pen);
-    // Hop up over the rack first, then turn upright and glide into the slot.
-    engine::tween::MoveYTo(pen, transform().Position().y + 1.0f, 0.2f).OnComplete([target, position] {
-        if (!target) return;
-        engine::tween::RotateTo(*target, {-90.0f, 0.0f, 0.0f}, 1.0f);
-        engine::tween::MoveTo(*target, position, 1.0f);
-    });
+    // Hop up over the rack first, then turn upright and glide into the slot. The pen keeps the tweens, so
+    // that a hand catching it on its way stops them (Pen::StopGoingHome).
+    // A fresh layout supersedes the last one's way home.
+    Pen* owner = pen.gameObject().GetComponent<Pen>();
+    if (owner) owner->StopGoingHome();
+    auto hop =
+        engine::tween::MoveYTo(pen, transform().Position().y + 1.0f, 0.2f).OnComplete([target, position] {
+            if (!target) return;
+            Pen* p = target->gameObject().GetComponent<Pen>();
+            auto turn = engine::tween::RotateTo(*target, {-90.0f, 0.0f, 0.0f}, 1.0f);
+            auto glide = engine::tween::MoveTo(*target, position, 1.0f);
+            if (p) p->homeTurn = turn, p->homeGlide = glide;
+        });
+    if (owner) owner->homeHop = hop;
 }
 
 }  // namespace Quillory::Mono

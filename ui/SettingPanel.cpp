@@ -96,10 +96,12 @@ void SettingPanel::OnUpdate(float) {
     const engine::Context& context = engine::Context::Current();
     // One pointer: the mouse and the first finger arrive as the same press.
     if (!context.input.pointerPressed || !setting) return;
-    const engine::EventSystem& events = engine::EventSystem::Get();
-    if (!events.IsPointerOverUI(context.input.pointerPosition)) return;  // the 3D scene leaves it open
-    // Selected is what this press met; only a button counts as selected, as in a toolkit of selectables.
-    if (dynamic_cast<const engine::Button*>(events.Selected())) return;
+    // Selected is what this press met. The menu's own buttons act themselves (the gear closes it); any
+    // other press closes it, on the user interface or on the desk, for a finger as for the mouse.
+    const engine::Object* met = engine::EventSystem::Get().Selected();
+    if (met && met == settingBtn.Get()) return;
+    for (const Slot& slot : slots)
+        if (met && met == slot.button.Get()) return;
     Close();
 }
 

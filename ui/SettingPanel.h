@@ -14,7 +14,7 @@ namespace Quillory::UI {
 // The settings menu: the gear opens and closes it; inside, the vibration button, whose first child is the
 // off-marker, and any further switches (sound, ...). Opening slides each button out from its parent's
 // origin to its authored place and fades it in, in 0.2 s; closing does the reverse and then hides it. A
-// press that begins on the user interface, not on a button, closes an open menu; Esc (the back key) too.
+// press anywhere but on the menu's own buttons closes an open menu; Esc (the back key) too.
 class SettingPanel final : public engine::ComponentOf<SettingPanel, UIPanel> {
 public:
     static constexpr const char* vibratorName = "VibratorEnable";
@@ -46,7 +46,7 @@ public:
     static void ActiveChild(engine::Button& button, bool active);
 
 protected:
-    // Every frame: closes the open menu on a press elsewhere on the user interface.
+    // Every frame: closes the open menu on a press outside it.
     void OnUpdate(float dt) override;
     void OnDestroy() override;
 

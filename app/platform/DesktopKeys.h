@@ -17,6 +17,12 @@ class PauseState {
 public:
     // A back key the open menus did not use: pauses, or resumes a pause the player made.
     void Back() { byPlayer = !byPlayer; }
+    // This frame's keys: Esc closes the open menu first (engine::BackKey); only with none open does it
+    // pause. While the player's pause stands, Esc resumes.
+    void TakeKeys(const DesktopKeys& keys);
+    // A click or tap on the player's pause card resumes, as Esc does. True when this frame's press did:
+    // the press is the card's, and the game does not see it.
+    bool TakePress(const engine::Input& input);
     void SetWindowAway(bool away) { byWindow = away; }
     [[nodiscard]] bool Paused() const { return byPlayer || byWindow; }
     [[nodiscard]] bool ByPlayer() const { return byPlayer; }

@@ -118,6 +118,8 @@ const std::vector<OptionRow>& OptionTable() {
              o.sound = std::string(t);
              return true;
          }},
+        {"--input-script", "FILE", "play the timed pointer and key input in FILE, as a player would",
+         TextInto(&Options::inputScript)},
     };
     return table;
 }

@@ -29,6 +29,8 @@ struct Options {
     std::string font;      // UI font file; empty: the system's DejaVu Sans Bold
     std::string assets;    // the asset folder; empty: found next to the program (see AssetFolder.h)
     std::string sound;     // "on" or "off": stored as the player's sound switch; empty: as saved
+    // Play the timed pointer and key input in this file (see app/harness/InputScript.h); empty: none.
+    std::string inputScript;
 };
 
 // One row of the option table: a command-line option, its usage line and how it is stored.

@@ -62,7 +62,7 @@ PauseOverlay::PauseOverlay(engine::Scene& scene) {
 
 void PauseOverlay::Show(bool show, bool byPlayer) {
     if (engine::Text* text = hint.Get())
-        text->text = byPlayer ? "Press Esc to play on" : "Click the window to play on";
+        text->text = byPlayer ? "Press Esc or click to play on" : "Click the window to play on";
     if (engine::GameObject* object = paused.Get()) object->SetActive(show);
 }
 

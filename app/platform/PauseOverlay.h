@@ -17,7 +17,8 @@ namespace quillory {
 class PauseOverlay {
 public:
     explicit PauseOverlay(engine::Scene& scene);
-    // `byPlayer`: paused with Esc (Esc resumes); otherwise the window is away (coming back resumes).
+    // `byPlayer`: paused with Esc (Esc or a click resumes); otherwise the window is away (coming back
+    // resumes).
     void Show(bool show, bool byPlayer);
     [[nodiscard]] bool Showing() const;
     // Shows the frozen card while game time stands still (time scale 0) and no capture is waiting. Called

@@ -350,16 +350,27 @@ bool SdlPlatform::PumpEvents(Input& input) {
                                  FingerToView(e.tfinger.x, e.tfinger.y));
                 break;
             case SDL_KEYDOWN:
-                input.ctrlHeld = (e.key.keysym.mod & KMOD_CTRL) != 0;
-                input.altHeld = (e.key.keysym.mod & KMOD_ALT) != 0;
-                if (!e.key.repeat) input.KeyDown(MapKey(e.key.keysym.sym));
+                if (!e.key.repeat)
+                    input.KeyDown(MapKey(e.key.keysym.sym), (e.key.keysym.mod & KMOD_CTRL) != 0,
+                                  (e.key.keysym.mod & KMOD_ALT) != 0);
                 break;
             case SDL_KEYUP:
-                input.ctrlHeld = (SDL_GetModState() & KMOD_CTRL) != 0;
-                input.altHeld = (SDL_GetModState() & KMOD_ALT) != 0;
+                input.KeyUp((SDL_GetModState() & KMOD_CTRL) != 0, (SDL_GetModState() & KMOD_ALT) != 0);
                 break;
             default:
                 break;
+        }
+    }
+    // A size change may come without its event (F11 with no window manager, leaving full screen): the
+    // sizes are asked for every frame, and a change lays the view out at once.
+    if (window && window->window) {
+        glm::ivec2 liveDrawable(0), liveWindow(0);
+        SDL_GL_GetDrawableSize(window->window, &liveDrawable.x, &liveDrawable.y);
+        SDL_GetWindowSize(window->window, &liveWindow.x, &liveWindow.y);
+        if (liveDrawable != drawable || liveWindow != windowSize) {
+            Resized();
+            redraw = true;
+            exposed = true;
         }
     }
     RememberSize(false);
@@ -372,8 +383,15 @@ bool SdlPlatform::Fullscreen() const {
 
 void SdlPlatform::SetFullscreen(bool on) {
     if (on == Fullscreen()) return;
-    // Leaving fullscreen brings back the size it was entered from; SDL remembers it.
+    // Leaving fullscreen brings back the size it was entered from. SDL remembers it, but with no window
+    // manager to restore it the window keeps the screen's size: then it is asked for again here.
+    if (on) windowedSize = windowSize;
     SDL_SetWindowFullscreen(window->window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (!on && SaneSize(windowedSize.x, windowedSize.y)) {
+        glm::ivec2 now(0);
+        SDL_GetWindowSize(window->window, &now.x, &now.y);
+        if (now != windowedSize) SDL_SetWindowSize(window->window, windowedSize.x, windowedSize.y);
+    }
     Resized();
     redraw = true;
 }

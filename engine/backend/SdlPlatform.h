@@ -100,6 +100,7 @@ private:
     bool unfocused = false;
     bool vsync = false;
     bool redraw = false;
+    glm::ivec2 windowedSize{0};        // the window's size when it went full screen
     glm::ivec2 unsavedSize{0};         // a size not yet written to the preferences
     unsigned long long resizedAt = 0;  // SDL ticks of the last size change
 };

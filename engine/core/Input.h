@@ -11,16 +11,21 @@ enum class Key { Space, Return, Escape, P, O, Q, S, F11, F12, Left, Right, Up, D
 // The platform writes it before a frame; the frame reads it; EndFrame clears the per-frame edges.
 struct Input {
     glm::vec2 pointerPosition{0.0f};
+    // Where the pointer went down this frame: a quick finger may move on before the frame reads it.
+    glm::vec2 pressPosition{0.0f};
     bool pointerHeld = false;
     bool pointerPressed = false;   // went down this frame
     bool pointerReleased = false;  // went up this frame
     std::unordered_set<Key> keysPressed;
+    // The keys that went down while a modifier was held. Kept with the press, so a chord released within
+    // the frame still counts as a chord.
+    std::unordered_set<Key> ctrlKeysPressed, altKeysPressed;
     bool ctrlHeld = false;  // a Ctrl key is down (either side)
     bool altHeld = false;
 
     void PointerDown(glm::vec2 at) {
         pointerPosition = at;
-        if (!pointerHeld) pointerPressed = true;
+        if (!pointerHeld) pointerPressed = true, pressPosition = at;
         pointerHeld = true;
     }
     void PointerMove(glm::vec2 at) { pointerPosition = at; }
@@ -29,11 +34,29 @@ struct Input {
         if (pointerHeld) pointerReleased = true;
         pointerHeld = false;
     }
-    void KeyDown(Key key) { keysPressed.insert(key); }
+    void KeyDown(Key key) {
+        keysPressed.insert(key);
+        if (ctrlHeld) ctrlKeysPressed.insert(key);
+        if (altHeld) altKeysPressed.insert(key);
+    }
+    // A key goes down with these modifiers held; a key comes up leaving these held.
+    void KeyDown(Key key, bool ctrl, bool alt) {
+        ctrlHeld = ctrl;
+        altHeld = alt;
+        KeyDown(key);
+    }
+    void KeyUp(bool ctrl, bool alt) {
+        ctrlHeld = ctrl;
+        altHeld = alt;
+    }
     [[nodiscard]] bool KeyPressed(Key key) const { return keysPressed.count(key) != 0; }
+    [[nodiscard]] bool CtrlKeyPressed(Key key) const { return ctrlKeysPressed.count(key) != 0; }
+    [[nodiscard]] bool AltKeyPressed(Key key) const { return altKeysPressed.count(key) != 0; }
     void EndFrame() {
         pointerPressed = pointerReleased = false;
         keysPressed.clear();
+        ctrlKeysPressed.clear();
+        altKeysPressed.clear();
     }
 };
 

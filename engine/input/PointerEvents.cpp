@@ -57,7 +57,7 @@ void PointerEvents::Step(float) {
     if (input.pointerReleased && input.pointerHeld)
         Release(position);  // lifted and pressed again in one frame
     if (input.pointerPressed)
-        Press(position);
+        Press(input.pressPosition);  // where it went down, though it may have moved on since
     else if (input.pointerHeld)
         Drag(position);
     if (!input.pointerHeld) Release(position);

@@ -10,9 +10,9 @@ namespace engine {
 class GameObject;
 
 // Pointer events on colliders, seen through the main camera (Camera::Main()).
-// - Press: a ray from the main camera through the pointer (on the layers the camera draws, except "Ignore
-//   Raycast") picks the nearest collider; its object, or else its nearest parent that has a pointer handler,
-//   becomes the pressed object, and its IPointerDownHandler components get OnPointerDown.
+// - Press: a ray from the main camera through where the pointer went down (on the layers the camera draws,
+//   except "Ignore Raycast") picks the nearest collider; its object, or else its nearest parent that has a
+//   pointer handler, becomes the pressed object, and its IPointerDownHandler components get OnPointerDown.
 // - Held: from the frame after the press, every frame the pointer stays down, moved or not, the pressed
 //   object's IDragHandler components get OnDrag.
 // - Release: its IPointerUpHandler components get OnPointerUp wherever the pointer is then.

@@ -44,7 +44,7 @@ std::size_t ButtonClickedEvent::ListenerCount() const {
 }
 
 void Button::Press() {
-    const glm::vec2 position = Context::Current().input.pointerPosition;
+    const glm::vec2 position = Context::Current().input.pressPosition;
     pressedOnMe = interactable && EventSystem::Get().ElementAt(position) == this;
     pointerOver = pressedOnMe;
 }

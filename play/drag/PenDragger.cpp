@@ -58,6 +58,8 @@ void PenDragger::OnPointerDown(const engine::PointerEventData&) {
     if (p->penState == PenState::Ready)
         QUARN::Message::MessageManager::Instance().SendMsg(static_cast<int>(GameMessage::DrawTogetherMode),
                                                            std::any(false));
+    // Caught on its way home: the hand has it now, the rack's glide must not pull it back.
+    p->StopGoingHome();
     engine::tween::RotateTo(p->transform(), PickUpEuler, PickUpSeconds);
     engine::Audio::Get().Play(engine::Sound::PenPickUp);
     p->penState = PenState::Moving;

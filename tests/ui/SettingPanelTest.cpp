@@ -157,24 +157,28 @@ TEST_F(SettingPanelTest, ThreePressesFlipOnceAndMarkerKeyAndHapticsAgree) {
     EXPECT_EQ(ui.ctx.Prefs().GetInt("VibratorEnable", -1), 0) << "vibration untouched";
 }
 
-TEST_F(SettingPanelTest, APressElsewhereOnTheUiClosesButTheSceneAndButtonsLeaveItOpen) {
+TEST_F(SettingPanelTest, APressAnywhereOutsideTheMenuClosesItButItsOwnButtonsLeaveItOpen) {
     Wake();
     Click(Picture);  // closed: nothing to do
     EXPECT_FALSE(panel->IsOpen());
     EXPECT_TRUE(ShowsClosed());
 
-    Click(Gear);
-    Wait(0.3f);
-    Click(Scene);
-    EXPECT_TRUE(panel->IsOpen()) << "a press on the 3D scene leaves the menu open";
-    Click(Play);
-    EXPECT_TRUE(panel->IsOpen()) << "a press on a button selects it";
-
-    ui.Press(Picture);  // the mouse pointer over a picture, nothing selected
-    EXPECT_FALSE(panel->IsOpen());
-    ui.Release(Picture);
-    Wait(0.3f);
-    EXPECT_TRUE(ShowsClosed());
+    const struct {
+        const char* what;
+        glm::vec2 at;
+    } outside[] = {
+        {"the 3D scene (a tap on the desk)", Scene}, {"another button", Play}, {"a picture", Picture}};
+    for (const auto& c : outside) {
+        Click(Gear);
+        Wait(0.3f);
+        Click(Vibration);
+        EXPECT_TRUE(panel->IsOpen()) << "the menu's own switch leaves it open";
+        ui.Press(c.at);
+        EXPECT_FALSE(panel->IsOpen()) << c.what << ": closed as the press begins";
+        ui.Release(c.at);
+        Wait(0.3f);
+        EXPECT_TRUE(ShowsClosed()) << c.what;
+    }
 }
 
 TEST_F(SettingPanelTest, TheBackKeyClosesAnOpenMenuOnly) {

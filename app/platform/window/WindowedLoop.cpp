@@ -23,7 +23,6 @@
 #include "engine/haptics/Haptics.h"
 #include "engine/render/PngWriter.h"
 #include "engine/render/ScreenCapture.h"
-#include "engine/ui/BackKey.h"
 
 namespace quillory {
 
@@ -78,7 +77,7 @@ void SetWindowIcon(engine::SdlPlatform& platform, const std::string& assets, eng
 }  // namespace
 
 int RunWindowed(engine::Context& context, const Options& options, Clock::time_point launched,
-                std::ostream& out, const std::function<int()>& atExit) {
+                std::ostream& out, const std::function<int()>& atExit, const InputFeed& feed) {
     std::string error;
     engine::WindowOptions window;
     window.width = options.width;
@@ -127,14 +126,25 @@ int RunWindowed(engine::Context& context, const Options& options, Clock::time_po
     };
     clock.Restart(now());
     int pauseShown = 0;  // 0 not shown, 1 by the player, 2 by the window
+    // What the feed is told: the last tick's step, or while paused the time since it was last called.
+    float fedSeconds = 0;
+    double fedAt = now();
     while (!StopRequested()) {
         if (!platform->PumpEvents(context.input)) break;
+        if (feed) {
+            feed(context.input, fedSeconds >= 0 ? fedSeconds : static_cast<float>(now() - fedAt));
+            fedSeconds = -1;
+            fedAt = now();
+        }
         const DesktopKeys keys = ReadDesktopKeys(context.input);
         if (keys.quit) break;
         if (keys.toggleFullscreen) platform->SetFullscreen(!platform->Fullscreen());
-        // Esc closes the open menu first; only with none open does it pause. While paused it resumes.
-        if (keys.back && (pause.ByPlayer() || !engine::BackKey::Get().Press())) pause.Back();
+        pause.TakeKeys(keys);
         pause.SetWindowAway(platform->Paused());
+        if (pause.TakePress(context.input)) {
+            context.input.EndFrame();  // the click was the card's
+            continue;
+        }
         if (pause.Paused()) {
             // Game time stands still: no ticks, and the card says why until the player is back.
             const int wanted = pause.ByPlayer() ? 1 : 2;
@@ -160,8 +170,9 @@ int RunWindowed(engine::Context& context, const Options& options, Clock::time_po
         context.screen = platform->ViewScreen();
         // Whole fixed steps, as headless: the same seed and the same input replay the same run.
         const int fps = context.time.targetFrameRate > 0 ? context.time.targetFrameRate : 60;
-        for (int n = clock.StepsDue(now(), 1.0 / fps); n > 0; --n)
-            context.Tick(1.0f / static_cast<float>(fps));
+        const int steps = clock.StepsDue(now(), 1.0 / fps);
+        for (int n = steps; n > 0; --n) context.Tick(1.0f / static_cast<float>(fps));
+        fedSeconds = static_cast<float>(steps) / static_cast<float>(fps);
 
         const double drawStart = now();
         const engine::Viewport view = platform->View();

@@ -220,3 +220,27 @@ TEST_F(PointerEventsTest, DeactivatedPressedObjectEndsThePressEvenIfShownAgain) 
 }
 
 }  // namespace
+
+namespace {
+
+// A quick finger goes down and moves on within one frame: the press is where it went down, and the drag
+// follows from the next frame on.
+TEST_F(PointerEventsTest, APressThatMovesOnWithinItsFrameLandsWhereItWentDown) {
+    ctx.input.PointerDown(onBox);
+    ctx.input.PointerMove(kEmpty);
+    ctx.Tick(kDt);
+    ASSERT_EQ(log.names, (Names{"box:down"})) << "the press went where the pointer was at the frame's end";
+    EXPECT_EQ(log.data[0].position, onBox);
+    Hold(kEmpty);
+    Release(kEmpty);
+    EXPECT_EQ(log.names, (Names{"box:down", "box:drag", "box:up"}));
+
+    log.names.clear();
+    ctx.input.PointerDown(kEmpty);
+    ctx.input.PointerMove(onBox);
+    ctx.Tick(kDt);
+    EXPECT_TRUE(log.names.empty()) << "a press on nothing that moves onto the box is no press on it";
+    Release(onBox);
+}
+
+}  // namespace
