@@ -12,6 +12,21 @@ DesktopKeys ReadDesktopKeys(const engine::Input& input) {
     return keys;
 }
 
+DesktopKeys TakeDesktopKeys(engine::Input& input) {
+    const DesktopKeys keys = ReadDesktopKeys(input);
+    input.keysPressed.erase(engine::Key::Escape);
+    input.keysPressed.erase(engine::Key::F11);
+    if (keys.toggleFullscreen) {
+        input.keysPressed.erase(engine::Key::Return);
+        input.altKeysPressed.erase(engine::Key::Return);
+    }
+    if (keys.quit) {
+        input.keysPressed.erase(engine::Key::Q);
+        input.ctrlKeysPressed.erase(engine::Key::Q);
+    }
+    return keys;
+}
+
 bool PauseState::TakePress(const engine::Input& input) {
     if (!byPlayer || byWindow || !input.pointerPressed) return false;
     byPlayer = false;

@@ -11,6 +11,9 @@ struct DesktopKeys {
 };
 
 [[nodiscard]] DesktopKeys ReadDesktopKeys(const engine::Input& input);
+// Reads them and takes them out of the input's edges: a frame that runs no tick of the game keeps its edges
+// for the next one, and the window must not act on the same Esc or F11 twice.
+[[nodiscard]] DesktopKeys TakeDesktopKeys(engine::Input& input);
 
 // Paused by the player (Esc) or by the window (minimised, unfocused); the game's time stands still in both.
 class PauseState {

@@ -24,7 +24,7 @@ int RunHeadless(engine::Context& context, const Options& options, std::ostream& 
         const int fps = context.time.targetFrameRate > 0 ? context.time.targetFrameRate : 60;
         const float step = 1.0f / static_cast<float>(fps);
         if (feed) feed(context.input, std::exchange(fedSeconds, step));
-        const DesktopKeys keys = ReadDesktopKeys(context.input);
+        const DesktopKeys keys = TakeDesktopKeys(context.input);
         if (keys.quit) break;
         pause.TakeKeys(keys);
         const bool resumedByPress = pause.TakePress(context.input);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/platform/DesktopKeys.h"
+#include "engine/core/Context.h"
 
 namespace {
 
@@ -32,6 +33,30 @@ TEST(DesktopKeys, EachShortcutAndOnlyWithItsModifier) {
         EXPECT_EQ(keys.toggleFullscreen, c.fullscreen) << at;
         EXPECT_EQ(keys.quit, c.quit) << at;
     }
+}
+
+// A window frame that runs no tick keeps its input edges for the next frame; the shortcuts it acted on must
+// not act again there (an Esc that paused would resume at once).
+TEST(DesktopKeys, TakenShortcutsAreGoneFromTheEdgesAndTheGamesKeysStay) {
+    engine::Input input;
+    input.KeyDown(Key::Escape);
+    input.KeyDown(Key::F11);
+    input.KeyDown(Key::P);
+    input.KeyDown(Key::Q, true, false);
+    input.KeyDown(Key::Return, false, true);
+    const quillory::DesktopKeys first = quillory::TakeDesktopKeys(input);
+    EXPECT_TRUE(first.back && first.toggleFullscreen && first.quit);
+    const quillory::DesktopKeys again = quillory::TakeDesktopKeys(input);
+    EXPECT_FALSE(again.back || again.toggleFullscreen || again.quit);
+    EXPECT_TRUE(input.KeyPressed(Key::P)) << "the screenshot key is the game's";
+
+    engine::Context ctx;  // the back key asks the open menus first
+    quillory::PauseState pause;
+    engine::Input esc;
+    esc.KeyDown(Key::Escape);
+    pause.TakeKeys(quillory::TakeDesktopKeys(esc));
+    pause.TakeKeys(quillory::TakeDesktopKeys(esc));  // the same edges, a frame later
+    EXPECT_TRUE(pause.Paused());
 }
 
 TEST(PauseState, EscPausesAndResumesAndTheWindowPausesOnItsOwn) {

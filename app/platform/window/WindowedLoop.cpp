@@ -126,17 +126,18 @@ int RunWindowed(engine::Context& context, const Options& options, Clock::time_po
     };
     clock.Restart(now());
     int pauseShown = 0;  // 0 not shown, 1 by the player, 2 by the window
-    // What the feed is told: the last tick's step, or while paused the time since it was last called.
-    float fedSeconds = 0;
+    // What the feed is told: the steps ticked since it was last called, or while paused the time since.
+    // A frame that ticked nothing does not call it, so each of its steps reaches at least one tick.
+    float fedSeconds = -1;
     double fedAt = now();
     while (!StopRequested()) {
         if (!platform->PumpEvents(context.input)) break;
-        if (feed) {
+        if (feed && fedSeconds != 0) {
             feed(context.input, fedSeconds >= 0 ? fedSeconds : static_cast<float>(now() - fedAt));
             fedSeconds = -1;
             fedAt = now();
         }
-        const DesktopKeys keys = ReadDesktopKeys(context.input);
+        const DesktopKeys keys = TakeDesktopKeys(context.input);
         if (keys.quit) break;
         if (keys.toggleFullscreen) platform->SetFullscreen(!platform->Fullscreen());
         pause.TakeKeys(keys);
@@ -172,7 +173,10 @@ int RunWindowed(engine::Context& context, const Options& options, Clock::time_po
         const int fps = context.time.targetFrameRate > 0 ? context.time.targetFrameRate : 60;
         const int steps = clock.StepsDue(now(), 1.0 / fps);
         for (int n = steps; n > 0; --n) context.Tick(1.0f / static_cast<float>(fps));
-        fedSeconds = static_cast<float>(steps) / static_cast<float>(fps);
+        if (steps > 0)
+            fedSeconds = static_cast<float>(steps) / static_cast<float>(fps);
+        else if (fedSeconds < 0)
+            fedSeconds = 0;
 
         const double drawStart = now();
         const engine::Viewport view = platform->View();
