@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "app/game/AuthoredShape.h"
 #include "app/game/ItemScenery.h"
 #include "app/game/SaleAssembly.h"
 #include "content/loader/JsonFile.h"
@@ -97,6 +98,7 @@ std::unique_ptr<GameScene> BuildGameScene(engine::Context& ctx, const std::files
     cameraObject.transform().SetEulerAngles(Vec3(cam, "euler", {60, 0, 0}));
     auto& camera = cameraObject.AddComponent<engine::Camera>();
     camera.fieldOfView = cam.value("fieldOfView", 60.0f);
+    camera.keepWidthBelowAspect = AuthoredAspect;
     camera.clearColor = Rgba(cam, "clearColor", {0.93f, 0.86f, 0.76f, 1});
     out->camera = &cameraObject;
 
@@ -111,7 +113,7 @@ std::unique_ptr<GameScene> BuildGameScene(engine::Context& ctx, const std::files
     camera.cullingMask = ~(1 << UiLayer);
     engine::GameObject& canvas = scene.CreateObject("Canvas");
     canvas.layer = UiLayer;
-    canvas.AddComponent<engine::Canvas>();
+    canvas.AddComponent<engine::Canvas>().screenMatchMode = engine::Canvas::ScreenMatchMode::Expand;
     out->canvas = &canvas;
 
     // The desk.

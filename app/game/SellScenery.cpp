@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "app/game/AuthoredShape.h"
 #include "app/game/BuyerFigure.h"
 #include "content/loader/JsonFile.h"
 #include "engine/anim/AnimatorControllerJson.h"
@@ -132,6 +133,7 @@ SellScenery BuildSellScenery(engine::Context& ctx, const std::filesystem::path& 
     auto& camera = cameraObject.AddComponent<engine::Camera>();
     camera.fieldOfView = r.Float(r.Member(cam, "fieldOfView", "camera.fieldOfView"), "camera.fieldOfView");
     camera.clearColor = r.Color(r.Member(cam, "clearColor", "camera.clearColor"), "camera.clearColor");
+    camera.keepWidthBelowAspect = AuthoredAspect;
     camera.depth = 0.5f;  // over the desk camera, under the user interface
     camera.cullingMask = ~(1 << 5);
     out.camera = &camera;

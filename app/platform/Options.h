@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -23,6 +24,7 @@ struct Options {
     bool autoplayQuitOnResult = false;  // ... or on the last one's result, its finish panel on screen
     int width = 0;                      // window size; 0: the last size, else 540 x 960
     int height = 0;
+    std::array<int, 4> safeArea{};  // window units the interface keeps clear: top, right, bottom, left
     std::string drawMode;  // "together" or "onebyone"; empty: the game's own setting
     std::string font;      // UI font file; empty: the system's DejaVu Sans Bold
     std::string assets;    // the asset folder; empty: found next to the program (see AssetFolder.h)

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -201,7 +202,7 @@ std::string SdlPlatform::VideoDriver() const {
 void SdlPlatform::Resized() {
     SDL_GL_GetDrawableSize(window->window, &drawable.x, &drawable.y);
     SDL_GetWindowSize(window->window, &windowSize.x, &windowSize.y);
-    view = Letterbox(drawable.x, drawable.y);
+    view = FitView(drawable.x, drawable.y);
     const bool isFullscreen = (SDL_GetWindowFlags(window->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     if (!isFullscreen && !minimised && SaneSize(windowSize.x, windowSize.y)) {
         unsavedSize = windowSize;
@@ -221,6 +222,24 @@ void SdlPlatform::RememberSize(bool now) {
     if (prefs->GetInt(WidthKey, 0) != unsavedSize.x) prefs->SetInt(WidthKey, unsavedSize.x);
     if (prefs->GetInt(HeightKey, 0) != unsavedSize.y) prefs->SetInt(HeightKey, unsavedSize.y);
     unsavedSize = glm::ivec2(0);
+}
+
+void SdlPlatform::SetSafeInsets(int top, int right, int bottom, int left) {
+    safeInsets = {top, right, bottom, left};
+}
+
+Screen SdlPlatform::ViewScreen() const {
+    Screen screen{view.width, view.height};
+    const glm::vec2 scale = glm::vec2(drawable) / glm::max(glm::vec2(windowSize), glm::vec2(1.0f));
+    // An inset in drawable pixels, less the part the view's own margin already keeps clear.
+    const auto into = [](int units, float unitScale, int margin) {
+        return std::max(0, static_cast<int>(std::ceil(static_cast<float>(units) * unitScale)) - margin);
+    };
+    screen.safeTop = into(safeInsets.x, scale.y, drawable.y - view.y - view.height);
+    screen.safeRight = into(safeInsets.y, scale.x, drawable.x - view.x - view.width);
+    screen.safeBottom = into(safeInsets.z, scale.y, view.y);
+    screen.safeLeft = into(safeInsets.w, scale.x, view.x);
+    return screen;
 }
 
 glm::vec2 SdlPlatform::ToView(glm::vec2 windowPoint) const {

@@ -14,6 +14,11 @@ struct Viewport {
 [[nodiscard]] Viewport Letterbox(int drawableWidth, int drawableHeight, int aspectWidth = 9,
                                  int aspectHeight = 16);
 
+// The game's view in a drawable of any shape: the whole drawable when it is a portrait between 9:21 (a
+// tall phone) and 3:4 (a tablet); a wider drawable (landscape) gets the 3:4 view centred, a narrower one
+// the 9:21 view. Outside the view the renderer continues the scene's backdrop.
+[[nodiscard]] Viewport FitView(int drawableWidth, int drawableHeight);
+
 // A window point (window units, origin top left, as the windowing system reports it) as a point of the
 // view in drawable pixels, origin bottom left. On a high-DPI display the drawable has more pixels than the
 // window has units. Points on the bars land outside 0..view size.
