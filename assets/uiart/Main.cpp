@@ -1,13 +1,36 @@
 // Draws the user interface's sprites as PNGs for the 1080 × 1920 reference resolution, with a table of their
-// nine-slice borders: assets/ui/*.png and assets/ui/sprites.json.
+// nine-slice borders: assets/ui/*.png and assets/ui/sprites.json; and the game's icon in the sizes desktops
+// and browsers ask for: assets/icons/quillory-<size>.png and quillory-maskable-512.png.
 #include <cairo.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "../generator/PngFile.h"
+#include "AppIcon.h"
 #include "Sprites.h"
+
+namespace {
+
+void WriteIcon(const std::filesystem::path& path, int size, bool maskable) {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size);
+    cairo_t* cr = cairo_create(surface);
+    uiart::DrawAppIcon(cr, size, maskable);
+    cairo_destroy(cr);
+    levelart::SaveRgbaPng(surface, path.string());
+    cairo_surface_destroy(surface);
+}
+
+void WriteIcons(const std::filesystem::path& dir) {
+    std::filesystem::create_directories(dir);
+    for (int size : {16, 24, 32, 48, 64, 128, 180, 192, 256, 512})
+        WriteIcon(dir / ("quillory-" + std::to_string(size) + ".png"), size, false);
+    WriteIcon(dir / "quillory-maskable-512.png", 512, true);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 2) {
@@ -33,5 +56,6 @@ int main(int argc, char** argv) {
         std::printf("%-14s %4d x %-4d\n", art.name.c_str(), art.width, art.height);
     }
     table << "}\n";
+    WriteIcons(std::filesystem::path(argv[1]) / "icons");
     return table ? 0 : 1;
 }
