@@ -1,0 +1,34 @@
+// The page's service worker: keeps one version of the game (the page, its program, data and icons) in one
+// cache, so a second visit and an offline one start from it. Every file but the page and this worker is
+// named by its content, so a new version is a new set of names in a new cache; the old cache goes only
+// once the new version is complete and nothing runs the old one (no skipWaiting: never a mix of two).
+"use strict";
+const version = "@version@";
+const cacheName = "quillory-" + version;
+const files = @files@;
+
+self.addEventListener("install", function (event) {
+  event.waitUntil(caches.open(cacheName).then(function (cache) {
+    // Fresh from the server, not an HTTP cache's older copy of the page.
+    return cache.addAll(files.map(function (f) { return new Request(f, { cache: "reload" }); }));
+  }));
+});
+
+self.addEventListener("activate", function (event) {
+  event.waitUntil(caches.keys().then(function (names) {
+    return Promise.all(names.filter(function (n) { return n.startsWith("quillory-") && n !== cacheName; })
+      .map(function (n) { return caches.delete(n); }));
+  }).then(function () { return self.clients.claim(); }));
+});
+
+// This version's files from its cache; anything else (a query the page adds, another version's file) from
+// the network. The page itself is looked up without its query, so "?arg=..." starts offline too.
+self.addEventListener("fetch", function (event) {
+  const request = event.request;
+  if (request.method !== "GET" || new URL(request.url).origin !== self.location.origin) return;
+  event.respondWith(caches.open(cacheName).then(function (cache) {
+    return cache.match(request, { ignoreSearch: request.mode === "navigate" }).then(function (hit) {
+      return hit || fetch(request);
+    });
+  }));
+});
