@@ -88,6 +88,6 @@ build_source libpng1.6 'libpng1.6-1*' libpng.a -DPNG_SHARED=OFF -DPNG_STATIC=ON 
   -DZLIB_ROOT="$prefix"
 
 emcmake cmake -S . -B "$out/game" -DCMAKE_BUILD_TYPE=Release -DQUILLORY_WEB_PREFIX="$prefix" \
-  -DQUILLORY_PAGE_DIR="$out/page" >/dev/null
+  -DQUILLORY_PAGE_DIR="$out/page" -DQUILLORY_BARE_DIR="$out/bare-page" >/dev/null
 cmake --build "$out/game" -j"$jobs" --target quillory_page quillory_bare
 echo "page: $out/page/ (serve it with scripts/serve-web.sh)"

@@ -1,5 +1,6 @@
 #include "app/game/GameScene.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -33,15 +34,21 @@ glm::vec3 Vec3(const nlohmann::json& j, const char* key, glm::vec3 fallback) {
     return {j[key][0].get<float>(), j[key][1].get<float>(), j[key][2].get<float>()};
 }
 
+glm::vec2 Vec2(const nlohmann::json& j, const char* key, glm::vec2 fallback) {
+    if (!j.contains(key) || !j[key].is_array() || j[key].size() != 2) return fallback;
+    return {j[key][0].get<float>(), j[key][1].get<float>()};
+}
+
 engine::Color Rgba(const nlohmann::json& j, const char* key, engine::Color fallback) {
     if (!j.contains(key) || !j[key].is_array() || j[key].size() != 4) return fallback;
     return {j[key][0].get<float>(), j[key][1].get<float>(), j[key][2].get<float>(), j[key][3].get<float>()};
 }
 
 // A soft, warm desk surface: a gentle vignette with faint grain, so the flat colour does not look like a
-// debug view.
-engine::TexturePtr DeskTexture(engine::Color base, engine::Color grain) {
-    constexpr int size = 256;
+// debug view. The grain keeps its size per world unit however large the desk is.
+engine::TexturePtr DeskTexture(engine::Color base, engine::Color grain, float deskSide) {
+    constexpr float texelsPerUnit = 6.4f, vignetteUnits = 20.0f;
+    const int size = std::clamp(static_cast<int>(std::lround(deskSide * texelsPerUnit)), 16, 1024);
     auto tex = std::make_shared<engine::Texture>(size, size);
     tex->name = "desk";
     std::uint32_t seed = 7;
@@ -51,9 +58,10 @@ engine::TexturePtr DeskTexture(engine::Color base, engine::Color grain) {
             const float noise = static_cast<float>(seed >> 24) / 255.0f;
             const float stripe = 0.5f + 0.5f * std::sin(static_cast<float>(y) * 0.21f +
                                                         std::sin(static_cast<float>(x) * 0.03f) * 2.0f);
-            const float dx = (static_cast<float>(x) - size / 2.0f) / (size / 2.0f);
-            const float dy = (static_cast<float>(y) - size / 2.0f) / (size / 2.0f);
-            const float vignette = 1.0f - 0.10f * (dx * dx + dy * dy);
+            // Darker towards 20 units out, and as dark beyond: a larger desk only adds more of its edge.
+            const float dx = (static_cast<float>(x) - size / 2.0f) / (vignetteUnits * texelsPerUnit);
+            const float dy = (static_cast<float>(y) - size / 2.0f) / (vignetteUnits * texelsPerUnit);
+            const float vignette = 1.0f - 0.10f * std::min(dx * dx + dy * dy, 1.0f);
             const float t = 0.25f * stripe + 0.10f * noise;
             engine::Color c = engine::Lerp(base, grain, t);
             c = {c.r * vignette, c.g * vignette, c.b * vignette, 1};
@@ -119,9 +127,10 @@ std::unique_ptr<GameScene> BuildGameScene(engine::Context& ctx, const std::files
     // The desk.
     const auto& deskData = layout["desk"];
     auto deskMaterial = std::make_shared<engine::Material>("Desk", engine::ShaderKind::Unlit);
+    const glm::vec2 deskSize = Vec2(deskData, "size", {40, 40});
     deskMaterial->SetTexture("_MainTex", DeskTexture(Rgba(deskData, "color", {0.96f, 0.84f, 0.66f, 1}),
-                                                     Rgba(deskData, "grain", {0.9f, 0.76f, 0.57f, 1})));
-    const glm::vec3 deskSize = Vec3(deskData, "size", {40, 40, 0});
+                                                     Rgba(deskData, "grain", {0.9f, 0.76f, 0.57f, 1}),
+                                                     std::max(deskSize.x, deskSize.y)));
     engine::GameObject& desk = MakeQuad(scene, "Desk", {deskSize.x, deskSize.y}, deskMaterial);
     // Where a carried pen looks down to find the path under it.
     desk.AddComponent<engine::PlaneCollider>().size = {deskSize.x, deskSize.y};

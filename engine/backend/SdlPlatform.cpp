@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <cmath>
 #include <string_view>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -229,17 +228,7 @@ void SdlPlatform::SetSafeInsets(int top, int right, int bottom, int left) {
 }
 
 Screen SdlPlatform::ViewScreen() const {
-    Screen screen{view.width, view.height};
-    const glm::vec2 scale = glm::vec2(drawable) / glm::max(glm::vec2(windowSize), glm::vec2(1.0f));
-    // An inset in drawable pixels, less the part the view's own margin already keeps clear.
-    const auto into = [](int units, float unitScale, int margin) {
-        return std::max(0, static_cast<int>(std::ceil(static_cast<float>(units) * unitScale)) - margin);
-    };
-    screen.safeTop = into(safeInsets.x, scale.y, drawable.y - view.y - view.height);
-    screen.safeRight = into(safeInsets.y, scale.x, drawable.x - view.x - view.width);
-    screen.safeBottom = into(safeInsets.z, scale.y, view.y);
-    screen.safeLeft = into(safeInsets.w, scale.x, view.x);
-    return screen;
+    return ViewScreenOf(view, safeInsets, windowSize, drawable);
 }
 
 glm::vec2 SdlPlatform::ToView(glm::vec2 windowPoint) const {

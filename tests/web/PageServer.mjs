@@ -1,6 +1,7 @@
 // A static server for the built page on 127.0.0.1, compressing as a web server would (brotli or gzip, as
 // the browser accepts) and counting what it sends: every answer in `log` with the file's raw size, the
 // bytes sent and when. `missing` names files it answers 404 for; `page` is the file its url opens.
+import { createHash } from 'node:crypto';
 import { createServer } from 'node:http';
 import { readFile } from 'node:fs/promises';
 import { extname, join, normalize } from 'node:path';
@@ -12,7 +13,7 @@ const types = {
   '.webmanifest': 'application/manifest+json',
 };
 
-// Compressed answers, made once per file and kept for every server of the run.
+// Compressed answers, made once per file content and kept for every server of the run.
 const compressed = new Map();
 
 export async function startPageServer(root, { missing = [], page = 'quillory.html' } = {}) {
@@ -36,7 +37,7 @@ export async function startPageServer(root, { missing = [], page = 'quillory.htm
     const encoding = /\bbr\b/.test(accepts) ? 'br' : /\bgzip\b/.test(accepts) ? 'gzip' : '';
     const headers = { 'content-type': types[extname(name)] || 'application/octet-stream', 'cache-control': 'no-store' };
     if (encoding) {
-      const key = name + ':' + encoding;
+      const key = createHash('sha1').update(body).digest('hex') + ':' + encoding;
       // Quick settings, as a server compressing on the fly uses; the size test measures the best ones.
       if (!compressed.has(key)) compressed.set(key, compress(body, encoding, 5));
       body = compressed.get(key);

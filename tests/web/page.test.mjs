@@ -544,7 +544,8 @@ test('a lost WebGL context pauses the game, which draws again when it is restore
     const shot = join(outDir, 'web-restored.png');
     await p.page.screenshot({ path: shot });
     const { width, height, pixels } = pngPixels(readFileSync(shot));
-    assert.ok(colourSpread(pixels, width, { y: Math.round(height * 0.9) }) > 20, 'the scene is drawn again');
+    // Across the sheet: desk, paper and outline, not one cleared colour.
+    assert.ok(colourSpread(pixels, width, { y: Math.round(height * 0.45) }) > 40, 'the scene is drawn again');
   } finally {
     await p.context.close();
     await server.close();
