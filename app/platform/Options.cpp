@@ -98,7 +98,8 @@ const std::vector<OptionRow>& OptionTable() {
         {"--height", "N", "window height in window units (default: the last size, else 960)",
          IntInto(&Options::height, 1)},
         {"--safe-area", "T,R,B,L",
-         "keep the interface T, R, B, L window units clear of the top, right, bottom, left edges, as a phone's "
+         "keep the interface T, R, B, L window units clear of the top, right, bottom, left edges, as a "
+         "phone's "
          "notch and bars ask",
          [](Options& o, std::string_view t) {
              std::array<int, 4> insets{};

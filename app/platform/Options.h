@@ -25,10 +25,10 @@ struct Options {
     int width = 0;                      // window size; 0: the last size, else 540 x 960
     int height = 0;
     std::array<int, 4> safeArea{};  // window units the interface keeps clear: top, right, bottom, left
-    std::string drawMode;  // "together" or "onebyone"; empty: the game's own setting
-    std::string font;      // UI font file; empty: the system's DejaVu Sans Bold
-    std::string assets;    // the asset folder; empty: found next to the program (see AssetFolder.h)
-    std::string sound;     // "on" or "off": stored as the player's sound switch; empty: as saved
+    std::string drawMode;           // "together" or "onebyone"; empty: the game's own setting
+    std::string font;               // UI font file; empty: the system's DejaVu Sans Bold
+    std::string assets;             // the asset folder; empty: found next to the program (see AssetFolder.h)
+    std::string sound;              // "on" or "off": stored as the player's sound switch; empty: as saved
 };
 
 // "0.1.0"

@@ -37,7 +37,8 @@ struct GlRenderer::Impl {
     std::vector<StreamVertex> vertices;
 
     // `clipShift` maps the view's clip space onto a larger viewport (identity when drawing the view itself).
-    void DrawCamera(const CameraPass& pass, const Viewport& view, const glm::mat4& clipShift = glm::mat4(1.0f)) {
+    void DrawCamera(const CameraPass& pass, const Viewport& view,
+                    const glm::mat4& clipShift = glm::mat4(1.0f)) {
         const Camera& camera = *pass.camera;
         glDepthMask(GL_TRUE);
         if (camera.clearColorBuffer) {
@@ -78,9 +79,10 @@ struct GlRenderer::Impl {
         if (!backdrop) return;
         const glm::vec2 drawable(static_cast<float>(drawableWidth), static_cast<float>(drawableHeight));
         const glm::vec2 size(static_cast<float>(view.width), static_cast<float>(view.height));
-        const glm::vec2 centre = (glm::vec2(static_cast<float>(view.x), static_cast<float>(view.y)) + size * 0.5f) /
-                                     drawable * 2.0f -
-                                 1.0f;
+        const glm::vec2 centre =
+            (glm::vec2(static_cast<float>(view.x), static_cast<float>(view.y)) + size * 0.5f) / drawable *
+                2.0f -
+            1.0f;
         const glm::vec2 shrink = size / drawable;
         const glm::mat4 clipShift = glm::translate(glm::mat4(1.0f), glm::vec3(centre, 0.0f)) *
                                     glm::scale(glm::mat4(1.0f), glm::vec3(shrink, 1.0f));
@@ -179,10 +181,10 @@ bool GlRenderer::Render(Context& context, const Viewport& view, int drawableWidt
     screen.height = view.height;
     // The canvases are laid over this view before their elements are read.
     for (Canvas* canvas : plan.canvases) canvas->Apply(screen);
-    const std::uint64_t key =
-        PictureKey(plan, screen) ^ (static_cast<std::uint64_t>(view.x) << 48) ^
-        (static_cast<std::uint64_t>(view.y) << 32) ^ (static_cast<std::uint64_t>(drawableWidth) << 16) ^
-        static_cast<std::uint64_t>(drawableHeight);
+    const std::uint64_t key = PictureKey(plan, screen) ^ (static_cast<std::uint64_t>(view.x) << 48) ^
+                              (static_cast<std::uint64_t>(view.y) << 32) ^
+                              (static_cast<std::uint64_t>(drawableWidth) << 16) ^
+                              static_cast<std::uint64_t>(drawableHeight);
     if (onlyIfChanged && impl->drewOnce && key == impl->lastKey) return false;
     impl->lastKey = key;
     impl->drewOnce = true;

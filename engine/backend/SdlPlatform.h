@@ -19,11 +19,11 @@ struct WindowOptions {
 };
 
 // The window, its OpenGL context and its events. The game sees a portrait view fitted into the window's
-// drawable (FitView: the whole of any phone or tablet shape; high-DPI aware); pointer positions arrive in that view's pixels, origin bottom left.
-// Mouse and touch make one pointer: the first finger down is it, other fingers are ignored, and the mouse
-// events SDL makes up from touches are dropped. The window's size is remembered in the preferences under
-// "WindowWidth" / "WindowHeight", written shortly after it stops changing (a drag resizes many times), and
-// reopened fitted to the display (see FitWindowSize).
+// drawable (FitView: the whole of any phone or tablet shape; high-DPI aware); pointer positions arrive in
+// that view's pixels, origin bottom left. Mouse and touch make one pointer: the first finger down is it,
+// other fingers are ignored, and the mouse events SDL makes up from touches are dropped. The window's size is
+// remembered in the preferences under "WindowWidth" / "WindowHeight", written shortly after it stops changing
+// (a drag resizes many times), and reopened fitted to the display (see FitWindowSize).
 class SdlPlatform {
 public:
     static constexpr int DefaultWidth = 540;

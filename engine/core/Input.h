@@ -46,17 +46,20 @@ struct Screen {
     // The safe area's lower left corner and size, in pixels from the bottom left. Insets are taken at most
     // a quarter of the screen each, so the area never vanishes whatever a page reports.
     [[nodiscard]] glm::vec2 SafeOrigin() const {
-        return {static_cast<float>(Clamped(safeLeft, width)), static_cast<float>(Clamped(safeBottom, height))};
+        return {static_cast<float>(Clamped(safeLeft, width)),
+                static_cast<float>(Clamped(safeBottom, height))};
     }
     [[nodiscard]] glm::vec2 SafeSize() const {
-        return glm::max(glm::vec2(static_cast<float>(width - Clamped(safeLeft, width) - Clamped(safeRight, width)),
-                                  static_cast<float>(height - Clamped(safeTop, height) -
-                                                     Clamped(safeBottom, height))),
-                        glm::vec2(1.0f));
+        return glm::max(
+            glm::vec2(static_cast<float>(width - Clamped(safeLeft, width) - Clamped(safeRight, width)),
+                      static_cast<float>(height - Clamped(safeTop, height) - Clamped(safeBottom, height))),
+            glm::vec2(1.0f));
     }
 
 private:
-    [[nodiscard]] static int Clamped(int inset, int side) { return inset < 0 ? 0 : inset > side / 4 ? side / 4 : inset; }
+    [[nodiscard]] static int Clamped(int inset, int side) {
+        return inset < 0 ? 0 : inset > side / 4 ? side / 4 : inset;
+    }
 };
 
 }  // namespace engine

@@ -96,7 +96,8 @@ public:
 
     [[nodiscard]] float ScaleFactor(const Screen& screen) const;
     // Places the canvas over the screen's safe area: its transform at the area's centre with the scale
-    // factor, its rectangle the area's size in canvas units (the whole screen without insets). Runs on creation and every frame, and by the renderer before drawing.
+    // factor, its rectangle the area's size in canvas units (the whole screen without insets). Runs on
+    // creation and every frame, and by the renderer before drawing.
     void Apply(const Screen& screen);
     // The canvas size in canvas units for the screen it was last applied to.
     [[nodiscard]] glm::vec2 Size() const;

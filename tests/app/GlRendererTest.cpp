@@ -222,8 +222,8 @@ TEST_F(LetterboxedRenderer, AroundALandscapeViewTheSceneBehindGoesOn) {
     Frame();
     const engine::Texture whole = renderer->ReadPixels({0, 0, 200, 160});
     for (const int x : {3, 100, 196}) {
-        EXPECT_THAT(whole.GetPixel(x, 120), Near(Red)) << x;   // the band, at z 0.5
-        EXPECT_THAT(whole.GetPixel(x, 40), Near(Blue)) << x;   // the camera's own clear colour
+        EXPECT_THAT(whole.GetPixel(x, 120), Near(Red)) << x;  // the band, at z 0.5
+        EXPECT_THAT(whole.GetPixel(x, 40), Near(Blue)) << x;  // the camera's own clear colour
     }
 }
 

@@ -41,7 +41,9 @@ TEST(Options, EachOptionLandsInItsField) {
         {{"--height", "1920"}, [](const Options& o) { return o.height == 1920 && o.width == 0; }, "height"},
         {{"--font", "/f/Sans.ttf"}, [](const Options& o) { return o.font == "/f/Sans.ttf"; }, "font"},
         {{"--safe-area", "44,0,34,12"},
-         [](const Options& o) { return o.safeArea == std::array<int, 4>{44, 0, 34, 12}; },
+         [](const Options& o) {
+             return o.safeArea == std::array<int, 4>{44, 0, 34, 12};
+         },
          "safe area"},
         {{"--sound", "off"}, [](const Options& o) { return o.sound == "off"; }, "sound off"},
         {{"--sound=on"}, [](const Options& o) { return o.sound == "on"; }, "sound on"},

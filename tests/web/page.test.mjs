@@ -480,7 +480,10 @@ test('a new version is cached whole beside the old one, which goes once nothing 
     writeFileSync(join(root, 'sw.js'), worker.replace(`"${files.version}"`, '"next"'));
     await p.page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
     // The new version waits, complete, while this page still runs the old one.
-    await waitFor('the new version cached', async () => (await cacheState(p))['quillory-next'], 30, p.lines);
+    await waitFor('the new version installed', () => p.page.evaluate(async () => {
+      const waiting = (await navigator.serviceWorker.getRegistration()).waiting;
+      return waiting && waiting.state === 'installed';
+    }), 30, p.lines);
     const waiting = await cacheState(p);
     assert.deepEqual(waiting['quillory-next'], [...files.cached].sort());
     assert.deepEqual(waiting[oldName], [...files.cached].sort());
@@ -491,6 +494,7 @@ test('a new version is cached whole beside the old one, which goes once nothing 
     const next = await context.newPage();
     await p.page.close();
     next.on('console', (m) => p.lines.push(m.text()));
+    await sleep(1000);  // the closed page's client goes
     await next.goto(server.url);
     p.page = next;
     await waitFor('only the new cache', async () => {

@@ -109,8 +109,8 @@ std::string PageQuery(engine::Context& context, const engine::SdlPlatform& platf
     // The corner pieces as drawn, and the safe area they must keep inside, in CSS pixels.
     const auto cssRect = [&](glm::vec2 low, glm::vec2 high) {
         const nlohmann::json a = css(low), b = css(high);
-        return nlohmann::json::array({a[0], b[1], b[0].get<float>() - a[0].get<float>(),
-                                      a[1].get<float>() - b[1].get<float>()});
+        return nlohmann::json::array(
+            {a[0], b[1], b[0].get<float>() - a[0].get<float>(), a[1].get<float>() - b[1].get<float>()});
     };
     nlohmann::json rects = nlohmann::json::object();
     for (const char* name : {"Preview", "LevelLabel", "Wallet", "SettingButton", "OffersBox", "PriceImg"}) {

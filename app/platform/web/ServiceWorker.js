@@ -7,10 +7,17 @@ const version = "@version@";
 const cacheName = "quillory-" + version;
 const files = @files@;
 
+// A file named by its content is the same wherever it is found: one the page already fetched (or an older
+// version kept) is copied, not downloaded again. The page, its manifest and anything unhashed come fresh
+// from the server, not from an HTTP cache's older copy.
+const hashed = /\.[0-9a-f]{12}\.[a-z]+$/;
 self.addEventListener("install", function (event) {
   event.waitUntil(caches.open(cacheName).then(function (cache) {
-    // Fresh from the server, not an HTTP cache's older copy of the page.
-    return cache.addAll(files.map(function (f) { return new Request(f, { cache: "reload" }); }));
+    return Promise.all(files.map(function (f) {
+      const fresh = function () { return cache.add(new Request(f, { cache: "reload" })); };
+      if (!hashed.test(f)) return fresh();
+      return caches.match(f).then(function (hit) { return hit ? cache.put(f, hit) : fresh(); });
+    }));
   }));
 });
 

@@ -110,8 +110,8 @@ void Frame(void*) {
         }
         p.clock.Restart(NowSeconds());
     }
-    p.platform->SetSafeInsets(quillory_page_safe_inset(0), quillory_page_safe_inset(1), quillory_page_safe_inset(2),
-                              quillory_page_safe_inset(3));
+    p.platform->SetSafeInsets(quillory_page_safe_inset(0), quillory_page_safe_inset(1),
+                              quillory_page_safe_inset(2), quillory_page_safe_inset(3));
     // A hidden page (another tab, the phone locked) stands still, as a minimised window does.
     if (p.platform->Paused()) {
         if (!p.wasPaused) engine::Audio::Get().StopLoops();

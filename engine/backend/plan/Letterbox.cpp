@@ -30,7 +30,8 @@ Viewport FitView(int drawableWidth, int drawableHeight) {
     return Viewport{0, 0, static_cast<int>(w), static_cast<int>(h)};
 }
 
-Screen ViewScreenOf(const Viewport& view, glm::ivec4 safeInsets, glm::ivec2 windowSize, glm::ivec2 drawableSize) {
+Screen ViewScreenOf(const Viewport& view, glm::ivec4 safeInsets, glm::ivec2 windowSize,
+                    glm::ivec2 drawableSize) {
     Screen screen{view.width, view.height};
     const glm::vec2 scale = glm::vec2(drawableSize) / glm::max(glm::vec2(windowSize), glm::vec2(1.0f));
     const auto into = [](int units, float unitScale, int margin) {

@@ -18,7 +18,7 @@ TEST(CanvasShape, ExpandKeepsTheReferenceWholeAndGainsRoomAlongTheLongerSide) {
         glm::vec2 size;  // canvas units
     } cases[] = {
         {1080, 1920, 1.0f, {1080, 1920}},
-        {1080, 2520, 1.0f, {1080, 2520}},           // a tall phone: the width holds, more height
+        {1080, 2520, 1.0f, {1080, 2520}},            // a tall phone: the width holds, more height
         {1536, 2048, 2048.0f / 1920, {1440, 1920}},  // a tablet: the height holds, more width
         {540, 960, 0.5f, {1080, 1920}},
     };
