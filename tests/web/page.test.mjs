@@ -343,7 +343,8 @@ async function checkShape(p, name, shape, pieces) {
   const shot = join(outDir, `${name}.png`);
   await p.page.screenshot({ path: shot });
   const { width, height, pixels } = pngPixels(readFileSync(shot));
-  for (const y of [0, height - 1]) assert.ok(colourSpread(pixels, width, { y }) > 2, `${name}: row ${y} of ${height} is a flat bar`);
+  // A bar is one flat fill; the desk near the camera varies only a little, but it varies.
+  for (const y of [0, height - 1]) assert.ok(colourSpread(pixels, width, { y }) >= 1, `${name}: row ${y} of ${height} is a flat bar`);
   for (const piece of pieces) {
     const rect = state.rects[piece];
     assert.ok(rect, `${name}: ${piece} is not on screen (${Object.keys(state.rects)})`);
@@ -373,12 +374,24 @@ test('every phone shape and a tablet are filled edge to edge, on the desk and in
         assert.deepEqual(first.safeInsets, shape.insets, `${shape.name}: the page passes the safe area on`);
         await waitFor(`${shape.name}: the goal card`, async () => (await query(p.page)).rects.Preview, 60, p.lines);
         await checkShape(p, `web-${shape.name}-desk`, viewport, ['Preview', 'LevelLabel', 'Wallet', 'SettingButton']);
-        await waitFor(`${shape.name}: an offer`, async () => {
-          const s = await query(p.page);
-          return s.sale && s.rects.PriceImg && s.rects.OffersBox;
-        }, 240, p.lines);
-        await sleep(600);  // the bubble grows in
-        await checkShape(p, `web-${shape.name}-sale`, viewport, ['Wallet', 'OffersBox', 'PriceImg']);
+        // An offer once its pieces have slid in and stand still: the box, the bubble and the buttons to
+        // answer it, each whole inside the safe area.
+        const salePieces = ['Wallet', 'OffersBox', 'PriceImg', 'Accept', 'Decline'];
+        let last = null, before = null;
+        const end = Date.now() + 240000;
+        for (;;) {
+          before = last;
+          last = await query(p.page);
+          const still = before && salePieces.every((k) => JSON.stringify(before.rects[k]) === JSON.stringify(last.rects[k]));
+          const settled = salePieces.every((k) => last.rects[k] && inside(last.rects[k], last.safe));
+          if (last.sale && last.buttons.Accept && still && settled) break;
+          if (Date.now() > end) {
+            await p.page.screenshot({ path: join(outDir, `web-${shape.name}-sale-failure.png`) });
+            assert.fail(`${shape.name}: no offer whole inside the safe area ${last.safe}: ${JSON.stringify(last.rects)}, buttons ${Object.keys(last.buttons)}`);
+          }
+          await sleep(250);
+        }
+        await checkShape(p, `web-${shape.name}-sale`, viewport, salePieces);
       } finally {
         await p.context.close();
       }

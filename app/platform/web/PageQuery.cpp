@@ -113,7 +113,8 @@ std::string PageQuery(engine::Context& context, const engine::SdlPlatform& platf
             {a[0], b[1], b[0].get<float>() - a[0].get<float>(), a[1].get<float>() - b[1].get<float>()});
     };
     nlohmann::json rects = nlohmann::json::object();
-    for (const char* name : {"Preview", "LevelLabel", "Wallet", "SettingButton", "OffersBox", "PriceImg"}) {
+    for (const char* name :
+         {"Preview", "LevelLabel", "Wallet", "SettingButton", "OffersBox", "PriceImg", "Accept", "Decline"}) {
         engine::GameObject* go = context.scene.Find(name);
         const auto* rect = go ? go->GetComponent<engine::RectTransform>() : nullptr;
         if (!rect || !go->ActiveInHierarchy()) continue;
