@@ -10,15 +10,16 @@ missing=()
 command -v chromium >/dev/null || missing+=(chromium)
 command -v node >/dev/null || missing+=(nodejs)
 command -v npm >/dev/null || missing+=(npm)
+command -v optipng >/dev/null || missing+=(optipng)
 if [ ${#missing[@]} -gt 0 ]; then
   echo "installing: ${missing[*]}"
   $SUDO apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
-[ -f build-web/page/quillory.wasm ] || scripts/web.sh
+[ -f build-web/page/page-files.json ] || scripts/web.sh
 
 export PUPPETEER_SKIP_DOWNLOAD=1 PUPPETEER_SKIP_CHROME_DOWNLOAD=1 PUPPETEER_SKIP_CHROME_HEADLESS_SHELL_DOWNLOAD=1
 export CHROMIUM=${CHROMIUM:-$(command -v chromium)}
 # npm's cache stays in the build folder.
 (cd tests/web && npm ci --cache ../../build-web/npm-cache --no-audit --no-fund --loglevel=error)
-cd tests/web && exec node --test --test-concurrency=1 page.test.mjs
+cd tests/web && exec node --test --test-concurrency=1 png.test.mjs page.test.mjs

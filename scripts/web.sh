@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the game for the browser into build-web/page/ (quillory.html, .js, .wasm, .data), from Debian's
+# Builds the game for the browser into build-web/page/ (quillory.html and its files), from Debian's
 # packages only: emscripten, and SDL2, SDL2_ttf, SDL2_mixer, FreeType, libpng and zlib built from Debian's
 # source packages. Serve the page with scripts/serve-web.sh. Downloads nothing but Debian packages.
 set -euo pipefail
@@ -14,7 +14,7 @@ export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 SUDO=""
 [ "$(id -u)" -eq 0 ] || SUDO="sudo"
 
-packages=(emscripten cmake make dpkg-dev libglm-dev nlohmann-json3-dev libstb-dev fonts-dejavu-core)
+packages=(emscripten cmake make dpkg-dev libglm-dev nlohmann-json3-dev libstb-dev fonts-dejavu-core optipng)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -88,6 +88,6 @@ build_source libpng1.6 'libpng1.6-1*' libpng.a -DPNG_SHARED=OFF -DPNG_STATIC=ON 
   -DZLIB_ROOT="$prefix"
 
 emcmake cmake -S . -B "$out/game" -DCMAKE_BUILD_TYPE=Release -DQUILLORY_WEB_PREFIX="$prefix" \
-  -DQUILLORY_PAGE_DIR="$out/page" >/dev/null
-cmake --build "$out/game" -j"$jobs" --target quillory
+  -DQUILLORY_PAGE_DIR="$out/page" -DQUILLORY_BARE_DIR="$out/bare-page" >/dev/null
+cmake --build "$out/game" -j"$jobs" --target quillory_page quillory_bare
 echo "page: $out/page/ (serve it with scripts/serve-web.sh)"

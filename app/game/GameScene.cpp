@@ -1,8 +1,10 @@
 #include "app/game/GameScene.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
+#include "app/game/AuthoredShape.h"
 #include "app/game/ItemScenery.h"
 #include "app/game/SaleAssembly.h"
 #include "app/game/SceneLayout.h"
@@ -29,9 +31,10 @@ namespace quillory {
 namespace {
 
 // A soft, warm desk surface: a gentle vignette with faint grain, so the flat colour does not look like a
-// debug view.
-engine::TexturePtr DeskTexture(engine::Color base, engine::Color grain) {
-    constexpr int size = 256;
+// debug view. The grain keeps its size per world unit however large the desk is.
+engine::TexturePtr DeskTexture(engine::Color base, engine::Color grain, float deskSide) {
+    constexpr float texelsPerUnit = 6.4f, vignetteUnits = 20.0f;
+    const int size = std::clamp(static_cast<int>(std::lround(deskSide * texelsPerUnit)), 16, 1024);
     auto tex = std::make_shared<engine::Texture>(size, size);
     tex->name = "desk";
     std::uint32_t seed = 7;
@@ -41,9 +44,10 @@ engine::TexturePtr DeskTexture(engine::Color base, engine::Color grain) {
             const float noise = static_cast<float>(seed >> 24) / 255.0f;
             const float stripe = 0.5f + 0.5f * std::sin(static_cast<float>(y) * 0.21f +
                                                         std::sin(static_cast<float>(x) * 0.03f) * 2.0f);
-            const float dx = (static_cast<float>(x) - size / 2.0f) / (size / 2.0f);
-            const float dy = (static_cast<float>(y) - size / 2.0f) / (size / 2.0f);
-            const float vignette = 1.0f - 0.10f * (dx * dx + dy * dy);
+            // Darker towards 20 units out, and as dark beyond: a larger desk only adds more of its edge.
+            const float dx = (static_cast<float>(x) - size / 2.0f) / (vignetteUnits * texelsPerUnit);
+            const float dy = (static_cast<float>(y) - size / 2.0f) / (vignetteUnits * texelsPerUnit);
+            const float vignette = 1.0f - 0.10f * std::min(dx * dx + dy * dy, 1.0f);
             const float t = 0.25f * stripe + 0.10f * noise;
             engine::Color c = engine::Lerp(base, grain, t);
             c = {c.r * vignette, c.g * vignette, c.b * vignette, 1};
@@ -90,6 +94,7 @@ std::unique_ptr<GameScene> BuildGameScene(engine::Context& ctx, const std::files
     cameraObject.transform().SetEulerAngles(place.camera.euler);
     auto& camera = cameraObject.AddComponent<engine::Camera>();
     camera.fieldOfView = place.camera.fieldOfView;
+    camera.keepWidthBelowAspect = AuthoredAspect;
     camera.clearColor = place.camera.clearColor;
     out->camera = &cameraObject;
 
@@ -104,12 +109,13 @@ std::unique_ptr<GameScene> BuildGameScene(engine::Context& ctx, const std::files
     camera.cullingMask = ~(1 << UiLayer);
     engine::GameObject& canvas = scene.CreateObject("Canvas");
     canvas.layer = UiLayer;
-    canvas.AddComponent<engine::Canvas>();
+    canvas.AddComponent<engine::Canvas>().screenMatchMode = engine::Canvas::ScreenMatchMode::Expand;
     out->canvas = &canvas;
 
     // The desk.
     auto deskMaterial = std::make_shared<engine::Material>("Desk", engine::ShaderKind::Unlit);
-    deskMaterial->SetTexture("_MainTex", DeskTexture(place.desk.color, place.desk.grain));
+    deskMaterial->SetTexture("_MainTex", DeskTexture(place.desk.color, place.desk.grain,
+                                                     std::max(place.desk.size.x, place.desk.size.y)));
     engine::GameObject& desk = MakeQuad(scene, "Desk", place.desk.size, deskMaterial);
     // Where a carried pen looks down to find the path under it.
     desk.AddComponent<engine::PlaneCollider>().size = place.desk.size;

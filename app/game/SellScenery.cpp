@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "app/game/AuthoredShape.h"
 #include "app/game/BuyerFigure.h"
 #include "content/loader/ContentError.h"
 #include "content/loader/JsonFile.h"
@@ -148,6 +149,7 @@ SellScenery BuildSellScenery(engine::Context& ctx, const std::filesystem::path& 
     camera.fieldOfView =
         r.Float(r.Member(cam, "fieldOfView", "camera.fieldOfView"), "camera.fieldOfView", 1, 179);
     camera.clearColor = r.Color(r.Member(cam, "clearColor", "camera.clearColor"), "camera.clearColor");
+    camera.keepWidthBelowAspect = AuthoredAspect;
     camera.depth = 0.5f;  // over the desk camera, under the user interface
     camera.cullingMask = ~(1 << 5);
     out.camera = &camera;

@@ -107,6 +107,23 @@ const std::vector<OptionRow>& OptionTable() {
          IntInto(&Options::width, 1)},
         {"--height", "N", "window height in window units (default: the last size, else 960)",
          IntInto(&Options::height, 1)},
+        {"--safe-area", "T,R,B,L",
+         "keep the interface T, R, B, L window units clear of the top, right, bottom, left edges, as a "
+         "phone's notch and bars ask",
+         [](Options& o, std::string_view t) {
+             std::array<int, 4> insets{};
+             for (std::size_t i = 0; i < insets.size(); ++i) {
+                 const bool last = i + 1 == insets.size();
+                 const std::size_t comma = last ? t.size() : t.find(',');
+                 if (comma == std::string_view::npos) return false;
+                 const auto v = Whole<int>(t.substr(0, comma), 0, 4096);
+                 if (!v) return false;
+                 insets[i] = *v;
+                 t.remove_prefix(last ? t.size() : comma + 1);
+             }
+             o.safeArea = insets;
+             return true;
+         }},
         {"--font", "PATH", "the UI font file (default: DejaVu Sans Bold, as fontconfig finds it)",
          TextInto(&Options::font)},
         {"--assets", "DIR",

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -25,10 +26,11 @@ struct Options {
     bool autoplayRetry = false;         // ... pressing RETRY on a failed drawing (once a level), not SKIP
     int width = 0;                      // window size; 0: the last size, else 540 x 960
     int height = 0;
-    std::string drawMode;  // "together" or "onebyone"; empty: the game's own setting
-    std::string font;      // UI font file; empty: the system's DejaVu Sans Bold
-    std::string assets;    // the asset folder; empty: found next to the program (see AssetFolder.h)
-    std::string sound;     // "on" or "off": stored as the player's sound switch; empty: as saved
+    std::array<int, 4> safeArea{};  // window units the interface keeps clear: top, right, bottom, left
+    std::string drawMode;           // "together" or "onebyone"; empty: the game's own setting
+    std::string font;               // UI font file; empty: the system's DejaVu Sans Bold
+    std::string assets;             // the asset folder; empty: found next to the program (see AssetFolder.h)
+    std::string sound;              // "on" or "off": stored as the player's sound switch; empty: as saved
     // Play the timed pointer and key input in this file (see app/harness/InputScript.h); empty: none.
     std::string inputScript;
 };

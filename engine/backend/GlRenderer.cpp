@@ -36,7 +36,9 @@ struct GlRenderer::Impl {
     std::vector<glm::vec2> lineUvs;
     std::vector<StreamVertex> vertices;
 
-    void DrawCamera(const CameraPass& pass, const Viewport& view) {
+    // `clipShift` maps the view's clip space onto a larger viewport (identity when drawing the view itself).
+    void DrawCamera(const CameraPass& pass, const Viewport& view,
+                    const glm::mat4& clipShift = glm::mat4(1.0f)) {
         const Camera& camera = *pass.camera;
         glDepthMask(GL_TRUE);
         if (camera.clearColorBuffer) {
@@ -47,7 +49,7 @@ struct GlRenderer::Impl {
             glClear(GL_DEPTH_BUFFER_BIT);
         }
         const float aspect = static_cast<float>(view.width) / static_cast<float>(view.height);
-        const glm::mat4 viewProjection = camera.ProjectionMatrix(aspect) * camera.ViewMatrix();
+        const glm::mat4 viewProjection = clipShift * camera.ProjectionMatrix(aspect) * camera.ViewMatrix();
         const glm::mat4 cameraToWorld = glm::inverse(camera.ViewMatrix());
         const LineStripView eye{camera.transform().Position(), camera.transform().Forward(),
                                 camera.orthographic};
@@ -64,6 +66,27 @@ struct GlRenderer::Impl {
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         for (const DrawItem& item : pass.transparent) DrawItemNow(item, viewProjection, cameraToWorld, eye);
         glDepthMask(GL_TRUE);
+    }
+
+    // Around a view smaller than the drawable (a landscape window), the scene behind the game goes on: the
+    // last camera that clears, drawn over the whole drawable with the view's projection carried on past
+    // its edges, so the desk meets the view without a seam.
+    void DrawBackdrop(const FramePlan& plan, const Viewport& view, int drawableWidth, int drawableHeight) {
+        if (view.width >= drawableWidth && view.height >= drawableHeight) return;
+        const CameraPass* backdrop = nullptr;
+        for (const CameraPass& pass : plan)
+            if (!pass.camera->drawsOverCanvas && pass.camera->clearColorBuffer) backdrop = &pass;
+        if (!backdrop) return;
+        const glm::vec2 drawable(static_cast<float>(drawableWidth), static_cast<float>(drawableHeight));
+        const glm::vec2 size(static_cast<float>(view.width), static_cast<float>(view.height));
+        const glm::vec2 centre =
+            (glm::vec2(static_cast<float>(view.x), static_cast<float>(view.y)) + size * 0.5f) / drawable *
+                2.0f -
+            1.0f;
+        const glm::vec2 shrink = size / drawable;
+        const glm::mat4 clipShift = glm::translate(glm::mat4(1.0f), glm::vec3(centre, 0.0f)) *
+                                    glm::scale(glm::mat4(1.0f), glm::vec3(shrink, 1.0f));
+        DrawCamera(*backdrop, view, clipShift);
     }
 
     void DrawItemNow(const DrawItem& item, const glm::mat4& viewProjection, const glm::mat4& cameraToWorld,
@@ -152,12 +175,16 @@ bool GlRenderer::Render(Context& context, const Viewport& view, int drawableWidt
     GlResources& gl = impl->gl;
     FramePlan& plan = impl->plan;
     PlanFrame(context.scene, plan);
+    // The view's size, with the game's safe area.
+    Screen screen = context.screen;
+    screen.width = view.width;
+    screen.height = view.height;
     // The canvases are laid over this view before their elements are read.
-    for (Canvas* canvas : plan.canvases) canvas->Apply(Screen{view.width, view.height});
-    const std::uint64_t key =
-        PictureKey(plan, Screen{view.width, view.height}) ^ (static_cast<std::uint64_t>(view.x) << 48) ^
-        (static_cast<std::uint64_t>(view.y) << 32) ^ (static_cast<std::uint64_t>(drawableWidth) << 16) ^
-        static_cast<std::uint64_t>(drawableHeight);
+    for (Canvas* canvas : plan.canvases) canvas->Apply(screen);
+    const std::uint64_t key = PictureKey(plan, screen) ^ (static_cast<std::uint64_t>(view.x) << 48) ^
+                              (static_cast<std::uint64_t>(view.y) << 32) ^
+                              (static_cast<std::uint64_t>(drawableWidth) << 16) ^
+                              static_cast<std::uint64_t>(drawableHeight);
     if (onlyIfChanged && impl->drewOnce && key == impl->lastKey) return false;
     impl->lastKey = key;
     impl->drewOnce = true;
@@ -170,6 +197,7 @@ bool GlRenderer::Render(Context& context, const Viewport& view, int drawableWidt
     glViewport(0, 0, drawableWidth, drawableHeight);
     glClearColor(BarColor.r, BarColor.g, BarColor.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    impl->DrawBackdrop(plan, view, drawableWidth, drawableHeight);
 
     // Everything else stays inside the view; clears included.
     glViewport(view.x, view.y, view.width, view.height);
@@ -179,7 +207,7 @@ bool GlRenderer::Render(Context& context, const Viewport& view, int drawableWidt
     glDisable(GL_CULL_FACE);
     for (const CameraPass& pass : plan)
         if (!pass.camera->drawsOverCanvas) impl->DrawCamera(pass, view);
-    DrawCanvases(plan.canvases, Screen{view.width, view.height}, gl);
+    DrawCanvases(plan.canvases, screen, gl);
     for (const CameraPass& pass : plan)
         if (pass.camera->drawsOverCanvas) impl->DrawCamera(pass, view);
     glDisable(GL_SCISSOR_TEST);

@@ -246,7 +246,7 @@ std::string SdlPlatform::VideoDriver() const {
 void SdlPlatform::Resized() {
     SDL_GL_GetDrawableSize(window->window, &drawable.x, &drawable.y);
     SDL_GetWindowSize(window->window, &windowSize.x, &windowSize.y);
-    view = Letterbox(drawable.x, drawable.y);
+    view = FitView(drawable.x, drawable.y);
     const bool isFullscreen = (SDL_GetWindowFlags(window->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     if (!isFullscreen && !minimised && SaneSize(windowSize.x, windowSize.y)) {
         unsavedSize = windowSize;
@@ -266,6 +266,14 @@ void SdlPlatform::RememberSize(bool now) {
     if (prefs->GetInt(WidthKey, 0) != unsavedSize.x) prefs->SetInt(WidthKey, unsavedSize.x);
     if (prefs->GetInt(HeightKey, 0) != unsavedSize.y) prefs->SetInt(HeightKey, unsavedSize.y);
     unsavedSize = glm::ivec2(0);
+}
+
+void SdlPlatform::SetSafeInsets(int top, int right, int bottom, int left) {
+    safeInsets = {top, right, bottom, left};
+}
+
+Screen SdlPlatform::ViewScreen() const {
+    return ViewScreenOf(view, safeInsets, windowSize, drawable);
 }
 
 glm::vec2 SdlPlatform::ToView(glm::vec2 windowPoint) const {

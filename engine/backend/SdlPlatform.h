@@ -19,12 +19,12 @@ struct WindowOptions {
     std::string title = "Quillory";
 };
 
-// The window, its OpenGL context and its events. The game sees a portrait 9:16 view letterboxed into the
-// window's drawable (high-DPI aware); pointer positions arrive in that view's pixels, origin bottom left.
-// Mouse and touch make one pointer: the first finger down is it, other fingers are ignored, and the mouse
-// events SDL makes up from touches are dropped. The window's size is remembered in the preferences under
-// "WindowWidth" / "WindowHeight", written shortly after it stops changing (a drag resizes many times), and
-// reopened fitted to the display (see FitWindowSize).
+// The window, its OpenGL context and its events. The game sees a portrait view fitted into the window's
+// drawable (FitView: the whole of any phone or tablet shape; high-DPI aware); pointer positions arrive in
+// that view's pixels, origin bottom left. Mouse and touch make one pointer: the first finger down is it,
+// other fingers are ignored, and the mouse events SDL makes up from touches are dropped. The window's size is
+// remembered in the preferences under "WindowWidth" / "WindowHeight", written shortly after it stops changing
+// (a drag resizes many times), and reopened fitted to the display (see FitWindowSize).
 class SdlPlatform {
 public:
     static constexpr int DefaultWidth = 540;
@@ -62,7 +62,11 @@ public:
     }
 
     [[nodiscard]] Viewport View() const { return view; }
-    [[nodiscard]] Screen ViewScreen() const { return {view.width, view.height}; }
+    // The view's size, with the safe area's insets as far as they reach into the view.
+    [[nodiscard]] Screen ViewScreen() const;
+    // How far a notch, rounded corners or the system's bars reach in from each window edge, in window
+    // units (a page's CSS pixels: its env(safe-area-inset-*)).
+    void SetSafeInsets(int top, int right, int bottom, int left);
     [[nodiscard]] glm::ivec2 DrawableSize() const { return drawable; }
     [[nodiscard]] glm::ivec2 WindowSize() const { return windowSize; }  // window units (a page's CSS pixels)
     [[nodiscard]] bool Vsync() const { return vsync; }
@@ -92,6 +96,7 @@ private:
     std::unique_ptr<Window> window;
     PreferenceStore* prefs = nullptr;
     Viewport view;
+    glm::ivec4 safeInsets{0};  // top, right, bottom, left in window units
     glm::ivec2 drawable{0};
     glm::ivec2 windowSize{0};
     PointerRouter pointer;

@@ -60,10 +60,29 @@ struct Input {
     }
 };
 
-// The drawable size in pixels.
+// The drawable size in pixels, and how far in from each edge a notch, rounded corners or the system's bars
+// may cover it (the safe area's insets): the user interface keeps out of them, the scene draws under them.
 struct Screen {
     int width = 540;
     int height = 960;
+    int safeLeft = 0, safeRight = 0, safeTop = 0, safeBottom = 0;
+    // The safe area's lower left corner and size, in pixels from the bottom left. Insets are taken at most
+    // a quarter of the screen each, so the area never vanishes whatever a page reports.
+    [[nodiscard]] glm::vec2 SafeOrigin() const {
+        return {static_cast<float>(Clamped(safeLeft, width)),
+                static_cast<float>(Clamped(safeBottom, height))};
+    }
+    [[nodiscard]] glm::vec2 SafeSize() const {
+        return glm::max(
+            glm::vec2(static_cast<float>(width - Clamped(safeLeft, width) - Clamped(safeRight, width)),
+                      static_cast<float>(height - Clamped(safeTop, height) - Clamped(safeBottom, height))),
+            glm::vec2(1.0f));
+    }
+
+private:
+    [[nodiscard]] static int Clamped(int inset, int side) {
+        return inset < 0 ? 0 : inset > side / 4 ? side / 4 : inset;
+    }
 };
 
 }  // namespace engine

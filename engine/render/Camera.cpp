@@ -1,5 +1,6 @@
 #include "engine/render/Camera.h"
 
+#include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/Context.h"
@@ -14,11 +15,27 @@ glm::mat4 Camera::ViewMatrix() const {
     return flipZ * glm::inverse(world);
 }
 
+float Camera::HeightGrowth(float aspect) const {
+    if (!(keepWidthBelowAspect > 0.0f) || !(aspect > 0.0f) || aspect >= keepWidthBelowAspect) return 1.0f;
+    return keepWidthBelowAspect / aspect;
+}
+
+namespace {
+
+// The tangent of half the vertical field of view, grown as the screen's shape asks.
+float HalfHeightSlope(const Camera& camera, float aspect) {
+    return std::tan(glm::radians(camera.fieldOfView) * 0.5f) * camera.HeightGrowth(aspect);
+}
+
+}  // namespace
+
 glm::mat4 Camera::ProjectionMatrix(float aspect) const {
-    if (orthographic)
-        return glm::ortho(-orthographicSize * aspect, orthographicSize * aspect, -orthographicSize,
-                          orthographicSize, nearClip, farClip);
-    return glm::perspective(glm::radians(fieldOfView), aspect, nearClip, farClip);
+    if (orthographic) {
+        const float halfHeight = orthographicSize * HeightGrowth(aspect);
+        return glm::ortho(-halfHeight * aspect, halfHeight * aspect, -halfHeight, halfHeight, nearClip,
+                          farClip);
+    }
+    return glm::perspective(2.0f * std::atan(HalfHeightSlope(*this, aspect)), aspect, nearClip, farClip);
 }
 
 glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world, const Screen& screen) const {
@@ -36,9 +53,10 @@ glm::vec3 Camera::ScreenToWorldPoint(const glm::vec3& p, const Screen& screen) c
     const float ny = p.y / static_cast<float>(screen.height) * 2.0f - 1.0f;
     glm::vec3 viewPoint;
     if (orthographic) {
-        viewPoint = {nx * orthographicSize * aspect, ny * orthographicSize, -p.z};
+        const float halfHeight = orthographicSize * HeightGrowth(aspect);
+        viewPoint = {nx * halfHeight * aspect, ny * halfHeight, -p.z};
     } else {
-        const float halfH = std::tan(glm::radians(fieldOfView) * 0.5f);
+        const float halfH = HalfHeightSlope(*this, aspect);
         viewPoint = {nx * halfH * aspect * p.z, ny * halfH * p.z, -p.z};
     }
     return glm::vec3(glm::inverse(ViewMatrix()) * glm::vec4(viewPoint, 1.0f));

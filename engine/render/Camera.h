@@ -27,9 +27,15 @@ public:
     int cullingMask = -1;  // layers drawn: bit per layer
     // Draws after the screen-overlay canvases, so 3D things shown inside the user interface stand over it.
     bool drawsOverCanvas = false;
+    // Above 0: on screens narrower than this shape (width / height) the view grows taller instead of
+    // losing its sides, so everything this shape shows stays in sight and a tall phone sees more desk.
+    float keepWidthBelowAspect = 0.0f;
 
     [[nodiscard]] glm::mat4 ViewMatrix() const;  // world to a right-handed view space looking down -Z
     [[nodiscard]] glm::mat4 ProjectionMatrix(float aspect) const;  // OpenGL clip space
+    // How much taller than authored the view is on a screen of this shape (1 unless narrower than
+    // keepWidthBelowAspect).
+    [[nodiscard]] float HeightGrowth(float aspect) const;
 
     [[nodiscard]] glm::vec3 WorldToScreenPoint(const glm::vec3& world, const Screen& screen) const;
     [[nodiscard]] glm::vec3 ScreenToWorldPoint(const glm::vec3& screenPoint, const Screen& screen) const;

@@ -103,9 +103,12 @@ float Canvas::ScaleFactor(const Screen& screen) const {
     if (screen.width <= 0 || screen.height <= 0 || !(referenceResolution.x > 0) ||
         !(referenceResolution.y > 0))
         return 1.0f;
+    const glm::vec2 safe = screen.SafeSize();
+    if (screenMatchMode == ScreenMatchMode::Expand)
+        return std::min(safe.x / referenceResolution.x, safe.y / referenceResolution.y);
     // Blended in log space, so a screen twice as wide and half as high at 0.5 keeps the scale at 1.
-    const float logWidth = std::log2(static_cast<float>(screen.width) / referenceResolution.x);
-    const float logHeight = std::log2(static_cast<float>(screen.height) / referenceResolution.y);
+    const float logWidth = std::log2(safe.x / referenceResolution.x);
+    const float logHeight = std::log2(safe.y / referenceResolution.y);
     const float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
     return std::exp2(logWidth + (logHeight - logWidth) * match);
 }
@@ -113,14 +116,14 @@ float Canvas::ScaleFactor(const Screen& screen) const {
 void Canvas::Apply(const Screen& screen) {
     lastScale = ScaleFactor(screen);
     Transform& t = transform();
-    t.SetPosition({static_cast<float>(screen.width) * 0.5f, static_cast<float>(screen.height) * 0.5f, 0.0f});
+    const glm::vec2 centre = screen.SafeOrigin() + screen.SafeSize() * 0.5f;
+    t.SetPosition({centre.x, centre.y, 0.0f});
     t.SetRotation(glm::quat(1, 0, 0, 0));
     t.SetLocalScale(glm::vec3(lastScale));
     if (auto* rt = GetComponent<RectTransform>()) {
         rt->anchorMin = rt->anchorMax = glm::vec2(0.5f);
         rt->pivot = glm::vec2(0.5f);
-        rt->sizeDelta =
-            glm::vec2(static_cast<float>(screen.width), static_cast<float>(screen.height)) / lastScale;
+        rt->sizeDelta = screen.SafeSize() / lastScale;
     }
     LayoutTree(transform());
 }

@@ -83,14 +83,21 @@ public:
     // UI code the scale of its units (through a camera: a few units span the view; otherwise: pixels).
     enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 
+    // How the scale follows the screen: a blend of its width and height ratios, or Expand: the largest
+    // scale at which the whole reference resolution still fits, so on any shape the authored layout keeps
+    // its size in one direction and gains room in the other.
+    enum class ScreenMatchMode { MatchWidthOrHeight, Expand };
+
     glm::vec2 referenceResolution{1080.0f, 1920.0f};
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
+    ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
     float matchWidthOrHeight = 0.5f;
     int sortingOrder = 0;  // canvases draw in ascending order
 
     [[nodiscard]] float ScaleFactor(const Screen& screen) const;
-    // Places the canvas over the screen: its transform at the centre with the scale factor, its rectangle
-    // the screen size in canvas units. Runs on creation and every frame, and by the renderer before drawing.
+    // Places the canvas over the screen's safe area: its transform at the area's centre with the scale
+    // factor, its rectangle the area's size in canvas units (the whole screen without insets). Runs on
+    // creation and every frame, and by the renderer before drawing.
     void Apply(const Screen& screen);
     // The canvas size in canvas units for the screen it was last applied to.
     [[nodiscard]] glm::vec2 Size() const;

@@ -62,9 +62,14 @@ engine::Camera& CameraOfTagged(std::string_view tag) {
     return *camera;
 }
 
+// The canvas covers the screen's safe area.
 glm::vec2 ScreenSize() {
+    return engine::Context::Current().screen.SafeSize();
+}
+
+glm::vec2 CanvasCentre() {
     const engine::Screen& screen = engine::Context::Current().screen;
-    return {static_cast<float>(screen.width), static_cast<float>(screen.height)};
+    return screen.SafeOrigin() + screen.SafeSize() * 0.5f;
 }
 }  // namespace
 
@@ -93,20 +98,20 @@ glm::vec3 Extend::GetSize(const engine::Transform& obj) {
 glm::vec2 Extend::ScreenToUGUI(const glm::vec3& screenpos) {
     const engine::Screen& screen = engine::Context::Current().screen;
     // Whole-pixel halves, as the wallet and sell layouts were tuned with.
-    const glm::vec2 centred(screenpos.x - static_cast<float>(screen.width / 2),
-                            screenpos.y - static_cast<float>(screen.height / 2));
+    const glm::vec2 origin = screen.SafeOrigin();
+    const glm::ivec2 size(ScreenSize());
+    const glm::vec2 centred(screenpos.x - origin.x - static_cast<float>(size.x / 2),
+                            screenpos.y - origin.y - static_cast<float>(size.y / 2));
     return centred / ScreenSize() * CanvasByName().Size();
 }
 
 glm::vec2 Extend::WorldToUGUI(const glm::vec3& position) {
     const glm::vec2 point(CameraOfTagged("MainCamera").WorldToScreenPoint(position));
-    const glm::vec2 screen = ScreenSize();
-    return (point - screen / 2.0f) / screen * Canvas().Size();
+    return (point - CanvasCentre()) / ScreenSize() * Canvas().Size();
 }
 
 glm::vec2 Extend::ScreenToAnchorPos(const glm::vec3& screenPos, const glm::vec2& canvasSize) {
-    const glm::vec2 screen = ScreenSize();
-    return (glm::vec2(screenPos) - screen * 0.5f) / screen * canvasSize;
+    return (glm::vec2(screenPos) - CanvasCentre()) / ScreenSize() * canvasSize;
 }
 
 }  // namespace QUARN::Util::Tools

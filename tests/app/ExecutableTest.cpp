@@ -145,9 +145,9 @@ TEST_F(Executable, KeepsThePortraitViewInAnyWindowAndRemembersTheSize) {
     if (!skipWhy.empty()) QUILLORY_SKIP_UNLESS_CI(skipWhy);
     ASSERT_EQ(wide.status, 0) << wide.err;
     const Picture a = ReadPng(first);
-    // The view is the 9:16 part of the window; the bars are not the game's screen.
+    // The view is the 3:4 part of the window; the desk continued beside it is not the game's screen.
     EXPECT_EQ(a.height, 600);
-    EXPECT_EQ(a.width, 338);
+    EXPECT_EQ(a.width, 450);
     const std::string prefs = Slurp(folder / "data" / "prefs.json");
     EXPECT_NE(prefs.find("WindowWidth"), std::string::npos) << prefs;
 
@@ -155,7 +155,7 @@ TEST_F(Executable, KeepsThePortraitViewInAnyWindowAndRemembersTheSize) {
     const Outcome again = LaunchWindowed("--frames 2 --screenshot '" + second.string() + "'");
     ASSERT_EQ(again.status, 0) << again.err;
     const Picture b = ReadPng(second);
-    EXPECT_EQ(b.width, 338);
+    EXPECT_EQ(b.width, 450);
     EXPECT_EQ(b.height, 600);
 }
 
@@ -560,9 +560,9 @@ TEST_F(Executable, AWindowLeftTinyReopensPlayable) {
     ASSERT_EQ(tiny.status, 0) << tiny.err;
     const Outcome again = LaunchWindowed("--frames 2 --screenshot '" + shot.string() + "'");
     ASSERT_EQ(again.status, 0) << again.err;
-    // The playable minimum window, 320 x 480, shows a 270 x 480 view.
+    // The playable minimum window, 320 x 480, is a portrait shape the view fills whole.
     const Picture view = ReadPng(shot);
-    EXPECT_EQ(view.width, 270);
+    EXPECT_EQ(view.width, 320);
     EXPECT_EQ(view.height, 480);
 }
 

@@ -214,15 +214,17 @@ protected:
     LetterboxedRenderer() { windowWidth = 200; }
 };
 
-TEST_F(LetterboxedRenderer, BarsAroundThePortraitViewAreDeskColoured) {
+TEST_F(LetterboxedRenderer, AroundALandscapeViewTheSceneBehindGoesOn) {
     TopCamera(Blue);
-    ASSERT_EQ(platform->View(), (engine::Viewport{55, 0, 90, 160}));
+    // A band across the desk, longer than the view is wide: it must run on past both edges of the view.
+    Quad("band", {0, 0, 0.5f}, {8, 0.25f}, engine::FromColor32(Red));
+    ASSERT_EQ(platform->View(), (engine::Viewport{40, 0, 120, 160}));  // 3:4, centred
     Frame();
     const engine::Texture whole = renderer->ReadPixels({0, 0, 200, 160});
-    const Color32 bar = engine::ToColor32(engine::GlRenderer::BarColor);
-    EXPECT_THAT(whole.GetPixel(5, 80), Near(bar));
-    EXPECT_THAT(whole.GetPixel(195, 80), Near(bar));
-    EXPECT_THAT(whole.GetPixel(100, 80), Near(Blue));  // the camera clears only its view
+    for (const int x : {3, 100, 196}) {
+        EXPECT_THAT(whole.GetPixel(x, 120), Near(Red)) << x;  // the band, at z 0.5
+        EXPECT_THAT(whole.GetPixel(x, 40), Near(Blue)) << x;  // the camera's own clear colour
+    }
 }
 
 }  // namespace

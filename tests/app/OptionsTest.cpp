@@ -43,6 +43,11 @@ TEST(Options, EachOptionLandsInItsField) {
         {{"--width", "1080"}, [](const Options& o) { return o.width == 1080 && o.height == 0; }, "width"},
         {{"--height", "1920"}, [](const Options& o) { return o.height == 1920 && o.width == 0; }, "height"},
         {{"--font", "/f/Sans.ttf"}, [](const Options& o) { return o.font == "/f/Sans.ttf"; }, "font"},
+        {{"--safe-area", "44,0,34,12"},
+         [](const Options& o) {
+             return o.safeArea == std::array<int, 4>{44, 0, 34, 12};
+         },
+         "safe area"},
         {{"--sound", "off"}, [](const Options& o) { return o.sound == "off"; }, "sound off"},
         {{"--sound=on"}, [](const Options& o) { return o.sound == "on"; }, "sound on"},
         {{"--frames=12"}, [](const Options& o) { return o.frames == 12; }, "name=value form"},
@@ -84,6 +89,10 @@ TEST(Options, BadCommandLinesStopWithStatusTwo) {
         {{"--headless=yes"}, "--headless"},
         {{"--headless", "--nope", "--frames", "3"}, "--nope"},
         {{"--sound", "loud"}, "--sound"},
+        {{"--safe-area", "44,0,34"}, "--safe-area"},
+        {{"--safe-area", "44,0,34,1,2"}, "--safe-area"},
+        {{"--safe-area", "44,,34,1"}, "--safe-area"},
+        {{"--safe-area", "44,0,-3,1"}, "--safe-area"},
         {{"--version=2"}, "--version"},
         {{"--", "extra"}, "extra"},                           // the game takes no arguments after the options
         {{"--headless", "--", "--frames", "3"}, "--frames"},  // ... not even ones that look like options

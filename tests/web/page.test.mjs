@@ -3,49 +3,61 @@
 // pens itself with touch events, from the positions the page reports.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync } from 'node:fs';
+import { copyFileSync, cpSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import puppeteer from 'puppeteer-core';
 import { compress, startPageServer } from './PageServer.mjs';
+import { pngPixels } from '../../app/platform/web/PngPixels.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const pageDir = resolve(process.env.QUILLORY_PAGE_DIR || join(here, '../../build-web/page'));
+const bareDir = resolve(process.env.QUILLORY_BARE_DIR || join(here, '../../build-web/bare-page'));
 const outDir = resolve(process.env.QUILLORY_TEST_OUTPUT || join(here, '../../build-web/test-output'));
+// The packed page's file names (they carry their content's hash).
+const files = JSON.parse(readFileSync(join(pageDir, 'page-files.json'), 'utf8'));
 const phone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
-// `userDataDir`: a profile on disk that outlives the browser; otherwise a throwaway one.
-const launchBrowser = (userDataDir) => puppeteer.launch({
+// `extra`: more browser flags. `userDataDir`: a profile on disk that outlives the browser; otherwise a
+// throwaway one.
+const launch = (extra = [], userDataDir = undefined) => puppeteer.launch({
   executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
   headless: true,
   userDataDir,
   args: ['--no-sandbox', '--use-gl=angle', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
     '--disable-dev-shm-usage', '--disable-background-networking', '--no-first-run',
     // Nothing but the page's own server is reached.
-    '--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1'],
+    '--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1', ...extra],
 });
 
 let browser;
 before(async () => {
   mkdirSync(outDir, { recursive: true });
-  browser = await launchBrowser();
+  browser = await launch();
 });
 after(async () => browser && browser.close());
 
-// A page in its own browser profile (its own IndexedDB), with the console collected; in `context` when
-// given (a browser's default context keeps its profile's IndexedDB).
-async function openPhone(server, viewport = phone, given = null) {
-  const context = given || await browser.createBrowserContext();
+// A page in its own browser profile (its own IndexedDB, cache and service worker), with the console
+// collected; in `context` when given (a browser's default context keeps its profile's IndexedDB).
+// `insets` emulates a notch and the system's bars (CSS pixels: top, right, bottom, left).
+async function openPhone(server, viewport = phone,
+  { insets = null, from = browser, url = server.url, context: given = null } = {}) {
+  const context = given || await from.createBrowserContext();
   const page = await context.newPage();
   await page.emulate({ viewport, userAgent: 'Mozilla/5.0 (Linux; Android 14; Pixel 8) Mobile Safari/537.36' });
   const lines = [];
   page.on('console', (m) => lines.push(m.text()));
   page.on('pageerror', (e) => lines.push('pageerror: ' + e.message));
-  await page.goto(server.url);
   const client = await page.createCDPSession();
-  return { page, context, lines, client };
+  if (insets) {
+    const [top, right, bottom, left] = insets;
+    await client.send('Emulation.setSafeAreaInsetsOverride', { insets: { top, right, bottom, left } });
+  }
+  const opened = Date.now();
+  await page.goto(url);
+  return { page, context, lines, client, opened };
 }
 
 async function waitFor(what, fn, seconds, lines) {
@@ -175,9 +187,10 @@ test('plays two levels by touch on a phone and keeps level and wallet across a r
   try {
     const first = await firstFrame(p);
     assert.equal(first.paused, false);
-    // The canvas fills the phone at its pixel ratio; the portrait game view sits inside it.
+    // The canvas fills the phone at its pixel ratio, and the game's view is all of it.
     const canvas = await p.page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
     assert.deepEqual(canvas, [390 * 3, 844 * 3]);
+    assert.deepEqual(first.view.map(Math.round), [0, 0, 390, 844]);
     await p.page.screenshot({ path: join(outDir, 'web-start.png') });
 
     const played = [];
@@ -227,8 +240,8 @@ const saleLines = (lines) =>
 test('a browser killed 0-100 ms after ACCEPT finds exactly one sale after the relaunch', async () => {
   const server = await startPageServer(pageDir);
   const profile = mkdtempSync(join(tmpdir(), 'quillory-profile-'));
-  let own = await launchBrowser(profile);
-  const open = async () => openPhone(server, phone, own.defaultBrowserContext());
+  let own = await launch([], profile);
+  const open = async () => openPhone(server, phone, { context: own.defaultBrowserContext() });
   const wallet = (saved) => saved.QuilloryMoney ?? 0;
   try {
     let p = await open();
@@ -257,7 +270,7 @@ test('a browser killed 0-100 ms after ACCEPT finds exactly one sale after the re
     own.process().kill('SIGKILL');
     await killed;
 
-    own = await launchBrowser(profile);
+    own = await launch([], profile);
     p = await open();
     const again = await firstFrame(p);
     const landed = again.saved.Level === level + 1;
@@ -312,13 +325,13 @@ test('a corrupt save is kept aside, reported, and the game still starts', async 
 });
 
 test('a file that does not load is named on the page', async () => {
-  for (const name of ['quillory.data', 'quillory.wasm']) {
+  for (const name of [files.data, files.wasm]) {
     const server = await startPageServer(pageDir, { missing: [name] });
     const p = await openPhone(server);
     try {
       const text = await waitFor('the error', () =>
         p.page.evaluate(() => document.querySelector('#loading.failed #message')?.textContent), 30, p.lines);
-      assert.match(text, new RegExp(`could not load ${name.replace('.', '\\.')} \\(HTTP 404`));
+      assert.match(text, new RegExp(`could not load ${name.replaceAll('.', '\\.')} \\(HTTP 404`));
     } finally {
       await p.context.close();
       await server.close();
@@ -326,16 +339,20 @@ test('a file that does not load is named on the page', async () => {
   }
 });
 
-test('landscape letterboxes the portrait view, and a hidden page stands still', async () => {
+test('landscape centres the portrait game over the desk it continues, and a hidden page stands still', async () => {
   const server = await startPageServer(pageDir);
   const p = await openPhone(server, { ...phone, width: 844, height: 390 });
   try {
     const state = await firstFrame(p);
     const [x, y, w, h] = state.view;
-    assert.ok(Math.abs(w / h - 9 / 16) < 0.01, `view ${state.view}`);
+    assert.ok(Math.abs(w / h - 3 / 4) < 0.01, `view ${state.view}`);
     assert.ok(Math.abs(x - (844 - w) / 2) < 1 && Math.abs(y) < 1 && Math.abs(h - 390) < 1, `view ${state.view}`);
     for (const pen of state.pens) assert.ok(pen.grip[0] > x && pen.grip[0] < x + w, `pen at ${pen.grip}`);
-    await p.page.screenshot({ path: join(outDir, 'web-landscape.png') });
+    const shot = join(outDir, 'web-landscape.png');
+    await p.page.screenshot({ path: shot });
+    // Beside the view the desk goes on: its grain, not a flat bar, in the columns left and right.
+    const { width, pixels } = pngPixels(readFileSync(shot));
+    for (const cssX of [5, 844 - 5]) assert.ok(colourSpread(pixels, width, { x: Math.round(cssX * 3) }) > 2, `column ${cssX} is flat`);
 
     await p.client.send('Emulation.setFocusEmulationEnabled', { enabled: false });
     await p.page.evaluate(() => {
@@ -359,10 +376,9 @@ test('landscape letterboxes the portrait view, and a hidden page stands still', 
 });
 
 test('download size as a server would send it', () => {
-  const files = readdirSync(pageDir).filter((f) => /^quillory\.(html|js|wasm|data)$/.test(f));
-  assert.equal(files.length, 4, files.join(' '));
+  const names = ['quillory.html', files.js, files.wasm, files.data];
   let raw = 0, gzip = 0, br = 0;
-  for (const f of files) {
+  for (const f of names) {
     const bytes = readFileSync(join(pageDir, f));
     raw += bytes.length;
     gzip += compress(bytes, 'gzip').length;
@@ -371,4 +387,286 @@ test('download size as a server would send it', () => {
   const mib = (n) => (n / 1048576).toFixed(2) + ' MiB';
   console.log(`page download: ${mib(raw)} raw, ${mib(gzip)} gzip, ${mib(br)} brotli`);
   assert.ok(br < raw);
+});
+
+// How much a row ({ y }) or column ({ x }) of a screenshot varies: the largest spread of one channel, in
+// 8-bit steps. A flat bar is 0; the desk's grain and the scene are more.
+function colourSpread(pixels, width, { x = null, y = null }) {
+  const height = pixels.length / 4 / width;
+  const count = x === null ? width : height;
+  let spread = 0;
+  for (let c = 0; c < 3; ++c) {
+    let low = 65535, high = 0;
+    for (let i = 0; i < count; ++i) {
+      const v = pixels[((x === null ? y * width + i : i * width + x) * 4) + c];
+      low = Math.min(low, v);
+      high = Math.max(high, v);
+    }
+    spread = Math.max(spread, (high - low) / 257);
+  }
+  return spread;
+}
+
+const inside = (rect, area) => rect[0] >= area[0] - 0.5 && rect[1] >= area[1] - 0.5 &&
+  rect[0] + rect[2] <= area[0] + area[2] + 0.5 && rect[1] + rect[3] <= area[1] + area[3] + 0.5;
+
+// A screenshot's top and bottom rows show the scene, and the named pieces lie whole inside the safe area.
+async function checkShape(p, name, shape, pieces) {
+  const state = await query(p.page);
+  assert.deepEqual(state.view.map(Math.round), [0, 0, shape.width, shape.height], `${name}: the view is the whole canvas`);
+  const shot = join(outDir, `${name}.png`);
+  await p.page.screenshot({ path: shot });
+  const { width, height, pixels } = pngPixels(readFileSync(shot));
+  // A bar is one flat fill; the desk near the camera varies only a little, but it varies.
+  for (const y of [0, height - 1]) assert.ok(colourSpread(pixels, width, { y }) >= 1, `${name}: row ${y} of ${height} is a flat bar`);
+  for (const piece of pieces) {
+    const rect = state.rects[piece];
+    assert.ok(rect, `${name}: ${piece} is not on screen (${Object.keys(state.rects)})`);
+    assert.ok(inside(rect, state.safe), `${name}: ${piece} ${rect.map(Math.round)} is outside the safe area ${state.safe.map(Math.round)}`);
+  }
+  return shot;
+}
+
+// Phones from 9:19.5 to 9:20 and a 3:4 tablet, with a notch, rounded corners and the home bar where a
+// phone has them.
+const shapes = [
+  { name: '360x800', viewport: { width: 360, height: 800, deviceScaleFactor: 3 }, insets: [24, 0, 16, 0] },
+  { name: '390x844', viewport: { width: 390, height: 844, deviceScaleFactor: 3 }, insets: [47, 0, 34, 0] },
+  { name: '412x915', viewport: { width: 412, height: 915, deviceScaleFactor: 2.625 }, insets: [32, 0, 24, 0] },
+  { name: '768x1024', viewport: { width: 768, height: 1024, deviceScaleFactor: 2 }, insets: [24, 0, 20, 0] },
+];
+
+test('every phone shape and a tablet are filled edge to edge, on the desk and in the sale, the corners inside the safe area', async () => {
+  const server = await startPageServer(pageDir);
+  try {
+    for (const shape of shapes) {
+      const viewport = { ...phone, ...shape.viewport };
+      // The game plays itself to the sale.
+      const p = await openPhone(server, viewport, { insets: shape.insets, url: server.url + '?arg=--autoplay' });
+      try {
+        const first = await firstFrame(p);
+        assert.deepEqual(first.safeInsets, shape.insets, `${shape.name}: the page passes the safe area on`);
+        await waitFor(`${shape.name}: the goal card`, async () => (await query(p.page)).rects.Preview, 60, p.lines);
+        await checkShape(p, `web-${shape.name}-desk`, viewport, ['Preview', 'LevelLabel', 'Wallet', 'SettingButton']);
+        // An offer once its pieces have slid in and stand still: the box, the bubble and the buttons to
+        // answer it, each whole inside the safe area.
+        const salePieces = ['Wallet', 'OffersBox', 'PriceImg', 'Accept', 'Decline'];
+        let last = null, before = null;
+        const end = Date.now() + 240000;
+        for (;;) {
+          before = last;
+          last = await query(p.page);
+          const still = before && salePieces.every((k) => JSON.stringify(before.rects[k]) === JSON.stringify(last.rects[k]));
+          const settled = salePieces.every((k) => last.rects[k] && inside(last.rects[k], last.safe));
+          if (last.sale && last.buttons.Accept && still && settled) break;
+          if (Date.now() > end) {
+            await p.page.screenshot({ path: join(outDir, `web-${shape.name}-sale-failure.png`) });
+            assert.fail(`${shape.name}: no offer whole inside the safe area ${last.safe}: ${JSON.stringify(last.rects)}, buttons ${Object.keys(last.buttons)}`);
+          }
+          await sleep(250);
+        }
+        await checkShape(p, `web-${shape.name}-sale`, viewport, salePieces);
+      } finally {
+        await p.context.close();
+      }
+    }
+    // Two shapes are kept with the documentation.
+    if (process.env.QUILLORY_DOCS_SHOTS)
+      for (const name of ['web-390x844-desk', 'web-768x1024-sale']) copyFileSync(join(outDir, `${name}.png`), join(here, `../../docs/${name}.png`));
+  } finally {
+    await server.close();
+  }
+});
+
+test('the page can be installed: its manifest parses and its icons load', async () => {
+  const server = await startPageServer(pageDir);
+  const p = await openPhone(server);
+  try {
+    await firstFrame(p);
+    const answer = await p.client.send('Page.getAppManifest');
+    assert.deepEqual(answer.errors, [], JSON.stringify(answer.errors));
+    const manifest = JSON.parse(answer.data);
+    assert.equal(manifest.display, 'standalone');
+    assert.equal(manifest.orientation, 'portrait');
+    assert.ok(manifest.name && manifest.short_name && manifest.theme_color && manifest.background_color);
+    const want = [['192x192', 'any'], ['512x512', 'any'], ['512x512', 'maskable']];
+    for (const [sizes, purpose] of want)
+      assert.ok(manifest.icons.some((i) => i.sizes === sizes && i.purpose === purpose), `no ${purpose} ${sizes} icon`);
+    // Each icon (the manifest's, the favicon, the home-screen one) loads as an image of its size.
+    const links = await p.page.evaluate(() => [...document.querySelectorAll('link[rel~="icon"], link[rel="apple-touch-icon"]')]
+      .map((l) => ({ href: l.href, sizes: l.getAttribute('sizes') })));
+    assert.ok(links.some((l) => l.sizes === '180x180'), 'an apple-touch-icon');
+    const icons = [...manifest.icons.map((i) => ({ href: new URL(i.src, answer.url).href, sizes: i.sizes })), ...links];
+    for (const icon of icons) {
+      const size = await p.page.evaluate((href) => new Promise((done) => {
+        const image = new Image();
+        image.onload = () => done(`${image.naturalWidth}x${image.naturalHeight}`);
+        image.onerror = () => done('failed');
+        image.src = href;
+      }), icon.href);
+      assert.equal(size, icon.sizes, icon.href);
+    }
+    assert.equal(await p.page.title(), 'Quillory');
+    assert.ok(!p.lines.some((l) => /favicon/.test(l)), p.lines.join('\n'));
+  } finally {
+    await p.context.close();
+    await server.close();
+  }
+});
+
+const workerActive = (p) => waitFor('the service worker', () => p.page.evaluate(async () => {
+  const registration = await navigator.serviceWorker.getRegistration();
+  return registration && registration.active && registration.active.state === 'activated';
+}), 60, p.lines);
+
+test('after one visit the game starts and plays with the network off', async () => {
+  const server = await startPageServer(pageDir);
+  const p = await openPhone(server);
+  try {
+    await firstFrame(p);
+    await workerActive(p);
+    assert.ok(p.lines.some((l) => /\[Info\] storage: persistent storage (granted|not granted)/.test(l)), p.lines.join('\n'));
+    // No network at all: emulated off, and the server gone.
+    await p.client.send('Network.enable');
+    await p.client.send('Network.emulateNetworkConditions', { offline: true, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
+    await server.close();
+    const served = server.log.length;
+    p.lines.length = 0;
+    await p.page.reload();
+    const again = await firstFrame(p);
+    assert.equal(again.paused, false);
+    const result = await playLevel(p);
+    assert.ok(result.score >= 0.9, `offline, level ${result.level} scored ${result.score}`);
+    assert.equal(server.log.length, served, 'nothing reached the server');
+  } finally {
+    await p.context.close();
+    await server.close();
+  }
+});
+
+const cacheState = (p) => p.page.evaluate(async () => {
+  const out = {};
+  for (const name of await caches.keys())
+    out[name] = (await (await caches.open(name)).keys()).map((r) => new URL(r.url).pathname.slice(1)).sort();
+  return out;
+});
+
+test('a new version is cached whole beside the old one, which goes once nothing runs it', async () => {
+  // A copy of the page whose worker is then replaced by another version's.
+  const root = mkdtempSync(join(tmpdir(), 'quillory-page-'));
+  cpSync(pageDir, root, { recursive: true });
+  const server = await startPageServer(root);
+  const p = await openPhone(server);
+  try {
+    await firstFrame(p);
+    await workerActive(p);
+    const oldName = `quillory-${files.version}`;
+    assert.deepEqual(await cacheState(p), { [oldName]: [...files.cached].sort() });
+
+    const worker = readFileSync(join(root, 'sw.js'), 'utf8');
+    writeFileSync(join(root, 'sw.js'), worker.replace(`"${files.version}"`, '"next"'));
+    await p.page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
+    // The new version waits, complete, while this page still runs the old one.
+    await waitFor('the new version installed', () => p.page.evaluate(async () => {
+      const waiting = (await navigator.serviceWorker.getRegistration()).waiting;
+      return waiting && waiting.state === 'installed';
+    }), 30, p.lines);
+    const waiting = await cacheState(p);
+    assert.deepEqual(waiting['quillory-next'], [...files.cached].sort());
+    assert.deepEqual(waiting[oldName], [...files.cached].sort());
+    assert.equal(await p.page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).active.scriptURL.endsWith('sw.js')), true);
+
+    // Once no page runs the old version, the new one takes over and the old cache is deleted.
+    const context = p.context;
+    const next = await context.newPage();
+    await p.page.close();
+    next.on('console', (m) => p.lines.push(m.text()));
+    await sleep(1000);  // the closed page's client goes
+    await next.goto(server.url);
+    p.page = next;
+    await waitFor('only the new cache', async () => {
+      const state = await cacheState(p);
+      return Object.keys(state).length === 1 && state['quillory-next'];
+    }, 30, p.lines);
+    await firstFrame(p);
+  } finally {
+    await p.context.close();
+    await server.close();
+    rmSync(root, { recursive: true, force: true });
+  }
+});
+
+test('without WebGL 2 the page says so at once, having downloaded almost nothing', async () => {
+  const plain = await launch(['--disable-webgl2']);
+  const server = await startPageServer(pageDir);
+  try {
+    const p = await openPhone(server, phone, { from: plain });
+    const text = await waitFor('the message', () =>
+      p.page.evaluate(() => document.querySelector('#loading.failed #message')?.textContent), 10, p.lines);
+    const shownMs = Date.now() - p.opened;
+    assert.match(text, /WebGL 2/);
+    assert.doesNotMatch(text, /EGL|SDL|context/i);
+    await sleep(500);
+    const bytes = server.log.reduce((a, f) => a + f.sent, 0);
+    console.log(`no WebGL 2: message after ${shownMs} ms, ${(bytes / 1024).toFixed(1)} KB transferred (${server.log.map((f) => f.name).join(', ')})`);
+    assert.ok(bytes < 100 * 1024, `${bytes} bytes`);
+    assert.ok(!server.log.some((f) => f.name === files.wasm || f.name === files.data), 'the program was downloaded');
+  } finally {
+    await server.close();
+    await plain.close();
+  }
+});
+
+test('a lost WebGL context pauses the game, which draws again when it is restored', async () => {
+  const server = await startPageServer(pageDir);
+  const p = await openPhone(server);
+  try {
+    await firstFrame(p);
+    await p.page.evaluate(() => {
+      window.loseContext = Module.canvas.getContext('webgl2').getExtension('WEBGL_lose_context');
+      window.loseContext.loseContext();
+    });
+    const lost = await waitFor('the pause', async () => { const s = await query(p.page); return p.lines.some((l) => /WebGL context lost/.test(l)) && s; }, 10, p.lines);
+    await sleep(500);
+    assert.equal((await query(p.page)).frames, lost.frames, 'no frames without a context');
+    await p.page.evaluate(() => window.loseContext.restoreContext());
+    await waitFor('frames again', async () => (await query(p.page)).frames > lost.frames + 5, 20, p.lines);
+    assert.ok(p.lines.some((l) => /WebGL context restored/.test(l)), p.lines.join('\n'));
+    const shot = join(outDir, 'web-restored.png');
+    await p.page.screenshot({ path: shot });
+    const { width, height, pixels } = pngPixels(readFileSync(shot));
+    // Across the sheet: desk, paper and outline, not one cleared colour.
+    assert.ok(colourSpread(pixels, width, { y: Math.round(height * 0.45) }) > 40, 'the scene is drawn again');
+  } finally {
+    await p.context.close();
+    await server.close();
+  }
+});
+
+test('first visit: bytes before the first frame and its time beside a bare SDL2 + WebGL 2 page; second visit from the cache', async () => {
+  const bare = await startPageServer(bareDir, { page: 'bare.html' });
+  const server = await startPageServer(pageDir);
+  const mib = (n) => (n / 1048576).toFixed(2) + ' MiB';
+  try {
+    const b = await openPhone(bare);
+    const bareMs = await waitFor('the bare page', () => b.page.evaluate(() => window.Module && Module.bareFirstFrameMs), 60, b.lines);
+    await b.context.close();
+
+    const p = await openPhone(server);
+    const first = await firstFrame(p);
+    const before = server.log.filter((f) => f.at <= p.opened + first.firstFrameMs + 50);
+    const raw = before.reduce((a, f) => a + f.raw, 0);
+    const br = before.reduce((a, f) => a + compress(readFileSync(join(pageDir, f.name)), 'br').length, 0);
+    await workerActive(p);
+    await p.page.reload();
+    const second = await firstFrame(p);
+    await p.context.close();
+    console.log(`first visit: ${mib(raw)} raw, ${mib(br)} brotli before the first frame (${before.map((f) => f.name).join(', ')})`);
+    console.log(`first frame ${Math.round(first.firstFrameMs)} ms, bare SDL2 + WebGL 2 page ${Math.round(bareMs)} ms (${(first.firstFrameMs / bareMs).toFixed(2)}x); ` +
+      `second visit ${Math.round(second.firstFrameMs)} ms (${(second.firstFrameMs / bareMs).toFixed(2)}x)`);
+    assert.ok(raw > 0 && br < raw);
+  } finally {
+    await server.close();
+    await bare.close();
+  }
 });

@@ -14,6 +14,7 @@
 #include "play/Pen.h"
 #include "scene/Paper.h"
 #include "scene/SceneManager.h"
+#include "ui/SellPanel.h"
 
 namespace quillory {
 
@@ -104,6 +105,30 @@ std::string PageQuery(engine::Context& context, const engine::SdlPlatform& platf
             buttons[go->name] = css(*centre);
     }
     out["buttons"] = std::move(buttons);
+
+    // The corner pieces as drawn, and the safe area they must keep inside, in CSS pixels.
+    const auto cssRect = [&](glm::vec2 low, glm::vec2 high) {
+        const nlohmann::json a = css(low), b = css(high);
+        return nlohmann::json::array(
+            {a[0], b[1], b[0].get<float>() - a[0].get<float>(), a[1].get<float>() - b[1].get<float>()});
+    };
+    nlohmann::json rects = nlohmann::json::object();
+    for (const char* name :
+         {"Preview", "LevelLabel", "Wallet", "SettingButton", "OffersBox", "PriceImg", "Accept", "Decline"}) {
+        engine::GameObject* go = context.scene.Find(name);
+        const auto* rect = go ? go->GetComponent<engine::RectTransform>() : nullptr;
+        if (!rect || !go->ActiveInHierarchy()) continue;
+        glm::vec2 corners[4];
+        rect->GetWorldCorners(corners);
+        rects[name] = cssRect(glm::min(corners[0], corners[2]), glm::max(corners[0], corners[2]));
+    }
+    out["rects"] = std::move(rects);
+    bool sale = false;
+    for (engine::GameObject* go : context.scene.Objects())
+        if (go->GetComponent<Quillory::UI::SellPanel>() && go->ActiveInHierarchy()) sale = true;
+    out["sale"] = sale;
+    const glm::vec2 safeLow = context.screen.SafeOrigin();
+    out["safe"] = cssRect(safeLow, safeLow + context.screen.SafeSize());
     return out.dump();
 }
 

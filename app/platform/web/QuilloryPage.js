@@ -57,6 +57,40 @@
     run();
   };
 
+  // The safe area's insets in CSS pixels (top, right, bottom, left), measured on a padded probe whenever
+  // the page changes size or turns.
+  const insets = [0, 0, 0, 0];
+  const measureInsets = function () {
+    const probe = typeof document !== "undefined" && document.getElementById("safe");
+    if (!probe) return;
+    const style = getComputedStyle(probe);
+    ["paddingTop", "paddingRight", "paddingBottom", "paddingLeft"].forEach(function (side, i) {
+      insets[i] = Math.round(parseFloat(style[side]) || 0);
+    });
+  };
+  if (typeof window !== "undefined") {
+    measureInsets();
+    window.addEventListener("resize", measureInsets);
+    window.addEventListener("orientationchange", measureInsets);
+  }
+  Module.quillorySafeInset = function (edge) { return insets[edge] || 0; };
+  Module.quilloryMeasureInsets = measureInsets;
+
+  // A lost WebGL context (the browser reclaiming the GPU) pauses the game until it comes back; then the
+  // game makes its textures and shaders again. preventDefault asks the browser to restore it.
+  Module.quilloryContextLost = false;
+  Module.quilloryContextRestored = false;
+  if (Module.canvas) {
+    Module.canvas.addEventListener("webglcontextlost", function (e) {
+      e.preventDefault();
+      Module.quilloryContextLost = true;
+    });
+    Module.canvas.addEventListener("webglcontextrestored", function () {
+      Module.quilloryContextLost = false;
+      Module.quilloryContextRestored = true;
+    });
+  }
+
   Module.quilloryFirstFrame = function () {
     const ms = performance.now();
     Module.quilloryFirstFrameMs = ms;
@@ -83,6 +117,7 @@
     for (const name in state.buttons || {}) state.buttons[name] = shift(state.buttons[name]);
     state.storage = Object.assign({}, storage);
     state.firstFrameMs = Module.quilloryFirstFrameMs;
+    state.safeInsets = insets.slice();
     return state;
   };
 })();

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <iostream>
 #include <memory>
+#include <random>
 #include <string>
 
 #include "app/game/Game.h"
@@ -28,6 +29,15 @@
 EM_JS(void, quillory_page_first_frame, (), { Module.quilloryFirstFrame(); });
 EM_JS(void, quillory_page_failed, (const char* message), { Module.quilloryFailed(UTF8ToString(message)); });
 EM_JS(void, quillory_page_stopped, (), { Module.quilloryStopped(); });
+// env(safe-area-inset-*) in CSS pixels, as the page last measured them: top, right, bottom, left.
+EM_JS(int, quillory_page_safe_inset, (int edge), { return Module.quillorySafeInset(edge); });
+// Whether the WebGL context is lost, and whether it came back since the last ask.
+EM_JS(int, quillory_page_context_lost, (), { return Module.quilloryContextLost ? 1 : 0; });
+EM_JS(int, quillory_page_take_context_restored, (), {
+  const was = Module.quilloryContextRestored;
+  Module.quilloryContextRestored = false;
+  return was ? 1 : 0;
+});
 // clang-format on
 
 namespace quillory {
@@ -42,6 +52,8 @@ struct Page {
     std::unique_ptr<engine::GlRenderer> renderer;
     FrameClock clock;
     bool wasPaused = false;
+    bool contextLost = false;
+    std::string font;
     long long frames = 0;
 };
 
@@ -59,6 +71,20 @@ void ToConsole(engine::LogLevel level, std::string_view message) {
     std::fflush(to);
 }
 
+// A context that came back has none of the old textures, buffers or shaders: a new renderer makes them.
+bool RenewRenderer(Page& p, const std::string& font) {
+    std::string error;
+    p.renderer.reset();
+    p.renderer = engine::GlRenderer::Create(error);
+    if (!p.renderer) {
+        p.context.log.Error("the WebGL context came back unusable: " + error);
+        return false;
+    }
+    p.renderer->SetFont(font, p.context.log);
+    p.context.log.Info("WebGL context restored, drawing again");
+    return true;
+}
+
 void Frame(void*) {
     Page& p = *page;
     if (!p.platform->PumpEvents(p.context.input) || StopRequested()) {
@@ -66,6 +92,26 @@ void Frame(void*) {
         quillory_page_stopped();
         return;
     }
+    // Without a context (the browser took it back) the game stands still, as when hidden.
+    if (quillory_page_context_lost()) {
+        if (!p.contextLost) {
+            p.context.log.Info("WebGL context lost, the game waits for it");
+            engine::Audio::Get().StopLoops();
+        }
+        p.contextLost = true;
+        return;
+    }
+    if (quillory_page_take_context_restored() || p.contextLost) {
+        p.contextLost = false;
+        if (!RenewRenderer(p, p.font)) {
+            emscripten_cancel_main_loop();
+            quillory_page_failed("the WebGL context came back unusable (the console says why)");
+            return;
+        }
+        p.clock.Restart(NowSeconds());
+    }
+    p.platform->SetSafeInsets(quillory_page_safe_inset(0), quillory_page_safe_inset(1),
+                              quillory_page_safe_inset(2), quillory_page_safe_inset(3));
     // A hidden page (another tab, the phone locked) stands still, as a minimised window does.
     if (p.platform->Paused()) {
         if (!p.wasPaused) engine::Audio::Get().StopLoops();
@@ -98,6 +144,10 @@ int Start(int argc, char** argv) {
     page = new Page();
     engine::Context& context = page->context;
     context.log.SetSink(ToConsole);
+    // Each device plays its own offers and buyers; the console names the seed that replays a run.
+    const std::uint64_t seed = options.seed ? *options.seed : std::random_device{}();
+    context.random.Seed(seed);
+    context.log.Info("random seed " + std::to_string(seed));
     context.SetPrefs(std::make_unique<engine::IdbPreferenceStore>(SaveFolder, context.log));
 
     std::string error;
@@ -108,12 +158,14 @@ int Start(int argc, char** argv) {
         return 1;
     }
     context.log.Info(engine::GlRenderer::Describe() + ", SDL video driver " + page->platform->VideoDriver());
-    page->renderer->SetFont(options.font.empty() ? engine::TtfText::DefaultFontPath() : options.font,
-                            context.log);
+    page->font = options.font.empty() ? engine::TtfText::DefaultFontPath() : options.font;
+    page->renderer->SetFont(page->font, context.log);
     engine::Haptics::Get().SetBackend(std::make_shared<engine::WebHaptics>());
     if (auto audio = engine::SdlMixerAudio::Open(context.log))
         engine::Audio::Get().SetBackend(std::move(audio));
 
+    page->platform->SetSafeInsets(quillory_page_safe_inset(0), quillory_page_safe_inset(1),
+                                  quillory_page_safe_inset(2), quillory_page_safe_inset(3));
     context.screen = page->platform->ViewScreen();
     if (!BuildGame(context, options)) {
         quillory_page_failed("the game could not be built (the console says why)");

@@ -1,5 +1,6 @@
-# The page: quillory.html, quillory.js, quillory.wasm and quillory.data (assets and the UI font, packed into
-# the browser's file system), all in the build folder's app/.
+# The page, in QUILLORY_PAGE_DIR: quillory.html, its program (.js, .wasm) and data (the played assets, PNGs
+# optimised losslessly, and the UI font, packed into the browser's file system) under content-hashed
+# names, the icons, the web app manifest and the service worker that keeps them for offline visits.
 file(GLOB web_main_srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/platform/web/*.cpp)
 add_executable(quillory ${web_main_srcs})
 target_link_libraries(quillory PRIVATE quillory_game quillory_backend)
@@ -9,10 +10,27 @@ set(font /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf)
 if(NOT EXISTS ${font})
   message(FATAL_ERROR "${font} is missing: install fonts-dejavu-core")
 endif()
+find_program(QUILLORY_NODE node NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+find_program(QUILLORY_OPTIPNG optipng NO_CMAKE_FIND_ROOT_PATH)
+if(NOT QUILLORY_OPTIPNG)
+  message(FATAL_ERROR "optipng is missing: install optipng (the page's PNGs are optimised with it)")
+endif()
+
+# The played assets, staged with their PNGs optimised (app/platform/web/StageAssets.mjs).
 set(assets ${CMAKE_SOURCE_DIR}/assets)
-file(GLOB_RECURSE packed_assets CONFIGURE_DEPENDS ${assets}/*.json ${assets}/levels/*.png)
+set(staged ${CMAKE_CURRENT_BINARY_DIR}/page-assets)
+file(GLOB_RECURSE asset_files CONFIGURE_DEPENDS ${assets}/*)
+add_custom_command(OUTPUT ${staged}.stamp
+  COMMAND ${QUILLORY_NODE} ${CMAKE_SOURCE_DIR}/app/platform/web/StageAssets.mjs ${assets} ${staged}
+          ${CMAKE_BINARY_DIR}/png-cache
+  COMMAND ${CMAKE_COMMAND} -E touch ${staged}.stamp
+  DEPENDS ${asset_files} ${CMAKE_SOURCE_DIR}/app/platform/web/StageAssets.mjs ${CMAKE_SOURCE_DIR}/app/platform/web/PngPixels.mjs
+  COMMENT "Staging the page's assets")
+add_custom_target(quillory_page_assets DEPENDS ${staged}.stamp)
+add_dependencies(quillory quillory_page_assets)
+
 set_target_properties(quillory PROPERTIES SUFFIX ".js" LINK_DEPENDS
-  "${packed_assets};${CMAKE_CURRENT_SOURCE_DIR}/platform/web/QuilloryPage.js")
+  "${staged}.stamp;${CMAKE_CURRENT_SOURCE_DIR}/platform/web/QuilloryPage.js")
 target_link_options(quillory PRIVATE
   -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728
@@ -24,16 +42,17 @@ target_link_options(quillory PRIVATE
   # (listed in a file: a "$" would not survive make)
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_CURRENT_SOURCE_DIR}/platform/web/LibraryFunctions.json
   --pre-js ${CMAKE_CURRENT_SOURCE_DIR}/platform/web/QuilloryPage.js
-  # The art generators' sources and the contact sheet are not played.
-  "--preload-file=${assets}@/assets"
-  "--exclude-file=${assets}/generator"
-  "--exclude-file=${assets}/uiart"
-  "--exclude-file=${assets}/levels/contact_sheet.png"
-  "--exclude-file=*.txt"
-  "--exclude-file=*.md"
+  "--preload-file=${staged}@/assets"
   "--preload-file=${font}@${font}")
-add_custom_command(TARGET quillory POST_BUILD
-  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_SOURCE_DIR}/platform/web/quillory.html
-          $<TARGET_FILE_DIR:quillory>/quillory.html)
+
+# Linked beside the build, packed into the page folder under content-hashed names.
 set(QUILLORY_PAGE_DIR ${CMAKE_BINARY_DIR}/page CACHE PATH "Where the page goes")
-set_target_properties(quillory PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${QUILLORY_PAGE_DIR})
+set_target_properties(quillory PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/linked)
+set(web ${CMAKE_CURRENT_SOURCE_DIR}/platform/web)
+file(GLOB icon_files CONFIGURE_DEPENDS ${assets}/icons/*.png)
+add_custom_command(OUTPUT ${QUILLORY_PAGE_DIR}/page-files.json
+  COMMAND ${QUILLORY_NODE} ${web}/PackPage.mjs $<TARGET_FILE_DIR:quillory> ${QUILLORY_PAGE_DIR} ${web} ${assets}/icons
+  DEPENDS quillory ${web}/PackPage.mjs ${web}/quillory.html ${web}/ServiceWorker.js ${icon_files}
+  COMMENT "Packing the page into ${QUILLORY_PAGE_DIR}")
+add_custom_target(quillory_page ALL DEPENDS ${QUILLORY_PAGE_DIR}/page-files.json)
+include(${CMAKE_SOURCE_DIR}/tests/web/bare/BarePage.cmake)

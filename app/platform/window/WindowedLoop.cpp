@@ -91,6 +91,8 @@ int RunWindowed(engine::Context& context, const Options& options, Clock::time_po
         return 1;
     }
     SetWindowIcon(*platform, options.assets, context.log);
+    platform->SetSafeInsets(options.safeArea[0], options.safeArea[1], options.safeArea[2],
+                            options.safeArea[3]);
     auto renderer = engine::GlRenderer::Create(error);
     if (!renderer) {
         std::cerr << "quillory: " << error << "\n";

@@ -1,6 +1,8 @@
 #pragma once
 #include <glm/glm.hpp>
 
+#include "engine/core/Input.h"
+
 namespace engine {
 
 // A rectangle of the drawable in pixels, origin bottom left.
@@ -13,6 +15,17 @@ struct Viewport {
 // above and below it. Never smaller than one pixel a side.
 [[nodiscard]] Viewport Letterbox(int drawableWidth, int drawableHeight, int aspectWidth = 9,
                                  int aspectHeight = 16);
+
+// The game's view in a drawable of any shape: the whole drawable when it is a portrait between 9:21 (a
+// tall phone) and 3:4 (a tablet); a wider drawable (landscape) gets the 3:4 view centred, a narrower one
+// the 9:21 view. Outside the view the renderer continues the scene's backdrop.
+[[nodiscard]] Viewport FitView(int drawableWidth, int drawableHeight);
+
+// The screen the game sees in `view`: its size, and the safe area's insets (window units: top, right,
+// bottom, left) in the view's pixels, less what the view's own margin from the drawable's edge already
+// keeps clear.
+[[nodiscard]] Screen ViewScreenOf(const Viewport& view, glm::ivec4 safeInsets, glm::ivec2 windowSize,
+                                  glm::ivec2 drawableSize);
 
 // A window point (window units, origin top left, as the windowing system reports it) as a point of the
 // view in drawable pixels, origin bottom left. On a high-DPI display the drawable has more pixels than the

@@ -1,0 +1,79 @@
+// Packs the linked game into the page folder: the program's files and icons under names made from their
+// content, the page and the service worker filled in with those names, and the web app manifest.
+// node PackPage.mjs <linked folder> <page folder> <source web folder> <icon folder>
+import { createHash } from 'node:crypto';
+import { mkdirSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
+import { basename, extname, join } from 'node:path';
+
+const [linked, out, source, iconDir] = process.argv.slice(2);
+if (!iconDir) {
+  console.error('usage: node PackPage.mjs <linked folder> <page folder> <source web folder> <icon folder>');
+  process.exit(2);
+}
+const hashOf = (bytes) => createHash('sha256').update(bytes).digest('hex').slice(0, 12);
+const themeColour = '#d9c6a5';
+
+mkdirSync(join(out, 'icons'), { recursive: true });
+const written = new Set();
+// Writes `bytes` as <stem>.<hash><ext> under the page folder; returns that name.
+function hashed(bytes, stem, ext) {
+  const name = `${stem}.${hashOf(bytes)}${ext}`;
+  writeFileSync(join(out, name), bytes);
+  written.add(name);
+  return name;
+}
+
+const program = {};
+for (const ext of ['.js', '.wasm', '.data']) {
+  const bytes = readFileSync(join(linked, 'quillory' + ext));
+  program[ext.slice(1)] = hashed(bytes, 'quillory', ext);
+  program[ext.slice(1) + 'Bytes'] = bytes.length;
+}
+
+const icons = {};
+for (const size of [16, 32, 180, 192, 512]) icons[size] = hashed(readFileSync(join(iconDir, `quillory-${size}.png`)), `icons/quillory-${size}`, '.png');
+const maskable = hashed(readFileSync(join(iconDir, 'quillory-maskable-512.png')), 'icons/quillory-maskable-512', '.png');
+
+const manifest = {
+  name: 'Quillory',
+  short_name: 'Quillory',
+  description: 'Draw with pens, tear the film, sell what you made.',
+  start_url: './quillory.html',
+  scope: './',
+  display: 'standalone',
+  orientation: 'portrait',
+  theme_color: themeColour,
+  background_color: themeColour,
+  icons: [
+    { src: icons[192], sizes: '192x192', type: 'image/png', purpose: 'any' },
+    { src: icons[512], sizes: '512x512', type: 'image/png', purpose: 'any' },
+    { src: maskable, sizes: '512x512', type: 'image/png', purpose: 'maskable' },
+  ],
+};
+const manifestText = JSON.stringify(manifest, null, 2) + '\n';
+writeFileSync(join(out, 'quillory.webmanifest'), manifestText);
+
+const html = readFileSync(join(source, 'quillory.html'), 'utf8')
+  .replace('@files@', JSON.stringify(program))
+  .replace('@icon32@', icons[32]).replace('@icon192@', icons[192]).replace('@icon180@', icons[180]);
+if (/@[a-z0-9]+@/.test(html)) throw new Error('quillory.html has a placeholder left: ' + /@[a-z0-9]+@/.exec(html)[0]);
+writeFileSync(join(out, 'quillory.html'), html);
+
+// What the worker keeps: everything a start needs, the page first.
+const cached = ['quillory.html', 'quillory.webmanifest', program.js, program.wasm, program.data, icons[16], icons[32],
+  icons[180], icons[192], icons[512], maskable];
+const version = hashOf(cached.map((f) => f + ':' + hashOf(readFileSync(join(out, f)))).join('\n'));
+const worker = readFileSync(join(source, 'ServiceWorker.js'), 'utf8')
+  .replace('@version@', version).replace('@files@', JSON.stringify(cached));
+writeFileSync(join(out, 'sw.js'), worker);
+
+// The names the tests and a server need, and nothing left of an older build.
+writeFileSync(join(out, 'page-files.json'), JSON.stringify({ version, ...program, icons, maskable, cached }, null, 2) + '\n');
+const keep = new Set([...written, 'quillory.html', 'quillory.webmanifest', 'sw.js', 'page-files.json']);
+for (const dir of ['.', 'icons'])
+  for (const f of readdirSync(join(out, dir))) {
+    const name = dir === '.' ? f : `${dir}/${f}`;
+    if (/^(icons\/)?quillory[.-]/.test(name) && !keep.has(name) && ['.js', '.wasm', '.data', '.png'].includes(extname(f)))
+      rmSync(join(out, name));
+  }
+console.log(`page packed into ${out}: version ${version}, ${basename(program.wasm)}, ${basename(program.data)}`);
