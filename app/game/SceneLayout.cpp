@@ -46,7 +46,8 @@ SceneLayout ReadSceneLayout(const nlohmann::json& doc, const std::string& file) 
     layout.camera.clearColor = camera.Colour("clearColor");
 
     const Block desk(r, doc, "desk");
-    layout.desk.size = r.Vec2(desk.Field("size"), desk.Name("size"), R::MinSize, R::Reach);
+    // The desk lies centred on the origin: it may reach Reach either way, so twice that across.
+    layout.desk.size = r.Vec2(desk.Field("size"), desk.Name("size"), R::MinSize, 2 * R::Reach);
     layout.desk.color = desk.Colour("color");
     layout.desk.grain = desk.Colour("grain");
 

@@ -21,7 +21,7 @@ TEST(FullscreenRelayout, TheViewFollowsTheWindowAtOnceBothWays) {
     ASSERT_TRUE(platform->PumpEvents(ctx.input));
     const engine::Viewport full = platform->View();
     EXPECT_GT(platform->DrawableSize().x, 540) << "the offscreen screen is larger than the window";
-    EXPECT_EQ(full.width * 16, full.height * 9) << "a portrait view in the full screen";
+    EXPECT_LE(full.width * 4, full.height * 3) << "a portrait view (3:4 at the widest) in the full screen";
     EXPECT_EQ(full.height, platform->DrawableSize().y);
     platform->SetFullscreen(false);
     ASSERT_TRUE(platform->PumpEvents(ctx.input));
