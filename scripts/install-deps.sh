@@ -11,6 +11,7 @@ packages=(
   clang-format
   libpng-dev
   clang libclang-rt-14-dev
+  ccache
 )
 missing=()
 for p in "${packages[@]}"; do
