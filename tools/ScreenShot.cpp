@@ -13,8 +13,7 @@ std::string ScreenShot::SizeText(int width, int height) {
 std::string ScreenShot::Folder(std::string_view dataPath, std::string_view productName,
                                std::string_view sizeText) {
     const std::string_view marker = "/Assets";
-    std::string replacement = "/";
-    replacement.append(productName).append("_Screenshot/").append(sizeText);
+    const std::string replacement = "/" + std::string(productName) + "_Screenshot/" + std::string(sizeText);
     std::string out;
     std::size_t from = 0;
     for (std::size_t at = dataPath.find(marker); at != std::string_view::npos;

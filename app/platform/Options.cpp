@@ -172,9 +172,7 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
 std::string Usage(std::string_view program) {
     std::string text = "Usage: " + std::string(program) + " [options]\n\nOptions:\n";
     for (const OptionRow& s : OptionTable()) {
-        std::string left = "  ";
-        left += s.name;
-        if (!s.value.empty()) left.append(" ").append(s.value);
+        std::string left = "  " + std::string(s.name) + (s.value.empty() ? "" : " " + std::string(s.value));
         left.resize(std::max<std::size_t>(left.size() + 2, 28), ' ');
         text += left + std::string(s.help) + "\n";
     }

@@ -1,5 +1,4 @@
 #pragma once
-#include <string>
 #include <typeinfo>
 
 #include "engine/core/Component.h"
@@ -20,11 +19,8 @@ class MonoSingleton : public engine::ComponentOf<T> {
 public:
     [[nodiscard]] static T& Instance() {
         if (T* live = instance.Get()) return *live;
-        // Appended rather than `"[" + name`: GCC 12 at -O3 misreads that prepend as an overlapping copy.
-        std::string name = "[";
-        name += Util::Tools::SimpleClassName(typeid(T));
-        name += ']';
-        engine::GameObject& go = engine::Context::Current().scene.CreateObject(name);
+        engine::GameObject& go = engine::Context::Current().scene.CreateObject(
+            "[" + Util::Tools::SimpleClassName(typeid(T)) + "]");
         T& added = go.AddComponent<T>();  // its creation hook runs here and registers it
         instance = &added;
         return added;
