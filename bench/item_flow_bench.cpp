@@ -14,6 +14,7 @@
 
 #include "app/game/BagPanel.h"
 #include "app/game/GameScene.h"
+#include "engine/FrameSystems.h"
 #include "engine/haptics/Haptics.h"
 #include "framework/tools/SaveExtend.h"
 #include "scene/Paper.h"
@@ -43,6 +44,7 @@ public:
     ItemDesk() {
         engine::Haptics::Get().SetBackend(std::make_shared<SilentHaptics>());
         QUARN::Util::Tools::SaveExtend::Save<int>(1, "Level");
+        engine::AddFrameSystems(ctx);  // as the game's assembly does
         game = quillory::BuildGameScene(ctx, QUILLORY_ASSET_DIR);
         if (!game) return;
         bag = &quillory::BuildPanelsWithBag(ctx, *game->canvas, *game->items, QUILLORY_ASSET_DIR);

@@ -15,6 +15,7 @@
 
 #include "app/game/GameScene.h"
 #include "app/game/ui/DeskPanels.h"
+#include "engine/FrameSystems.h"
 #include "engine/backend/TtfText.h"
 #include "engine/core/GameObject.h"
 #include "engine/haptics/Haptics.h"
@@ -37,6 +38,7 @@ public:
         ctx.screen = {1080, 1920};
         engine::Haptics::Get().SetBackend(std::make_shared<benchsupport::SilentHaptics>());
         QUARN::Util::Tools::SaveExtend::Save<int>(1, "Level");
+        engine::AddFrameSystems(ctx);  // as the game's assembly does
         game = quillory::BuildGameScene(ctx, QUILLORY_ASSET_DIR);
         if (!game) return;
         quillory::BuildDeskPanels(ctx, *game->canvas, QUILLORY_ASSET_DIR, [] {});

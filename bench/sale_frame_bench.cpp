@@ -11,6 +11,7 @@
 
 #include "app/game/GameScene.h"
 #include "app/game/ui/DeskPanels.h"
+#include "engine/FrameSystems.h"
 #include "engine/core/GameObject.h"
 #include "engine/haptics/Haptics.h"
 #include "framework/message/GameMessage.h"
@@ -29,6 +30,7 @@ public:
     SaleUnderWay() {
         engine::Haptics::Get().SetBackend(std::make_shared<benchsupport::SilentHaptics>());
         ctx.screen = {1080, 1920};
+        engine::AddFrameSystems(ctx);  // as the game's assembly does
         game = quillory::BuildGameScene(ctx, QUILLORY_ASSET_DIR);
         if (!game || !game->sale) return;
         quillory::BuildDeskPanels(ctx, *game->canvas, QUILLORY_ASSET_DIR, [] {},

@@ -9,6 +9,7 @@
 #include <new>
 #include <vector>
 
+#include "engine/FrameSystems.h"
 #include "engine/core/Context.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -51,6 +52,7 @@ template <bool WholeFrame>
 void BM_Tweens(benchmark::State& state) {
     const long start = benchsupport::Allocations();
     Context ctx;
+    AddFrameSystems(ctx);
     Populate(ctx, static_cast<int>(state.range(0)));
     TweenRunner& runner = TweenRunner::Current();
     const long before = benchsupport::Allocations();

@@ -26,7 +26,7 @@ jobs=$(( $(nproc) < 8 ? $(nproc) : 8 ))
 
 if [ ! -f build-fuzz/CMakeCache.txt ]; then
   CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLORY_FUZZ=ON \
-    -DQUILLORY_BENCH=OFF -DQUILLORY_WINDOW=OFF >/dev/null
+    -DQUILLORY_BENCH=OFF -DQUILLORY_WINDOW=OFF -DQUILLORY_WERROR="${QUILLORY_WERROR:-OFF}" >/dev/null
 fi
 cmake --build build-fuzz -j"$jobs" --target "fuzz_$target"
 

@@ -12,6 +12,7 @@ packages=(
   clang-format
   libpng-dev
   clang libclang-rt-14-dev
+  ccache
 )
 packages+=("$@")
 missing=()

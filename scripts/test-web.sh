@@ -20,6 +20,7 @@ fi
 
 export PUPPETEER_SKIP_DOWNLOAD=1 PUPPETEER_SKIP_CHROME_DOWNLOAD=1 PUPPETEER_SKIP_CHROME_HEADLESS_SHELL_DOWNLOAD=1
 export CHROMIUM=${CHROMIUM:-$(command -v chromium)}
-# npm's cache stays in the build folder.
-(cd tests/web && npm ci --cache ../../build-web/npm-cache --no-audit --no-fund --loglevel=error)
+# npm's cache outlives the clone (scripts/cache-root.sh), so a fresh clone installs the driver from it.
+source scripts/cache-root.sh
+(cd tests/web && npm ci --cache "$cache_root/npm" --prefer-offline --no-audit --no-fund --loglevel=error)
 cd tests/web && exec node --test --test-concurrency=1 png.test.mjs page.test.mjs

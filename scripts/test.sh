@@ -1,16 +1,22 @@
 #!/usr/bin/env bash
 # Builds and runs every test: once plainly, once under AddressSanitizer + UndefinedBehaviorSanitizer.
+# Warnings are errors here. The benchmarks are built, not run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 jobs=$(nproc)
+source scripts/cache-root.sh
+# CMake takes the compiler launcher from these when it first configures a build folder.
+if use_ccache; then export CMAKE_C_COMPILER_LAUNCHER=ccache CMAKE_CXX_COMPILER_LAUNCHER=ccache; fi
+# scripts/fuzz.sh and scripts/web.sh configure their own builds with it.
+export QUILLORY_WERROR=ON
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLORY_WERROR=ON
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
 
 # Benchmarks are not needed for the sanitizer run.
-cmake -S . -B build-san -DCMAKE_BUILD_TYPE=Debug -DQUILLORY_SANITIZE=ON -DQUILLORY_BENCH=OFF
+cmake -S . -B build-san -DCMAKE_BUILD_TYPE=Debug -DQUILLORY_SANITIZE=ON -DQUILLORY_BENCH=OFF -DQUILLORY_WERROR=ON
 cmake --build build-san -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-san --output-on-failure -j"$jobs"

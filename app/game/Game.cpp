@@ -12,8 +12,8 @@
 #include "app/game/report/StateReport.h"
 #include "app/game/ui/DeskPanels.h"
 #include "app/platform/AssetFolder.h"
+#include "engine/FrameSystems.h"
 #include "engine/audio/Audio.h"
-#include "engine/input/PointerEvents.h"
 #include "framework/tools/SaveExtend.h"
 #include "play/GameManager.h"
 #include "tools/GAInitializer.h"
@@ -36,13 +36,14 @@ bool BuildGame(engine::Context& context, const Options& options) {
     if (!options.sound.empty()) engine::Audio::Get().SetSoundEnabled(options.sound == "on");
 
     auto& running = context.Service<RunningGame>();
-    // Autoplay writes the pointer before the pointer events read it, so it goes first in that phase.
+    // The frame's systems, once: autoplay writes the pointer before the pointer events read it, so it goes
+    // first in that phase; then the engine's own, in their order.
     if (options.autoplay) {
         running.autoplay = &context.AddSystem<Autoplay>(
             engine::FramePhase::Pointer, context, options.autoplayMistakes, options.autoplayLevels,
             options.autoplayQuitOnResult, options.autoplayRetry, stdout);
     }
-    (void)engine::PointerEvents::Get();
+    engine::AddFrameSystems(context);
 
     // Without a folder given (a test building the game in its own process), found as the program finds it.
     std::string assetError;

@@ -6,6 +6,7 @@
 
 #include "app/game/GameScene.h"
 #include "app/game/ui/DeskPanels.h"
+#include "engine/FrameSystems.h"
 #include "engine/core/GameObject.h"
 #include "engine/haptics/Haptics.h"
 #include "framework/manager/ObjectPool.h"
@@ -30,6 +31,7 @@ public:
     // With `pens` above the level's path count, its paths are repeated (in memory only) up to that many.
     explicit BusiestDesk(int pens = 0) {
         engine::Haptics::Get().SetBackend(std::make_shared<SilentHaptics>());
+        engine::AddFrameSystems(ctx);  // as the game's assembly does
         game = quillory::BuildGameScene(ctx, QUILLORY_ASSET_DIR);
         if (!game) return;
         // The panels stand on the desk as in the game: the canvas lays them out and their buttons look at

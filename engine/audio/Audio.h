@@ -33,7 +33,6 @@ public:
 // the loop stops in the first frame nobody does (so a pen that is destroyed mid-run cannot leave it on).
 class Audio final : public FrameSystem {
 public:
-    static constexpr FramePhase Phase = FramePhase::Late;
     static constexpr const char* SwitchKey = "SoundEnable";
 
     Audio();

@@ -39,6 +39,9 @@ void Context::SetPrefs(std::unique_ptr<PreferenceStore> store) {
 }
 
 void Context::Register(FramePhase phase, FrameSystem& system, std::unique_ptr<FrameSystem> owned) {
+    if (std::any_of(systems.begin(), systems.end(),
+                    [&](const SystemEntry& e) { return e.system == &system; }))
+        throw std::logic_error("a frame system is added twice");
     systems.push_back(SystemEntry{phase, &system, std::move(owned)});
 }
 
@@ -69,12 +72,21 @@ std::size_t Context::SystemCount() const {
                                                   [](const SystemEntry& e) { return e.system != nullptr; }));
 }
 
+std::vector<const FrameSystem*> Context::SteppingOrder() const {
+    std::vector<const FrameSystem*> order;
+    for (int phase = static_cast<int>(FramePhase::Pointer); phase <= static_cast<int>(FramePhase::Late);
+         ++phase)
+        for (const SystemEntry& e : systems)
+            if (e.system && static_cast<int>(e.phase) == phase) order.push_back(e.system);
+    return order;
+}
+
 void Context::Tick(float realDt) {
     time.Advance(realDt);
     const float dt = time.deltaTime;
     ticking = true;
-    // By index and phase by phase: a system made during the frame (a service on first use) still runs in
-    // its phase this frame if that phase is yet to come.
+    // By index and phase by phase: a system added during the frame still runs in its phase this frame if
+    // that phase is yet to come.
     auto run = [&](FramePhase first, FramePhase last) {
         for (int phase = static_cast<int>(first); phase <= static_cast<int>(last); ++phase)
             for (std::size_t i = 0; i < systems.size(); ++i) {

@@ -19,8 +19,8 @@ class PreferenceStore;
 // Where a frame system runs within a frame (see docs/ENGINE.md for the whole order).
 enum class FramePhase { Pointer = 0, Tweens = 1, Painting = 2, Effects = 3, Late = 4 };
 
-// A service that takes part in every frame. A class made through Context::Service<T>() that is a frame
-// system names its phase as `static constexpr FramePhase Phase`, and is stepped from its first use on.
+// Something that takes part in every frame, once it is added (AddSystem, StepService). Using a service
+// never adds it: the order of the frame is the assembly's table, not the order of first use.
 class FrameSystem {
 public:
     virtual ~FrameSystem() = default;
@@ -54,15 +54,11 @@ public:
     [[nodiscard]] PreferenceStore& Prefs() { return *prefs; }
     void SetPrefs(std::unique_ptr<PreferenceStore> store);
 
-    // One instance of T per context, made on first use. A frame system is stepped in T::Phase from then on.
+    // One instance of T per context, made on first use.
     template <class T>
     T& Service() {
         auto it = services.find(typeid(T));
-        if (it == services.end()) {
-            auto holder = std::make_shared<T>();
-            it = services.emplace(typeid(T), holder).first;
-            if constexpr (std::is_base_of_v<FrameSystem, T>) Register(T::Phase, *holder, nullptr);
-        }
+        if (it == services.end()) it = services.emplace(typeid(T), std::make_shared<T>()).first;
         return *static_cast<T*>(it->second.get());
     }
     template <class T>
@@ -80,9 +76,20 @@ public:
         return ref;
     }
     void AddSystem(FramePhase phase, std::unique_ptr<FrameSystem> system);
+    // Steps the service T (made now if nobody used it yet) in `phase` from now on; the service stays the
+    // context's. A service is added once: a second time is a logic error.
+    template <class T>
+    T& StepService(FramePhase phase) {
+        static_assert(std::is_base_of_v<FrameSystem, T>, "only a frame system can be stepped");
+        T& service = Service<T>();
+        Register(phase, service, nullptr);
+        return service;
+    }
     // Stops stepping `system`; one the context owns is destroyed (at once between frames).
     void RemoveSystem(FrameSystem& system);
     [[nodiscard]] std::size_t SystemCount() const;
+    // The systems in the order a frame steps them.
+    [[nodiscard]] std::vector<const FrameSystem*> SteppingOrder() const;
 
     // One frame of `realDt` seconds: time, start hooks, per-frame steps, routines, systems, flush.
     void Tick(float realDt);

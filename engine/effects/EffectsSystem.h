@@ -12,8 +12,7 @@ class ParticleEffect;
 class EffectsSystem final : public FrameSystem {
 public:
     EffectsSystem() { effects.reserve(16); }
-    static constexpr FramePhase Phase = FramePhase::Effects;
-    // This context's system (its Service), stepped from its first use on.
+    // This context's system (its Service).
     static EffectsSystem& For(Context& context);
 
     void Add(ParticleEffect& effect);

@@ -30,7 +30,9 @@ struct ParticleSettings {
     float size = 0.1f;        // world units
     float spread = 30.0f;     // half-angle of the emission cone, degrees around local up
     glm::vec3 gravity{0.0f, -9.81f, 0.0f};
-    std::vector<Color> colors{Color::White()};  // each particle takes one of these at random
+    // Each particle takes one of these at random. Made by count, not from a braced list: GCC 12 at -O3
+    // reports the list's temporary array as read uninitialised when the settings are inlined.
+    std::vector<Color> colors = std::vector<Color>(1, Color::White());
 
     friend bool operator==(const ParticleSettings&, const ParticleSettings&) = default;
 };

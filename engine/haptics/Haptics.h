@@ -48,7 +48,6 @@ class Haptics final : public FrameSystem {
 public:
     static constexpr const char* SwitchKey = "VibratorEnable";
 
-    static constexpr FramePhase Phase = FramePhase::Late;
     Haptics();
     // The context's haptics, made on first use with a recording backend.
     [[nodiscard]] static Haptics& Get();

@@ -19,12 +19,11 @@ class GameObject;
 // Drag and release events arrive whatever the press handlers did with the press. A pressed object that is
 // destroyed or deactivated ends the press quietly. A press over a user-interface element (EventSystem)
 // selects that element and reaches no collider; any other press clears the selection.
-// Stepped in FramePhase::Pointer, before start hooks and updates. A game opts in once with Get().
+// Stepped in FramePhase::Pointer, before start hooks and updates (engine/FrameSystems.h adds it).
 class PointerEvents final : public FrameSystem {
 public:
-    static constexpr FramePhase Phase = FramePhase::Pointer;
     PointerEvents();
-    // The current context's pointer events, registered for its frames on first use.
+    // The current context's pointer events.
     static PointerEvents& Get();
 
     // The object receiving the press in progress, or null.

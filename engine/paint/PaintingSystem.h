@@ -17,8 +17,7 @@ class PaintableMesh;
 class PaintingSystem final : public FrameSystem {
 public:
     PaintingSystem();
-    static constexpr FramePhase Phase = FramePhase::Painting;
-    // This context's system (its Service), stepped from its first use on.
+    // This context's system (its Service).
     static PaintingSystem& For(Context& context);
 
     void Add(HitEmitter& emitter);

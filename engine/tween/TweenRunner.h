@@ -18,8 +18,7 @@ namespace engine::tween {
 // concrete type and set up afresh.
 class TweenRunner final : public FrameSystem {
 public:
-    static constexpr FramePhase Phase = FramePhase::Tweens;
-    TweenRunner();  // made by Context::Service, which steps it
+    TweenRunner();  // made by Context::Service; engine/FrameSystems.h steps it
     [[nodiscard]] static TweenRunner& Current() { return Context::Current().Service<TweenRunner>(); }
 
     // Starts a tween of type T (default-constructible, with Setup(args...) that calls Tween::Restart).

@@ -6,11 +6,12 @@
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/paint/PaintableTexture.h"
+#include "support/SteppedContext.h"
 
 namespace {
 
 TEST(UploadBudget, EightPensUploadUnderOneHundredthOfTheSheetAFrame) {
-    engine::Context ctx;
+    testing_support::SteppedContext ctx;
     quillory::BuildDemoScene(ctx, {});
     ctx.RunFrames(1);
     auto* paintable = ctx.scene.Find("Sheet")->GetComponent<engine::PaintableTexture>();

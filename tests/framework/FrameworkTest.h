@@ -3,10 +3,11 @@
 
 #include "engine/core/Context.h"
 #include "engine/core/Log.h"
+#include "support/SteppedContext.h"
 
 // A fresh engine context per case, with its log captured.
 class FrameworkTest : public ::testing::Test {
 protected:
-    engine::Context ctx;
+    testing_support::SteppedContext ctx;
     engine::LogCapture logs{ctx.log};
 };

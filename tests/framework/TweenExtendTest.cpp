@@ -49,7 +49,7 @@ TEST_F(TweenExtendTest, ScaleBreathLoopsTheScaleWithTheGivenEaseAndLoopMode) {
     for (const BreathCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "loop " << static_cast<int>(c.loop) << ", ease "
                                         << static_cast<int>(c.ease) << ", after " << c.after);
-        engine::Context each;
+        testing_support::SteppedContext each;
         engine::Transform& button = each.scene.CreateObject("Button").transform();
         TweenExtend::ScaleBreath(button, 1.4f, 0.5f, c.ease, c.loop);
         each.RunFrames(static_cast<int>(c.after * 8), 0.125f);

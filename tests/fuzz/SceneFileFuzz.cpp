@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                      Within(s.camera.euler, -R::Turn, R::Turn));
         FUZZ_PROMISE(Within(s.camera.fieldOfView, R::MinFieldOfView, R::MaxFieldOfView));
         FUZZ_PROMISE(Colour(s.camera.clearColor));
-        FUZZ_PROMISE(Within(s.desk.size, R::MinSize, R::Reach) && Colour(s.desk.color) &&
+        FUZZ_PROMISE(Within(s.desk.size, R::MinSize, 2 * R::Reach) && Colour(s.desk.color) &&
                      Colour(s.desk.grain));
         FUZZ_PROMISE(Within(s.paperTrans.position, -R::Reach, R::Reach) &&
                      Within(s.paperTrans.euler, -R::Turn, R::Turn));

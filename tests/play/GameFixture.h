@@ -8,6 +8,7 @@
 #include "engine/core/Context.h"
 #include "engine/haptics/Haptics.h"
 #include "play/GameManager.h"
+#include "support/SteppedContext.h"
 
 namespace testing_support {
 
@@ -16,7 +17,7 @@ class GameFixture {
 public:
     explicit GameFixture(int level = 1, DrawMode mode = DrawMode::DrawTogether);
 
-    engine::Context ctx;
+    testing_support::SteppedContext ctx;  // stepped as the game steps it
     engine::LogCapture logs{ctx.log};
     std::shared_ptr<engine::RecordingHapticBackend> haptics =
         std::make_shared<engine::RecordingHapticBackend>();

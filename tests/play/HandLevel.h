@@ -19,6 +19,7 @@
 #include "play/PenSoft.h"
 #include "play/fx/FXFactory.h"
 #include "scene/Paper.h"
+#include "support/SteppedContext.h"
 
 namespace play_testing {
 
@@ -44,7 +45,7 @@ public:
                        DrawMode mode = DrawMode::DrawTogether, std::vector<int> playOrder = {},
                        bool withEffects = false);
 
-    engine::Context ctx;
+    testing_support::SteppedContext ctx;  // stepped as the game steps it
     engine::LogCapture logs{ctx.log};
     std::shared_ptr<engine::RecordingHapticBackend> haptics =
         std::make_shared<engine::RecordingHapticBackend>();

@@ -6,6 +6,7 @@
 #include "engine/haptics/Haptics.h"
 #include "play/Pen.h"
 #include "play/loader/PenTemplateLoader.h"
+#include "support/SteppedContext.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ using Quillory::Mono::Pen;
 
 // One pen from the shipped template, painting red, and a recorder of what it does frame by frame.
 struct RunBench {
-    engine::Context ctx;
+    testing_support::SteppedContext ctx;
     std::shared_ptr<engine::RecordingHapticBackend> haptics =
         std::make_shared<engine::RecordingHapticBackend>();
     Pen* pen = nullptr;

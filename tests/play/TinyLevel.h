@@ -18,6 +18,7 @@
 #include "play/LightManager.h"
 #include "play/Pen.h"
 #include "play/drag/PenDragger.h"
+#include "support/SteppedContext.h"
 
 namespace play_testing {
 
@@ -34,7 +35,7 @@ public:
 
     explicit TinyLevel(std::vector<Quillory::Base::Path> paths, DrawMode mode = DrawMode::DrawTogether);
 
-    engine::Context ctx;
+    testing_support::SteppedContext ctx;  // stepped as the game steps it
     engine::LogCapture logs{ctx.log};
     std::shared_ptr<engine::RecordingHapticBackend> haptics =
         std::make_shared<engine::RecordingHapticBackend>();

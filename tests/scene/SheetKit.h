@@ -8,6 +8,7 @@
 #include "engine/render/Texture.h"
 #include "scene/Paper.h"
 #include "scene/PaperTemplate.h"
+#include "support/SteppedContext.h"
 
 namespace scenetest {
 
@@ -62,7 +63,7 @@ public:
         return t;
     }
 
-    engine::Context ctx;
+    testing_support::SteppedContext ctx;  // stepped as the game steps it
     Quillory::Mono::Paper* templatePaper;
     engine::TexturePtr grey, film, colorful;
 };

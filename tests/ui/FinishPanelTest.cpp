@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "framework/message/GameMessage.h"
 #include "framework/message/MessageManager.h"
+#include "support/SteppedContext.h"
 #include "ui/FinishPanel.h"
 #include "ui/UIManager.h"
 
@@ -80,7 +81,7 @@ protected:
     }
     static int Shown(const std::string& text) { return std::stoi(text); }
 
-    engine::Context ctx;
+    testing_support::SteppedContext ctx;
     std::shared_ptr<engine::RecordingHapticBackend> haptics =
         std::make_shared<engine::RecordingHapticBackend>();
     FinishPanel* panel = nullptr;

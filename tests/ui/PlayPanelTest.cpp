@@ -12,6 +12,7 @@
 #include "play/GameManager.h"
 #include "scene/Paper.h"
 #include "scene/SceneManager.h"
+#include "support/SteppedContext.h"
 #include "ui/PlayPanel.h"
 #include "ui/UIManager.h"
 
@@ -41,7 +42,7 @@ public:
         QUARN::Message::MessageManager::Instance().SendMsg(static_cast<int>(id), std::move(payload));
     }
 
-    engine::Context ctx;
+    testing_support::SteppedContext ctx;
     std::shared_ptr<engine::RecordingHapticBackend> haptics =
         std::make_shared<engine::RecordingHapticBackend>();
     std::unique_ptr<quillory::GameScene> game;

@@ -9,12 +9,13 @@
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "framework/message/GameMessage.h"
 #include "framework/message/MessageManager.h"
+#include "support/SteppedContext.h"
 #include "ui/UIManager.h"
 
 // The shipped sale (scenery, sell panel) with the desk's panels on a bare canvas, Transition messages
 // recorded; no desk or sheet, so a test sees the panels alone.
 struct SaleFixture {
-    engine::Context ctx;
+    testing_support::SteppedContext ctx;  // stepped as the game steps it
     engine::GameObject* canvas = nullptr;
     quillory::SaleParts sale;
     std::vector<int> transitions;                // payloads, in order

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/FrameSystems.h"
 #include "engine/audio/Audio.h"
 #include "engine/haptics/Haptics.h"
-#include "engine/input/PointerEvents.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/BackKey.h"
 #include "engine/ui/Button.h"
@@ -34,7 +34,7 @@ struct Menu {
 
     // Lays the panel and wakes it, as the panel manager would.
     SettingPanel& Wake() {
-        (void)engine::PointerEvents::Get();  // the game's pointer events: they tell what a press selected
+        engine::AddFrameSystems(ui.ctx);  // the game's frame: its pointer events tell what a press selected
         auto& root = ui.Element("SettingPanel", {0, 0}, {1080, 1920});
         engine::GameObject& menu = ui.Element("Menu", Gear, {0, 0}, &root.transform());
         panel = &root.AddComponent<SettingPanel>();

@@ -4,12 +4,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Canvas.h"
 #include "framework/tools/TweenExtend.h"
+#include "support/SteppedContext.h"
 
 namespace {
 
 // The breathing text pulses the outline of the UI text's own font material, and its scale.
 TEST(TextBreath, PulsesTheOutlineOfTheTextsFontMaterialAndItsScale) {
-    engine::Context ctx;
+    testing_support::SteppedContext ctx;
     engine::GameObject& label = ctx.scene.CreateObject("label");
     auto& text = label.AddComponent<engine::Text>();
     text.SetOutline(0.4f, engine::Color::Black());

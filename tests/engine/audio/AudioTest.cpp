@@ -2,6 +2,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "support/SteppedContext.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ struct AudioFixture : ::testing::Test {
     int Played(Sound s) const { return device->played[static_cast<std::size_t>(s)]; }
     int Started(Sound s) const { return device->loopsStarted[static_cast<std::size_t>(s)]; }
 
-    engine::Context context;
+    testing_support::SteppedContext context;
     std::shared_ptr<engine::SilentAudioBackend> device = std::make_shared<engine::SilentAudioBackend>();
 };
 

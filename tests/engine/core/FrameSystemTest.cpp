@@ -1,4 +1,5 @@
-// Frame systems: stepped by phase, then in the order added; owned by the context; removable mid-frame.
+// Frame systems: stepped by phase, then in the order added; owned by the context; removable mid-frame;
+// never added by using a service, only by the assembly's table.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -6,7 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/FrameSystems.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Context.h"
+#include "engine/effects/EffectsSystem.h"
+#include "engine/haptics/Haptics.h"
+#include "engine/input/PointerEvents.h"
+#include "engine/paint/PaintingSystem.h"
+#include "engine/tween/TweenRunner.h"
 
 using namespace engine;
 
@@ -64,6 +72,49 @@ TEST(FrameSystems, TheContextOwnsWhatItWasGiven) {
         EXPECT_EQ(log.size(), 2u);
     }
     EXPECT_TRUE(gone);
+}
+
+// A service that counts its steps; made by Context::Service, so it needs a default constructor.
+struct CountingService final : FrameSystem {
+    void Step(float) override { ++steps; }
+    int steps = 0;
+};
+
+TEST(FrameSystems, AServiceIsSteppedOnlyOnceAddedAndOnlyOnce) {
+    Context ctx;
+    CountingService& service = ctx.Service<CountingService>();
+    ctx.RunFrames(2);
+    EXPECT_EQ(service.steps, 0) << "using a service does not put it in the frame";
+
+    EXPECT_EQ(&ctx.StepService<CountingService>(FramePhase::Late), &service)
+        << "the service itself is stepped";
+    ctx.RunFrames(2);
+    EXPECT_EQ(service.steps, 2);
+    EXPECT_THROW(ctx.StepService<CountingService>(FramePhase::Effects), std::logic_error);
+    ctx.RunFrames(1);
+    EXPECT_EQ(service.steps, 3) << "a refused second add leaves one entry";
+}
+
+TEST(FrameSystems, TheEngineTableStepsInTheFrameOrderWhateverWasUsedFirst) {
+    Context ctx;
+    // Used in the reverse of their order, as a game's start-up might: the order stays the table's.
+    (void)Haptics::Get();
+    (void)Audio::Get();
+    (void)EffectsSystem::For(ctx);
+    (void)PaintingSystem::For(ctx);
+    std::vector<std::string> log;
+    const auto& first = ctx.AddSystem<Recorder>(FramePhase::Pointer, log, "before pointer events");
+    AddFrameSystems(ctx);
+    const std::vector<const FrameSystem*> expected = {&first,
+                                                      &PointerEvents::Get(),
+                                                      &tween::TweenRunner::Current(),
+                                                      &PaintingSystem::For(ctx),
+                                                      &EffectsSystem::For(ctx),
+                                                      &Audio::Get(),
+                                                      &Haptics::Get()};
+    EXPECT_EQ(ctx.SteppingOrder(), expected);
+    EXPECT_EQ(ctx.SystemCount(), expected.size());
+    EXPECT_THROW(AddFrameSystems(ctx), std::logic_error) << "the table is added once";
 }
 
 }  // namespace

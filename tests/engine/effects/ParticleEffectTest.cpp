@@ -4,6 +4,7 @@
 
 #include "engine/core/Context.h"
 #include "engine/effects/ParticleEffect.h"
+#include "support/SteppedContext.h"
 
 using namespace engine;
 
@@ -23,7 +24,7 @@ protected:
         fx->gravity = {0, -10, 0};
     }
 
-    Context ctx;
+    testing_support::SteppedContext ctx;
     glm::vec3 origin{1, 2, 3};
     ParticleEffect* fx = nullptr;
 };

@@ -2,11 +2,12 @@
 
 #include "engine/haptics/Haptics.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "support/SteppedContext.h"
 
 using namespace engine;
 
 TEST(Haptics, SwitchGatesImpactsButNotTheContinuousVibration) {
-    Context ctx;
+    testing_support::SteppedContext ctx;
     auto rec = std::make_shared<RecordingHapticBackend>();
     Haptics::Get().SetBackend(rec);
     EXPECT_TRUE(Haptics::Get().VibrationEnabled()) << "a missing switch reads as on";

@@ -55,7 +55,7 @@ protected:
         recorder = &AddRecorder(box);
         onBox = glm::vec2(camera->WorldToScreenPoint({0, 1, 0}));
         otherOnBox = glm::vec2(camera->WorldToScreenPoint({0.8f, 1, 0.8f}));
-        PointerEvents::Get();
+        ctx.StepService<PointerEvents>(FramePhase::Pointer);
     }
 
     Recorder& AddRecorder(GameObject& go) {

@@ -8,6 +8,7 @@
 #include "engine/paint/PaintableMesh.h"
 #include "engine/paint/PaintableTexture.h"
 #include "engine/render/MeshRenderer.h"
+#include "support/SteppedContext.h"
 
 using namespace engine;
 
@@ -62,7 +63,7 @@ protected:
         return Painted().GetPixel(t.x, t.y);
     }
 
-    Context ctx;
+    testing_support::SteppedContext ctx;
     TexturePtr grey;
     MaterialPtr material;
     GameObject* sheet = nullptr;
@@ -192,7 +193,7 @@ TEST_F(PaintingTest, BrushPaintsThroughThePointsItPassedSinceLastFrame) {
 // often the same spot is painted over; paper takes the paint as before.
 TEST(PaintingLines, LineWorkStaysOnTopOfThePaint) {
     constexpr Color32 kPaper{255, 255, 255, 255}, kLine{138, 138, 150, 255};
-    Context ctx;
+    testing_support::SteppedContext ctx;
     auto picture = std::make_shared<Texture>(kTexels, kTexels, kPaper);
     for (int y = 0; y < kTexels; ++y) {
         picture->SetPixel(120, y, kLine);

@@ -6,6 +6,7 @@
 
 #include "engine/core/Context.h"
 #include "engine/tween/Tweens.h"
+#include "support/SteppedContext.h"
 
 namespace tweentest {
 
@@ -24,7 +25,7 @@ inline engine::tween::TweenHandle TurnTo(Dial& d, float to, float duration) {
 // A fresh context with one object carrying a dial.
 class TweenTest : public ::testing::Test {
 protected:
-    engine::Context ctx;
+    testing_support::SteppedContext ctx;
     engine::GameObject& object = ctx.scene.CreateObject("target");
     engine::Transform& transform = object.transform();
     Dial& dial = object.AddComponent<Dial>();

@@ -144,7 +144,7 @@ TEST_F(ButtonTest, APressOnTheInterfaceNeverReachesTheSceneBehindIt) {
     box.AddComponent<BoxCollider>().size = glm::vec3(20.0f);  // fills the view
     int presses = 0;
     box.AddComponent<PressRecorder>().presses = &presses;
-    PointerEvents::Get();
+    ctx.StepService<PointerEvents>(FramePhase::Pointer);
 
     Press({0, 0});
     Release({0, 0});

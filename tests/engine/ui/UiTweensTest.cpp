@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/FrameSystems.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiTestScene.h"
 #include "engine/ui/UiTweens.h"
@@ -10,6 +11,7 @@ namespace {
 
 TEST(UiTweens, FillPositionColourAndFadeLandOnTheirTargets) {
     test::UiTestScene ui;
+    AddFrameSystems(ui.ctx);
     GameObject& bar = ui.Element("bar", {0, 0}, {400, 40});
     auto& image = bar.AddComponent<Image>();
     image.fillMethod = FillMethod::Horizontal;

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/core/Transform.h"
-#include "engine/input/PointerEvents.h"
 #include "play/TinyLevel.h"
 
 using play_testing::MakePath;
@@ -338,7 +337,6 @@ TEST(Drop, RefusedByTheManagerStillSnapsAndTicksThenGoesHome) {
 
 TEST(PointerDrag, PressDragAndReleaseCarryAPenFromTheRackOntoAPath) {
     TinyLevel f({MakePath({{{-1.5f, 0, 1}, {1.5f, 0, 1}}}), MakePath({{{0, 0, 3}}})});
-    (void)engine::PointerEvents::Get();
     engine::Transform& pen = f.PenAt(1).transform();
     const glm::vec3 body = pen.TransformPoint({0.0f, 0.8f, 0.0f});
     const glm::vec3 onScreen = f.camera->WorldToScreenPoint(body);

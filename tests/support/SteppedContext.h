@@ -1,0 +1,13 @@
+#pragma once
+#include "engine/FrameSystems.h"
+#include "engine/core/Context.h"
+
+namespace testing_support {
+
+// A fresh context whose frames step the engine's systems, added as the game's assembly adds them.
+class SteppedContext : public engine::Context {
+public:
+    SteppedContext() { engine::AddFrameSystems(*this); }
+};
+
+}  // namespace testing_support
