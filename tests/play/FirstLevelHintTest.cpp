@@ -16,6 +16,7 @@
 #include "play/GameManager.h"
 #include "play/LevelManager.h"
 #include "play/LightManager.h"
+#include "support/SteppedContext.h"
 #include "ui/FirstLevelHint.h"
 
 namespace {
@@ -95,7 +96,7 @@ public:
         ctx.RunFrames(1);
     }
 
-    engine::Context ctx;
+    testing_support::SteppedContext ctx;  // stepped as the game steps it
     std::shared_ptr<engine::RecordingHapticBackend> haptics =
         std::make_shared<engine::RecordingHapticBackend>();
     std::unique_ptr<quillory::GameScene> game;

@@ -16,6 +16,7 @@
 #include "framework/message/MessageManager.h"
 #include "framework/tools/SaveExtend.h"
 #include "play/LevelManager.h"
+#include "support/SteppedContext.h"
 #include "ui/PlayPanel.h"
 #include "ui/SellPanel.h"
 #include "ui/UIManager.h"
@@ -62,7 +63,7 @@ protected:
 
 TEST_P(SalePaidOnce, TheAcceptPressSavesWalletAndNextLevelTogetherAndNothingLaterSavesAgain) {
     const Sale& c = GetParam();
-    engine::Context ctx;
+    testing_support::SteppedContext ctx;  // stepped as the game steps it
     engine::Haptics::Get().SetBackend(std::make_shared<engine::RecordingHapticBackend>());
     ctx.screen = {1080, 1920};
     ctx.SetPrefs(std::make_unique<engine::FilePreferenceStore>(dir, ctx.log));
