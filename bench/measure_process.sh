@@ -98,7 +98,8 @@ for ((rep = 0; rep < reps; ++rep)); do
     stop_and_time "$game"
     gameGone=$gone_ms
     stop_and_time "$bare"
-    note exit_idle_ms "$gameGone" "$gone_ms"
+    bareGone=$gone_ms  # the exit floor: a bare window closing the way such a program does
+    note exit_idle_ms "$gameGone" "$bareGone"
 
     # An 8-pen level once PLAY is pressed, beside one textured full-window quad a frame.
     rm -rf "$data/draw"
@@ -120,19 +121,20 @@ for ((rep = 0; rep < reps; ++rep)); do
     note draw_cpu_main_thread "$(percent "$gma" "$gmb" "$w")" "$(percent "$bma" "$bmb" "$w")"
     note draw_cpu_process "$(percent "$ga" "$gb" "$w")" "$(percent "$ba" "$bb" "$w")"
     stop_and_time "$game"
-    gameGone=$gone_ms
-    stop_and_time "$bare"
-    note exit_drawing_ms "$gameGone" "$gone_ms"
+    note exit_drawing_ms "$gone_ms" "$bareGone"
+    kill -TERM "$bare"
+    wait "$bare" || true
 done
 
 echo "process figures, $reps runs each, game / bare window on the same driver ($SDL_VIDEODRIVER unless named):"
-for name in $(awk '{ print $1 }' "$results" | uniq); do
+for name in $(awk '!seen[$1]++ { print $1 }' "$results"); do
     echo "  $name: game $(awk -v n="$name" '$1 == n { print $2 }' "$results" | spread)" \
         "| floor $(awk -v n="$name" '$1 == n { print $3 }' "$results" | spread)" \
         "| ratio $(awk -v n="$name" '$1 == n { print $4 }' "$results" | spread)"
 done
 echo "  (first frames in ms, CPU in % of one core; idle floor: clear and swap 60 times a second;" \
-    "drawing floor: one textured full-window quad a frame; level $drawLevel has 8 pens)"
+    "drawing floor: one textured full-window quad a frame; exit floor: the clear-and-swap window's;" \
+    "level $drawLevel has 8 pens)"
 
 [ -n "${SKIP_MEMORY:-}" ] && exit 0
 peak() {  # peak RSS in MB of a command
