@@ -16,41 +16,13 @@
 #include "engine/render/Canvas.h"
 #include "support/BusiestDesk.h"
 #include "support/CountingAllocator.h"
+#include "support/UiPanels.h"
 
 namespace {
 
 using bench::BusiestDesk;
 
 constexpr int Pens = 8;
-constexpr int Panels = 8;
-constexpr int RowsPerPanel = 20;  // an image and a text each: 40 elements a panel
-
-// Panels of rows under the scene's canvas, as the shop and settings panels will bring.
-int AddPanels(engine::Context& ctx) {
-    engine::GameObject* canvas = ctx.scene.Find("Canvas");
-    if (!canvas) return 0;
-    int elements = 0;
-    for (int p = 0; p < Panels; ++p) {
-        engine::GameObject& panel =
-            ctx.scene.CreateObject("Panel " + std::to_string(p), &canvas->transform());
-        auto& rect = panel.AddComponent<engine::RectTransform>();
-        rect.sizeDelta = {480, 800};
-        rect.SetAnchoredPosition({-300.0f + 80.0f * static_cast<float>(p), 0});
-        for (int r = 0; r < RowsPerPanel; ++r) {
-            engine::GameObject& icon = ctx.scene.CreateObject("Icon", &panel.transform());
-            icon.AddComponent<engine::RectTransform>().SetAnchoredPosition(
-                {-180, 380.0f - 40.0f * static_cast<float>(r)});
-            icon.AddComponent<engine::Image>().color = engine::Color{0.9f, 0.8f, 0.3f, 1};
-            engine::GameObject& label = ctx.scene.CreateObject("Label", &panel.transform());
-            label.AddComponent<engine::RectTransform>().SetAnchoredPosition(
-                {40, 380.0f - 40.0f * static_cast<float>(r)});
-            label.AddComponent<engine::Text>().text = "Item " + std::to_string(r);
-            elements += 2;
-        }
-    }
-    return elements;
-}
-
 struct Totals {
     int pens = 0;
     int elements = 0;
@@ -81,7 +53,7 @@ void BM_AssembledSceneFrame(benchmark::State& state) {
         return;
     }
     totals.pens = desk.PenCount();
-    totals.elements = AddPanels(desk.ctx);
+    totals.elements = bench::AddPanels(desk.ctx);
     engine::FramePlan plan;
     WarmUp(desk, plan);
     for (auto _ : state) {
@@ -112,7 +84,7 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i)
         if (std::string(argv[i]) == "--trace-allocations") {
             BusiestDesk desk(Pens);
-            AddPanels(desk.ctx);
+            bench::AddPanels(desk.ctx);
             engine::FramePlan plan;
             WarmUp(desk, plan);
             for (int f = 0; f < 2000 && desk.game; ++f) {

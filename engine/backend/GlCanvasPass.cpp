@@ -12,19 +12,33 @@ namespace engine {
 
 namespace {
 
+// Consecutive elements that share a texture go out as one draw: their vertices are placed and tinted here,
+// so the draw needs only the projection.
 struct CanvasDraw {
     GlResources& gl;
     glm::mat4 projection;
     float scale;  // canvas units to pixels
-    std::vector<UiVertex> geometry;
-    std::vector<StreamVertex> vertices;
+    std::vector<UiVertex>& geometry;
+    std::vector<StreamVertex>& batch;
+    TexturePtr batchTexture;
 
-    void Stream(const std::vector<UiVertex>& from) {
-        vertices.clear();
-        for (const UiVertex& v : from)
-            vertices.push_back(
-                {{v.position, 0.0f}, v.uv, glm::vec4(v.color.r, v.color.g, v.color.b, v.color.a)});
-        gl.stream.Draw(vertices, gl.stats);
+    void Add(const TexturePtr& texture, const glm::mat4& model, const Color& tint) {
+        if (!batch.empty() && texture != batchTexture) Flush();
+        if (batch.empty()) batchTexture = texture;
+        ++gl.stats.canvasElements;
+        const glm::vec4 shade(tint.r, tint.g, tint.b, tint.a);
+        for (const UiVertex& v : geometry)
+            batch.push_back({glm::vec3(model * glm::vec4(v.position, 0.0f, 1.0f)), v.uv,
+                             glm::vec4(v.color.r, v.color.g, v.color.b, v.color.a) * shade});
+    }
+
+    void Flush() {
+        if (batch.empty()) return;
+        gl.UseUnlit(projection, Color::White(), batchTexture);
+        gl.stream.Draw(batch, gl.stats);
+        ++gl.stats.canvasDrawCalls;
+        batch.clear();
+        batchTexture.reset();
     }
 
     void DrawImage(const Image& image, const RectTransform& rect) {
@@ -32,9 +46,13 @@ struct CanvasDraw {
         geometry.clear();
         BuildImageGeometry(image, rect.Rect(), geometry);
         if (geometry.empty()) return;
-        gl.UseUnlit(projection * rect.transform().LocalToWorld(), image.DrawColor(),
-                    image.sprite ? image.sprite->texture : nullptr);
-        Stream(geometry);
+        if (image.sprite) {
+            Add(image.sprite->texture, rect.transform().LocalToWorld(), image.DrawColor());
+            return;
+        }
+        // A plain image takes the atlas's solid point, so it shares a draw with the texts around it.
+        for (UiVertex& v : geometry) v.uv = gl.glyphs.SolidUv();
+        Add(gl.glyphs.Texture(), rect.transform().LocalToWorld(), image.DrawColor());
     }
 
     void DrawText(const Text& text, const RectTransform& rect) {
@@ -48,8 +66,7 @@ struct CanvasDraw {
         const glm::vec3 origin(model[3]);
         const glm::vec3 snap = glm::floor(origin + 0.5f) - origin;
         model = glm::translate(glm::mat4(1.0f), glm::vec3(snap.x, snap.y, 0.0f)) * model;
-        gl.UseUnlit(projection * model, Color::White(), gl.glyphs.Texture());
-        Stream(geometry);
+        Add(gl.glyphs.Texture(), model, Color::White());
     }
 
     void DrawTree(const GameObject& object) {
@@ -77,8 +94,9 @@ void DrawCanvases(const std::vector<Canvas*>& canvases, const Screen& screen, Gl
                                             static_cast<float>(screen.height), -1e6f, 1e6f);
     for (Canvas* canvas : canvases) {
         canvas->Apply(screen);
-        CanvasDraw draw{gl, projection, canvas->LastScaleFactor(), {}, {}};
+        CanvasDraw draw{gl, projection, canvas->LastScaleFactor(), gl.uiGeometry, gl.uiBatch, nullptr};
         draw.DrawTree(canvas->gameObject());
+        draw.Flush();
     }
     glDepthMask(GL_TRUE);
 }

@@ -10,6 +10,7 @@
 #include "engine/backend/TtfText.h"
 #include "engine/core/Color.h"
 #include "engine/ui/GlyphAtlas.h"
+#include "engine/ui/ImageGeometry.h"
 
 namespace engine {
 
@@ -28,6 +29,9 @@ struct GlResources {
     TtfText text;
     GlyphAtlas glyphs{text};
     RenderStats stats;
+    // The canvas pass's vertices, kept from frame to frame.
+    std::vector<UiVertex> uiGeometry;
+    std::vector<StreamVertex> uiBatch;
 
     // False with `error` set when a program does not build.
     bool Build(std::string& error);

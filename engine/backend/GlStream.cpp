@@ -1,5 +1,6 @@
 #include "engine/backend/GlStream.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "engine/backend/GlProgram.h"
@@ -32,12 +33,19 @@ void GlStream::Draw(const std::vector<StreamVertex>& vertices, RenderStats& stat
     if (vertices.empty()) return;
     glBindVertexArray(vao);
     glBindBuffer(GL_ARRAY_BUFFER, buffer);
-    const std::size_t bytes = vertices.size() * sizeof(StreamVertex);
-    if (bytes > capacity) capacity = bytes * 2;
-    // A fresh store each time: the driver need not wait for earlier draws that still read the old one.
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices.data());
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+    constexpr std::size_t stride = sizeof(StreamVertex);
+    const std::size_t count = vertices.size();
+    // Draws fill the store one after another; only a full one is orphaned (a fresh store, so the driver
+    // need not wait for earlier draws that still read the old one).
+    if (count > capacity || head + count > capacity) {
+        capacity = std::max({capacity, count * 2, MinimumVertices});
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity * stride), nullptr, GL_STREAM_DRAW);
+        head = 0;
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(head * stride),
+                    static_cast<GLsizeiptr>(count * stride), vertices.data());
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(head), static_cast<GLsizei>(count));
+    head += count;
     ++stats.drawCalls;
 }
 

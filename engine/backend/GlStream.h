@@ -7,8 +7,8 @@
 
 namespace engine {
 
-// Geometry made on the CPU every frame (lines, particles, UI), drawn from one buffer that is refilled for
-// each draw.
+// Geometry made on the CPU every frame (lines, particles, UI), drawn from one persistent buffer that the
+// draws fill one after another (orphaned only when full).
 class GlStream {
 public:
     GlStream();
@@ -21,7 +21,8 @@ public:
 
 private:
     GLuint vao = 0, buffer = 0;
-    std::size_t capacity = 0;
+    static constexpr std::size_t MinimumVertices = 1 << 15;
+    std::size_t capacity = 0, head = 0;  // in vertices
 };
 
 }  // namespace engine

@@ -5,6 +5,8 @@ namespace engine {
 // What one frame cost the renderer.
 struct RenderStats {
     int drawCalls = 0;
+    int canvasDrawCalls = 0;       // of those, the UI canvases'
+    int canvasElements = 0;        // UI images and texts those drew
     long long texelsUploaded = 0;  // texture texels sent to the GPU
     int textureUploads = 0;        // whole textures sent (new, resized or replaced)
     int rectUploads = 0;           // dirty rectangles sent

@@ -9,6 +9,12 @@ Transform& Component::transform() const {
     return owner->transform();
 }
 
+void Component::SetEnabled(bool value) {
+    if (enabled == value) return;
+    enabled = value;
+    if (value && owner) owner->scene().Enlist(*this);
+}
+
 bool Component::IsActiveAndEnabled() const {
     return enabled && !destroyed && !owner->IsDestroyed() && owner->ActiveInHierarchy();
 }

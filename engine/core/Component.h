@@ -47,7 +47,7 @@ public:
     [[nodiscard]] Transform& transform() const;
 
     [[nodiscard]] bool Enabled() const { return enabled; }
-    void SetEnabled(bool value) { enabled = value; }
+    void SetEnabled(bool value);
     // Enabled, not destroyed, and on an object that is active in the hierarchy.
     [[nodiscard]] bool IsActiveAndEnabled() const;
     [[nodiscard]] bool IsDestroyed() const { return destroyed; }
@@ -83,6 +83,8 @@ private:
     bool destroyed = false;
     bool doomed = false;             // removal requested, applied at the end of the frame
     bool noUpdate = false;           // its class keeps the empty per-frame step
+    bool inStartList = false;        // in the scene's list of components to start
+    bool inStepList = false;         // in the scene's list of components to step
     std::uint64_t attachSerial = 0;  // attach order across the scene: the order of the per-frame lists
 };
 

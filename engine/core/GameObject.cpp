@@ -45,6 +45,7 @@ void GameObject::SetActive(bool value) {
     activeSelf = value;
     ForgetActive();
     owningScene->HierarchyChanged();
+    if (value) owningScene->EnlistTree(*this);
     // Routines die with their owner's activity, as they would on a phone's engine.
     if (!value && Context::HasCurrent()) Context::Current().routines.StopUnder(*this);
 }

@@ -53,10 +53,27 @@ void Scene::Indexed(Component& component) {
         byType[type].Add(&component);
     else
         ++unkeyedCount;
-    if (component.owner->admitted && runsHooks) {
-        unstarted.Add(&component);
-        updating.Add(&component);
+    Enlist(component);
+}
+
+void Scene::Enlist(Component& c) {
+    GameObject& o = *c.owner;
+    if (!runsHooks || !o.admitted || c.destroyed || !c.enabled || &c == o.transformPtr) return;
+    if (o.destroyed || !o.ActiveInHierarchy()) return;
+    if (!c.started && !c.inStartList) {
+        c.inStartList = true;
+        unstarted.Add(&c);
     }
+    if (!c.noUpdate && !c.inStepList) {
+        c.inStepList = true;
+        updating.Add(&c);
+    }
+}
+
+void Scene::EnlistTree(GameObject& root) {
+    if (!runsHooks || !root.ActiveInHierarchy()) return;
+    for (std::size_t k = 1; k < root.components.size(); ++k) Enlist(*root.components[k]);
+    for (Transform* child : root.transformPtr->Children()) EnlistTree(child->gameObject());
 }
 
 void Scene::Admit() {
@@ -65,12 +82,7 @@ void Scene::Admit() {
         GameObject& o = *p;
         o.admitted = true;
         if (runsHooks)
-            for (std::size_t k = 1; k < o.components.size(); ++k) {
-                Component* c = o.components[k].get();
-                if (c->destroyed) continue;
-                if (!c->started) unstarted.Add(c);
-                if (!c->noUpdate) updating.Add(c);
-            }
+            for (std::size_t k = 1; k < o.components.size(); ++k) Enlist(*o.components[k]);
         objects.push_back(std::move(p));
     }
     pending.clear();
@@ -340,16 +352,22 @@ void Scene::RunStartHooks() {
     // Objects made between frames join this frame.
     Admit();
     unstarted.Sort();
-    // Those that cannot start yet (disabled, inactive) stay for a later frame. By index: a start hook may
-    // add components, which start in this same pass.
+    // Those that cannot start yet (disabled, inactive) leave the list until they can. By index: a start
+    // hook may add components, which start in this same pass.
+    stepVisits = 0;
     std::size_t kept = 0;
     for (std::size_t i = 0; i < unstarted.items.size(); ++i) {
         Component& c = *unstarted.items[i];
-        if (c.started || c.destroyed) continue;
-        if (!c.enabled || c.doomed || c.owner->destroyed || !c.owner->ActiveInHierarchy()) {
-            unstarted.items[kept++] = &c;
+        ++stepVisits;
+        if (c.doomed && !c.destroyed) {
+            unstarted.items[kept++] = &c;  // goes at the end of this frame
             continue;
         }
+        if (c.started || c.destroyed || !c.enabled || c.owner->destroyed || !c.owner->ActiveInHierarchy()) {
+            c.inStartList = false;
+            continue;
+        }
+        c.inStartList = false;
         c.started = true;
         c.OnStart();
     }
@@ -359,16 +377,20 @@ void Scene::RunStartHooks() {
 void Scene::RunUpdates(float dt) {
     if (!runsHooks) return;
     updating.Sort();
-    bool learned = false;
+    // What is no longer live leaves as it is passed; classes without a step are not offered one again.
+    // By index: a step may add components (they step from the next frame, once started).
+    std::size_t kept = 0;
     for (std::size_t i = 0; i < updating.items.size(); ++i) {
         Component& c = *updating.items[i];
-        if (!c.started || !c.enabled || c.destroyed || c.noUpdate) continue;
-        if (c.owner->destroyed || !c.owner->ActiveInHierarchy()) continue;
-        c.OnUpdate(dt);
-        learned = learned || c.noUpdate;
+        ++stepVisits;
+        if (c.noUpdate || !c.enabled || c.destroyed || c.owner->destroyed || !c.owner->ActiveInHierarchy()) {
+            c.inStepList = false;
+            continue;
+        }
+        updating.items[kept++] = &c;
+        if (c.started) c.OnUpdate(dt);
     }
-    // Classes without a step are not offered one again.
-    if (learned) updating.RemoveIf([](const Component* c) { return c->noUpdate; });
+    updating.items.resize(kept);
 }
 
 }  // namespace engine

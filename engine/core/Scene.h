@@ -107,8 +107,12 @@ public:
     void Flush(float dt);  // end of the frame: destroys due objects and components, admits new objects
 
     [[nodiscard]] std::size_t ObjectCount() const { return objects.size() + pending.size(); }
+    // Entries the last frame's start and step passes looked at: the live components, and those that went
+    // inactive or disabled since the frame before.
+    [[nodiscard]] std::size_t StepVisits() const { return stepVisits; }
 
 private:
+    friend class Component;
     friend class GameObject;
     friend class ObjectTag;
     friend class Transform;
@@ -139,6 +143,10 @@ private:
     void Created(Component& component);
     void Indexed(Component& component);  // a component was attached
     void Admit();                        // pending objects join the per-frame lists
+    // The per-frame lists hold only live components (enabled, on an active admitted object); one that
+    // may have become live joins them here, one that stopped being live leaves in the next pass.
+    void Enlist(Component& component);
+    void EnlistTree(GameObject& root);  // `root` became active in the hierarchy
     void Retagged(GameObject& object, const std::string& oldTag);
     void HierarchyChanged() { ++hierarchyRevision; }
     [[nodiscard]] TagBucket* Bucket(std::string_view tag) const;
@@ -164,6 +172,7 @@ private:
     mutable std::vector<TagBucket> tags;
     std::uint64_t hierarchyRevision = 1;
     std::uint64_t nextAttach = 1;
+    std::size_t stepVisits = 0;
 };
 
 }  // namespace engine

@@ -127,6 +127,7 @@ glm::vec3 Transform::LossyScale() const {
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (newParent == parent) return;
     if (newParent && newParent->IsChildOf(*this)) return;  // would make a cycle
+    const bool wasActive = gameObject().ActiveInHierarchy();
     glm::vec3 worldPos{}, worldScale{};
     glm::quat worldRot{};
     if (worldPositionStays) {
@@ -142,6 +143,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (parent) parent->children.push_back(this);
     gameObject().ForgetActive();
     gameObject().scene().HierarchyChanged();
+    if (!wasActive) gameObject().scene().EnlistTree(gameObject());
     if (worldPositionStays) {
         SetPosition(worldPos);
         SetRotation(worldRot);

@@ -7,18 +7,32 @@ namespace {
 constexpr int Padding = 1;  // clear texels between glyphs, so filtering never bleeds a neighbour in
 // White everywhere, so filtering at a glyph's edge fades its alpha without darkening it.
 constexpr Color32 Blank{255, 255, 255, 0};
+constexpr int SolidSize = 4;  // wide enough that filtering at its centre sees only solid texels
 }  // namespace
 
 GlyphAtlas::GlyphAtlas(GlyphSource& source_, int size)
     : source(source_), texture(std::make_shared<engine::Texture>(size, size, Blank)) {
     texture->name = "glyph atlas";
+    PlaceSolid();
 }
 
 void GlyphAtlas::Reset() {
     glyphs.clear();
     shelfX = shelfY = shelfHeight = 0;
     texture->Fill(Blank);
+    PlaceSolid();
     ++resets;
+}
+
+void GlyphAtlas::PlaceSolid() {
+    IntRect block;
+    if (!Place(SolidSize, SolidSize, block)) return;
+    for (int y = block.y; y < block.y + block.h; ++y)
+        for (int x = block.x; x < block.x + block.w; ++x)
+            texture->SetPixel(x, y, Color32{255, 255, 255, 255});
+    const float size = static_cast<float>(texture->Width());
+    solidUv = {(static_cast<float>(block.x) + 0.5f * SolidSize) / size,
+               (static_cast<float>(block.y) + 0.5f * SolidSize) / static_cast<float>(texture->Height())};
 }
 
 bool GlyphAtlas::Place(int w, int h, IntRect& out) {

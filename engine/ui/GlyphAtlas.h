@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <glm/glm.hpp>
 #include <unordered_map>
 #include <vector>
 
@@ -53,6 +54,8 @@ public:
     }
     [[nodiscard]] bool HasFont() const { return source.HasFont(); }
     [[nodiscard]] const TexturePtr& Texture() const { return texture; }
+    // A point of the texture that is opaque white: plain UI images drawn with it join the texts' draws.
+    [[nodiscard]] glm::vec2 SolidUv() const { return solidUv; }
     // How many glyphs the font has rasterised for this atlas, and how often it started again.
     [[nodiscard]] std::uint64_t RasterisedCount() const { return rasterised; }
     [[nodiscard]] int Resets() const { return resets; }
@@ -67,6 +70,7 @@ private:
     }
     bool Place(int w, int h, IntRect& out);
     void Reset();
+    void PlaceSolid();
 
     GlyphSource& source;
     TexturePtr texture;
@@ -76,6 +80,7 @@ private:
     int shelfX = 0, shelfY = 0, shelfHeight = 0;
     std::uint64_t rasterised = 0;
     int resets = 0;
+    glm::vec2 solidUv{0.0f};
 };
 
 }  // namespace engine

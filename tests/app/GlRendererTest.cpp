@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
+#include <vector>
 
 #include "engine/backend/GlRenderer.h"
 #include "engine/backend/SdlPlatform.h"
@@ -207,6 +209,54 @@ TEST_F(GlRendererTest, CanvasImagesAndTextDrawOverTheScene) {
         for (int x = 20; x < 70; ++x)
             white += withText.GetPixel(x, y).r > 200 && withText.GetPixel(x, y).b > 200;
     EXPECT_GT(white, 40);  // the glyphs, in the text's colour, around the centre
+}
+
+// Neighbouring UI elements that share a texture go out as one draw (plain ones share the glyph atlas), and
+// the picture keeps their order: each bar covers the upper half of the one before it.
+TEST_F(GlRendererTest, CanvasMergesNeighboursThatShareATextureAndKeepsTheirOrder) {
+    TopCamera(Blue);
+    const engine::SpritePtr red = engine::Sprite::Whole(std::make_shared<engine::Texture>(2, 2, Red));
+    const engine::SpritePtr green = engine::Sprite::Whole(std::make_shared<engine::Texture>(2, 2, Green));
+    struct Element {
+        engine::SpritePtr sprite;
+        Color32 tint;
+        Color32 shown;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Element> elements;
+        int draws;
+    };
+    const Case cases[] = {
+        {"plain ones", {{nullptr, Red, Red}, {nullptr, Green, Green}, {nullptr, White, White}}, 1},
+        {"one texture, then plain", {{red, White, Red}, {red, White, Red}, {nullptr, Green, Green}}, 2},
+        {"textures alternating", {{red, White, Red}, {green, White, Green}, {red, White, Red}}, 3},
+    };
+    GameObject* previous = nullptr;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (previous) previous->SetActive(false);
+        GameObject& canvas = ctx.scene.CreateObject("Canvas");
+        canvas.AddComponent<engine::Canvas>().referenceResolution = {90, 160};
+        previous = &canvas;
+        for (std::size_t i = 0; i < c.elements.size(); ++i) {
+            GameObject& bar = ctx.scene.CreateObject("bar", &canvas.transform());
+            auto& rect = bar.AddComponent<engine::RectTransform>();
+            rect.anchorMin = {0, 0};
+            rect.anchorMax = {1, 0};
+            rect.sizeDelta = {0, 40};
+            rect.pivot = {0.5f, 0};
+            rect.SetAnchoredPosition({0, 20.0f * static_cast<float>(i)});
+            auto& image = bar.AddComponent<engine::Image>();
+            image.sprite = c.elements[i].sprite;
+            image.color = engine::FromColor32(c.elements[i].tint);
+        }
+        const engine::Texture shown = Frame();
+        EXPECT_EQ(renderer->LastFrame().canvasDrawCalls, c.draws);
+        for (std::size_t i = 0; i < c.elements.size(); ++i)
+            EXPECT_THAT(shown.GetPixel(45, 20 * static_cast<int>(i) + 10), Near(c.elements[i].shown)) << i;
+        EXPECT_THAT(shown.GetPixel(45, 20 * static_cast<int>(c.elements.size()) + 30), Near(Blue));
+    }
 }
 
 class LetterboxedRenderer : public GlRendererTest {

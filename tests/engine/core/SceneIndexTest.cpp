@@ -1,7 +1,9 @@
 // The scene's indexes (tags, types, activity cache, per-frame lists) must answer what a walk would.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Context.h"
@@ -125,6 +127,70 @@ TEST_F(SceneIndexTest, StartsAndStepsInCreationOrderAndWaitsForInactiveOnes) {
     ctx.RunFrames(1);
     EXPECT_EQ(steps,
               (std::vector<std::string>{"sleeper:start", "first:update", "second:update", "sleeper:update"}));
+}
+
+// However a component is kept out of the frame (an inactive ancestor, its own object inactive, disabled),
+// the start and step passes do not keep looking at it, and it joins again once it is live.
+TEST_F(SceneIndexTest, FramePassesLookOnlyAtLiveComponents) {
+    struct Case {
+        const char* name;
+        void (*hide)(GameObject& shelf, GameObject& object, Stepper& stepper, bool hidden);
+    };
+    const Case cases[] = {
+        {"inactive ancestor", [](GameObject& shelf, GameObject&, Stepper&, bool h) { shelf.SetActive(!h); }},
+        {"inactive object", [](GameObject&, GameObject& o, Stepper&, bool h) { o.SetActive(!h); }},
+        {"disabled", [](GameObject&, GameObject&, Stepper& s, bool h) { s.SetEnabled(!h); }},
+    };
+    constexpr int Hidden = 50;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject& shelf = ctx.scene.CreateObject("shelf");
+        std::vector<std::pair<GameObject*, Stepper*>> hidden;
+        for (int i = 0; i < Hidden; ++i) {
+            GameObject& o = ctx.scene.CreateObject("hidden", &shelf.transform());
+            hidden.emplace_back(&o, &o.AddComponent<Stepper>());
+        }
+        ctx.scene.CreateObject("seen").AddComponent<Stepper>();
+        ctx.scene.CreateObject("seen too").AddComponent<Stepper>();
+        for (auto& [o, s] : hidden) c.hide(shelf, *o, *s, true);
+        ctx.RunFrames(2);
+        EXPECT_EQ(ctx.scene.StepVisits(), 2u) << "never started while hidden";
+
+        steps.clear();
+        for (auto& [o, s] : hidden) c.hide(shelf, *o, *s, false);
+        ctx.RunFrames(1);
+        EXPECT_EQ(std::count(steps.begin(), steps.end(), "hidden:start"), Hidden);
+        EXPECT_EQ(std::count(steps.begin(), steps.end(), "hidden:update"), Hidden);
+
+        for (auto& [o, s] : hidden) c.hide(shelf, *o, *s, true);
+        ctx.RunFrames(2);
+        EXPECT_EQ(ctx.scene.StepVisits(), 2u) << "started, then hidden";
+        steps.clear();
+        for (auto& [o, s] : hidden) c.hide(shelf, *o, *s, false);
+        ctx.RunFrames(1);
+        EXPECT_EQ(std::count(steps.begin(), steps.end(), "hidden:update"), Hidden) << "back in the frame";
+        EXPECT_EQ(std::count(steps.begin(), steps.end(), "hidden:start"), 0) << "started only once";
+        ctx.scene.Clear();
+    }
+}
+
+// A component under an inactive parent joins the frame when its object is moved out from under it.
+TEST_F(SceneIndexTest, MovedOutOfAnInactiveTreeItStartsAndSteps) {
+    GameObject& closed = ctx.scene.CreateObject("closed");
+    closed.SetActive(false);
+    GameObject& open = ctx.scene.CreateObject("open");
+    GameObject& moved = ctx.scene.CreateObject("moved", &closed.transform());
+    moved.AddComponent<Stepper>();
+    ctx.RunFrames(2);
+    EXPECT_TRUE(steps.empty());
+    moved.transform().SetParent(&open.transform());
+    ctx.RunFrames(1);
+    EXPECT_EQ(steps, (std::vector<std::string>{"moved:start", "moved:update"}));
+    steps.clear();
+    moved.transform().SetParent(&closed.transform());
+    ctx.RunFrames(2);
+    EXPECT_TRUE(steps.empty());
+    EXPECT_EQ(ctx.scene.StepVisits(), 0u);
 }
 
 }  // namespace

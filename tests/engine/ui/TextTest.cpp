@@ -130,6 +130,35 @@ TEST(GlyphAtlas, StartsAgainWhenFullAndKeepsServingGlyphs) {
     EXPECT_EQ(atlas.Find(U'A', 1000), nullptr) << "a glyph larger than the atlas is not drawn";
 }
 
+// Plain images are drawn from the atlas's solid point: it stays opaque white and apart from every glyph,
+// from the start and after the atlas started again.
+TEST(GlyphAtlas, KeepsASolidPointApartFromTheGlyphs) {
+    BoxFont font;
+    GlyphAtlas atlas(font, 128);
+    std::vector<const GlyphAtlas::Glyph*> placed;
+    for (char32_t c = U'A'; c <= U'Z'; ++c) {
+        const int resets = atlas.Resets();
+        const auto* glyph = atlas.Find(c, 40);
+        ASSERT_NE(glyph, nullptr);
+        if (atlas.Resets() != resets) placed.clear();
+        placed.push_back(glyph);
+        const glm::vec2 uv = atlas.SolidUv() * 128.0f;
+        for (const auto* g : placed) {
+            const IntRect& r = g->texels;
+            const bool inside =
+                uv.x + 2 > r.x && uv.x - 2 < r.x + r.w && uv.y + 2 > r.y && uv.y - 2 < r.y + r.h;
+            EXPECT_FALSE(inside) << "glyph at " << r.x << "," << r.y;
+        }
+        for (const glm::vec2 d : {glm::vec2(-1, -1), glm::vec2(0, 0), glm::vec2(-1, 0), glm::vec2(0, -1)}) {
+            const Color32 texel =
+                atlas.Texture()->GetPixel(static_cast<int>(uv.x + d.x), static_cast<int>(uv.y + d.y));
+            EXPECT_EQ(texel.a, 255);
+            EXPECT_EQ(texel.r, 255);
+        }
+    }
+    EXPECT_GT(atlas.Resets(), 0);
+}
+
 TEST(TextGeometry, DecodesUtf8AndReplacesBrokenBytes) {
     const struct {
         std::string text;
