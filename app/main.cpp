@@ -117,8 +117,8 @@ int main(int argc, char** argv) {
         return report(quillory::RunHeadless(context, options, std::cout, feed));
     }
 #ifdef QUILLORY_HAS_WINDOW
-    return report(
-        quillory::RunWindowed(context, options, launched, std::cout, [&] { return report(0); }, feed));
+    return report(quillory::RunWindowed(
+        context, options, launched, std::cout, [&] { return report(0); }, feed));
 #else
     (void)launched;
     std::cerr << "quillory: this build has no window (configured with QUILLORY_WINDOW=OFF); run it with "

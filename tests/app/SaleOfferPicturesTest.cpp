@@ -1,5 +1,6 @@
-// Pictures of an offer above each buyer in turn at 1080 × 1920, as autoplay plays five sales, for a person to
-// look at: test-output/sale-offer-buyer-N.png, N from 1 (the figures in the stage's order).
+// Pictures of an offer above each buyer in turn, as autoplay plays five sales, for a person to look at: at
+// 1080 × 1920 test-output/sale-offer-buyer-N.png, N from 1 (the figures in the stage's order), and on a
+// 390 × 844 phone at its pixel ratio of 3 (1170 × 2532) sale-offer-buyer-N-390x844.png.
 #ifdef QUILLORY_HAS_BACKEND
 #include <gtest/gtest.h>
 
@@ -18,11 +19,20 @@
 
 namespace {
 
-TEST(SaleOfferPicturesTest, AnOfferAboveEachBuyer) {
+struct Shape {
+    int width, height;
+    const char* suffix;  // of the pictures' names
+};
+
+class SaleOfferPicturesTest : public ::testing::TestWithParam<Shape> {};
+
+TEST_P(SaleOfferPicturesTest, AnOfferAboveEachBuyer) {
+    const Shape shape = GetParam();
     setenv("SDL_VIDEODRIVER", "offscreen", quillory::testing::InCi() ? 1 : 0);  // CI: always offscreen
     engine::Context ctx;
     std::string error;
-    auto platform = engine::SdlPlatform::Open({1080, 1920, false, "offers"}, ctx.Prefs(), error);
+    auto platform =
+        engine::SdlPlatform::Open({shape.width, shape.height, false, "offers"}, ctx.Prefs(), error);
     if (!platform) QUILLORY_SKIP_UNLESS_CI(error);
     auto renderer = engine::GlRenderer::Create(error);
     ASSERT_NE(renderer, nullptr) << error;
@@ -49,7 +59,7 @@ TEST(SaleOfferPicturesTest, AnOfferAboveEachBuyer) {
         if (shotThisSale || !panel->Answerable(panel->accept.Get())) continue;
         ctx.RunFrames(10);
         renderer->Render(ctx, platform->View(), platform->DrawableSize().x, platform->DrawableSize().y);
-        const std::string name = "sale-offer-buyer-" + std::to_string(buyer + 1) + ".png";
+        const std::string name = "sale-offer-buyer-" + std::to_string(buyer + 1) + shape.suffix + ".png";
         EXPECT_TRUE(
             testsupport::WritePng(renderer->ReadPixels(platform->View()), testsupport::TestOutputPath(name)));
         EXPECT_EQ(&ui.buyer->transform(), everyone[buyer].Get());
@@ -58,6 +68,13 @@ TEST(SaleOfferPicturesTest, AnOfferAboveEachBuyer) {
     }
     EXPECT_EQ(buyer, everyone.size()) << "a sale for every buyer";
 }
+
+INSTANTIATE_TEST_SUITE_P(Shapes, SaleOfferPicturesTest,
+                         ::testing::Values(Shape{1080, 1920, ""}, Shape{1170, 2532, "-390x844"}),
+                         [](const ::testing::TestParamInfo<Shape>& info) {
+                             return std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
+                         });
 
 }  // namespace
 #endif
