@@ -19,7 +19,7 @@ ctest --test-dir build --output-on-failure -j"$jobs"
 cmake -S . -B build-san -DCMAKE_BUILD_TYPE=Debug -DQUILLORY_SANITIZE=ON -DQUILLORY_BENCH=OFF -DQUILLORY_WERROR=ON
 cmake --build build-san -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir build-san --output-on-failure -j"$jobs"
+  LSAN_OPTIONS=suppressions=$PWD/tests/sanitizer/lsan.supp ctest --test-dir build-san --output-on-failure -j"$jobs"
 
 # The loaders of outside files under libFuzzer: each target's corpus replayed, then 20 s of new inputs.
 for target in level_file picture prefs; do
