@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -24,13 +25,17 @@ std::vector<std::string_view> Fields(std::string_view line) {
     return out;
 }
 
+// Plain decimal numbers only ("12", "-0.5", "1e3"). The page's C++ library has no floating from_chars,
+// so strtod reads them, once the text is known to hold nothing it would take besides (hex, "inf", "+").
 std::optional<float> Number(std::string_view text, float min, float max) {
-    float value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || value < min ||
-        value > max)
+    if (text.empty() || text.find_first_not_of("0123456789.-eE") != std::string_view::npos)
         return std::nullopt;
-    return value;
+    const std::string copy(text);
+    char* end = nullptr;
+    const double value = std::strtod(copy.c_str(), &end);
+    if (end != copy.c_str() + copy.size() || !std::isfinite(value) || value < min || value > max)
+        return std::nullopt;
+    return static_cast<float>(value);
 }
 
 std::optional<int> Index(std::string_view text) {
