@@ -127,6 +127,8 @@ void Frame(void*) {
     const int fps = p.context.time.targetFrameRate > 0 ? p.context.time.targetFrameRate : 60;
     for (int n = p.clock.StepsDue(NowSeconds(), 1.0 / fps); n > 0; --n)
         p.context.Tick(1.0f / static_cast<float>(fps));
+    // The first picture waits for the first step, so it shows the level laid, not the scene before it.
+    if (p.context.time.frameCount == 0) return;
     p.renderer->Render(p.context, p.platform->View(), p.platform->DrawableSize().x,
                        p.platform->DrawableSize().y);
     p.platform->Present();

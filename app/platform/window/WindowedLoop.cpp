@@ -175,6 +175,11 @@ int RunWindowed(engine::Context& context, const Options& options, Clock::time_po
         const int fps = context.time.targetFrameRate > 0 ? context.time.targetFrameRate : 60;
         const int steps = clock.StepsDue(now(), 1.0 / fps);
         for (int n = steps; n > 0; --n) context.Tick(1.0f / static_cast<float>(fps));
+        if (context.time.frameCount == 0) {
+            // The first picture waits for the first step, so it shows the level laid, not the scene before.
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            continue;
+        }
         if (steps > 0)
             fedSeconds = static_cast<float>(steps) / static_cast<float>(fps);
         else if (fedSeconds < 0)
