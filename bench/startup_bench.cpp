@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/game/Game.h"
+#include "app/harness/Harness.h"
 #include "engine/core/Context.h"
 #include "framework/tools/SaveExtend.h"
 
@@ -21,7 +22,8 @@ void StartGame(bool firstFrame) {
     QUARN::Util::Tools::SaveExtend::Save<int>(1, "Level");
     quillory::Options options;
     options.assets = QUILLORY_ASSET_DIR;
-    if (!quillory::BuildGame(ctx, options)) {
+    // With the harness's hooks, as the executable builds it.
+    if (!quillory::BuildGame(ctx, options, quillory::HarnessHooks(options))) {
         std::fprintf(stderr, "the game could not be built\n");
         std::exit(1);
     }

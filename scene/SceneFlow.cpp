@@ -7,7 +7,6 @@
 #include "framework/manager/ObjectPool.h"
 #include "framework/message/GameMessage.h"
 #include "framework/tools/Extend.h"
-#include "play/LevelManager.h"
 #include "scene/Item.h"
 #include "scene/Paper.h"
 #include "scene/SceneManager.h"
@@ -95,7 +94,7 @@ engine::Routine SceneManager::SceneTransition(bool tosell, std::function<void()>
         ClearScene();
         co_await engine::NextFrame{};
         // Lays the next level's sheet inside this call, through EnterLevel.
-        LevelManager::Instance().Complete();
+        if (Base::LevelProgress* level = levelProgress.Get()) level->Complete();
         if (engine::GameObject* sell = sellScene.Get()) sell->SetActive(false);
         co_await engine::NextFrame{};
     }

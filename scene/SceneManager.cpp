@@ -24,6 +24,7 @@ Mono::Item* SceneManager::CurItem() const {
 
 void SceneManager::VisitReferences(engine::ReferenceVisitor& v) {
     v.Visit(penSoft);
+    v.Visit(levelProgress);
     v.Visit(paperPrefab);
     v.Visit(paperTrans);
     v.Visit(drawScene);

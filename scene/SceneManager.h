@@ -7,9 +7,10 @@
 #include "engine/effects/ParticleEffect.h"
 #include "framework/manager/MonoSingleton.h"
 #include "framework/message/MessageManager.h"
+#include "scene/base/LevelProgress.h"
+#include "scene/base/PenRack.h"
 
 namespace Quillory::Mono {
-class PenSoft;
 class Paper;
 class Item;
 }  // namespace Quillory::Mono
@@ -20,7 +21,9 @@ namespace Quillory::Manager {
 // scenery between the drawing desk and the sell scene.
 class SceneManager : public QUARN::Manager::MonoSingleton<SceneManager> {
 public:
-    engine::Handle<Mono::PenSoft> penSoft;
+    engine::Handle<Base::PenRack> penSoft;
+    // The level play the flow completes and replays; set by the scene assembly.
+    engine::Handle<Base::LevelProgress> levelProgress;
     engine::Handle<Mono::Paper> paperPrefab;
     engine::Handle<engine::Transform> paperTrans;  // where each level's sheet is laid
     engine::Handle<engine::GameObject> drawScene;

@@ -1,4 +1,3 @@
-#include "play/PenSoft.h"
 #include "scene/SceneManager.h"
 
 namespace Quillory::Manager {

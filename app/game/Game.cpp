@@ -1,15 +1,9 @@
 #include "app/game/Game.h"
 
-#include <cstdio>
 #include <memory>
 
-#include "app/game/Autoplay.h"
 #include "app/game/BagPanel.h"
 #include "app/game/GameScene.h"
-#include "app/game/report/ItemSection.h"
-#include "app/game/report/SaleSection.h"
-#include "app/game/report/SettingsSection.h"
-#include "app/game/report/StateReport.h"
 #include "app/game/ui/DeskPanels.h"
 #include "app/platform/AssetFolder.h"
 #include "engine/FrameSystems.h"
@@ -25,24 +19,19 @@ namespace {
 // What the game keeps alive for as long as its context runs.
 struct RunningGame {
     std::unique_ptr<GameScene> scene;
-    Autoplay* autoplay = nullptr;  // owned by the context, as a frame system
 };
 }  // namespace
 
-bool BuildGame(engine::Context& context, const Options& options) {
+bool BuildGame(engine::Context& context, const Options& options, const GameHooks& hooks) {
     if (options.seed) context.random.Seed(*options.seed);
     // Testing aid: start at a given level; it becomes the saved level, as playing there would make it.
     if (options.level > 0) QUARN::Util::Tools::SaveExtend::Save<int>(options.level, "Level");
     if (!options.sound.empty()) engine::Audio::Get().SetSoundEnabled(options.sound == "on");
 
     auto& running = context.Service<RunningGame>();
-    // The frame's systems, once: autoplay writes the pointer before the pointer events read it, so it goes
-    // first in that phase; then the engine's own, in their order.
-    if (options.autoplay) {
-        running.autoplay = &context.AddSystem<Autoplay>(
-            engine::FramePhase::Pointer, context, options.autoplayMistakes, options.autoplayLevels,
-            options.autoplayQuitOnResult, options.autoplayRetry, stdout);
-    }
+    // The frame's systems, once: the hooks' first (an autoplay writes the pointer before the pointer events
+    // read it); then the engine's own, in their order.
+    if (hooks.addFirstSystems) hooks.addFirstSystems(context);
     engine::AddFrameSystems(context);
 
     // Without a folder given (a test building the game in its own process), found as the program finds it.
@@ -65,14 +54,11 @@ bool BuildGame(engine::Context& context, const Options& options) {
     if (running.scene->sale)
         if (auto* play = Quillory::Manager::UIManager::Instance().GetPanel<Quillory::UI::PlayPanel>())
             ConnectSale(context, *running.scene->sale, *play);
-    AddGameSections(StateReport::Of(context), context);
-    AddItemSection(StateReport::Of(context), context);
-    if (running.scene->sale) AddSaleSection(StateReport::Of(context), context);
     engine::GameObject& tools = context.scene.CreateObject("[Tools]");
     tools.AddComponent<GAInitializer>();
     // Our data folder stands where the project folder would, so the captures land beside the saves.
     if (!options.dataDir.empty()) tools.AddComponent<ScreenShot>().dataPath = options.dataDir + "/Assets";
-    AddSettingsSection(StateReport::Of(context), context);
+    if (hooks.built) hooks.built(context, BuiltGame{.sale = running.scene->sale != nullptr});
     return true;
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "app/platform/Options.h"
 
 namespace engine {
@@ -7,9 +9,23 @@ class Context;
 
 namespace quillory {
 
+// What a built game has that the code around it may ask about.
+struct BuiltGame {
+    bool sale = false;  // the sell scenery and its panels are there
+};
+
+// What the loop adds to the game without the game knowing it (the testers' harness, say).
+struct GameHooks {
+    // Frame systems that go before the engine's own in their phase: one that writes the pointer does so
+    // before the pointer events read it.
+    std::function<void(engine::Context&)> addFirstSystems;
+    // Runs once the game is built and wired.
+    std::function<void(engine::Context&, const BuiltGame&)> built;
+};
+
 // Assembles the game in `context`: its templates, managers and first scene, as the options ask (level,
-// autoplay). Called once, after the platform has set the screen size. False, with the reason logged, when
-// the game cannot start (missing content, say); the executable then exits with status 1.
-bool BuildGame(engine::Context& context, const Options& options);
+// draw mode, data folder). Called once, after the platform has set the screen size. False, with the reason
+// logged, when the game cannot start (missing content, say); the executable then exits with status 1.
+bool BuildGame(engine::Context& context, const Options& options, const GameHooks& hooks = {});
 
 }  // namespace quillory

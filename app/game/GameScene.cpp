@@ -200,7 +200,10 @@ std::unique_ptr<GameScene> BuildGameScene(engine::Context& ctx, const std::files
     line.endWidth = place.lightLine.endWidth;
     line.sortingOrder = 1;  // over the sheet's film
     Quillory::Manager::LightManager::Instance().linePrefab = &line;
-    if (!BuildItemScenery(ctx, *out, layout, assetDir)) return nullptr;
+    ItemScenery itemScenery;
+    if (!BuildItemScenery(ctx, itemScenery, layout, assetDir)) return nullptr;
+    out->items = std::move(itemScenery.items);
+    out->drawScene = itemScenery.drawScene;
     try {
         out->sale = std::make_unique<SaleParts>(BuildSale(ctx, canvas, assetDir));
     } catch (const std::exception& e) {
@@ -211,7 +214,7 @@ std::unique_ptr<GameScene> BuildGameScene(engine::Context& ctx, const std::files
     sceneManager.desk = out->sale->scenery.desk;
     out->sellScene = out->sale->scenery.root;
     sceneManager.buyerReset = [] { Quillory::Manager::UIManager::Instance().BuyerReset(); };
-    (void)Quillory::Manager::LevelManager::Instance();
+    sceneManager.levelProgress = &Quillory::Manager::LevelManager::Instance();
     return out;
 }
 

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "app/game/GameScene.h"
 #include "content/loader/JsonFile.h"
 #include "engine/effects/ParticleEffect.h"
 #include "engine/render/MeshRenderer.h"
@@ -44,7 +43,7 @@ engine::ParticleEffect& ItemEffect(engine::Scene& scene, const JsonReader& in, c
 
 }  // namespace
 
-bool BuildItemScenery(engine::Context& ctx, GameScene& out, const json& layout,
+bool BuildItemScenery(engine::Context& ctx, ItemScenery& out, const json& layout,
                       const std::filesystem::path& assetDir) {
     engine::Scene& scene = ctx.scene;
     auto& manager = Quillory::Manager::SceneManager::Instance();

@@ -1,9 +1,9 @@
-#include "app/game/Autoplay.h"
+#include "app/harness/Autoplay.h"
 
 #include <any>
 
-#include "app/game/PlayTargets.h"
-#include "app/game/ScoreLine.h"
+#include "app/harness/PlayTargets.h"
+#include "app/harness/ScoreLine.h"
 #include "app/platform/StopSignal.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/game/AutoplaySale.h"
+#include "app/harness/AutoplaySale.h"
 #include "engine/core/Context.h"
 #include "engine/ui/Button.h"
 

@@ -1,7 +1,7 @@
 // Autoplay after the drawing: the item bag, the paste button and the held press that tears the film.
 #include <cstdio>
 
-#include "app/game/Autoplay.h"
+#include "app/harness/Autoplay.h"
 #include "engine/render/Canvas.h"
 #include "play/LevelManager.h"
 #include "scene/Paper.h"

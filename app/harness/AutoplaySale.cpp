@@ -1,4 +1,4 @@
-#include "app/game/AutoplaySale.h"
+#include "app/harness/AutoplaySale.h"
 
 #include <utility>
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/game/PlayTargets.h"
+#include "app/harness/PlayTargets.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/PointerEvents.h"
 #include "engine/render/Camera.h"

@@ -1,4 +1,4 @@
-#include "app/game/PlayTargets.h"
+#include "app/harness/PlayTargets.h"
 
 #include <algorithm>
 

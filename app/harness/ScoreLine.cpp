@@ -1,4 +1,4 @@
-#include "app/game/ScoreLine.h"
+#include "app/harness/ScoreLine.h"
 
 #include "framework/message/GameMessage.h"
 #include "framework/message/MessageManager.h"

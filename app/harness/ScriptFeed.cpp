@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "app/game/report/StateReport.h"
 #include "app/harness/InputScriptPlayer.h"
+#include "app/harness/report/StateReport.h"
 
 namespace quillory {
 

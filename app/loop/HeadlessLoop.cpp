@@ -1,4 +1,4 @@
-#include "app/platform/HeadlessLoop.h"
+#include "app/loop/HeadlessLoop.h"
 
 #include <chrono>
 #include <cstdio>

@@ -10,11 +10,12 @@
 #include <system_error>
 
 #include "app/game/Game.h"
-#include "app/game/report/StateReport.h"
+#include "app/harness/Harness.h"
 #include "app/harness/ScriptFeed.h"
+#include "app/harness/report/StateReport.h"
+#include "app/loop/HeadlessLoop.h"
 #include "app/platform/AssetFolder.h"
 #include "app/platform/DataFolder.h"
-#include "app/platform/HeadlessLoop.h"
 #include "app/platform/LogFile.h"
 #include "app/platform/MemoryTuning.h"
 #include "app/platform/Options.h"
@@ -24,7 +25,7 @@
 #include "engine/prefs/FilePreferenceStore.h"
 
 #ifdef QUILLORY_HAS_WINDOW
-#include "app/platform/window/WindowedLoop.h"
+#include "app/loop/window/WindowedLoop.h"
 #include "engine/backend/SdlPlatform.h"
 #endif
 
@@ -110,7 +111,7 @@ int main(int argc, char** argv) {
         return status;
     };
     if (options.headless) {
-        if (!quillory::BuildGame(context, options)) {
+        if (!quillory::BuildGame(context, options, quillory::HarnessHooks(options))) {
             std::cerr << "quillory: the game could not be built (see the log above)\n";
             return report(1);
         }

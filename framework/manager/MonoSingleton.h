@@ -13,9 +13,10 @@ namespace QUARN::Manager {
 // Base of a scene component with one live instance (the managers). The first instance wins and survives
 // scene loads; a later one destroys its own scene object. Reading Instance() when there is none makes a
 // scene object "[ClassName]" carrying a T.
-// Subclasses that override OnCreate or OnDestroy call the base first.
-template <class T>
-class MonoSingleton : public engine::ComponentOf<T> {
+// Subclasses that override OnCreate or OnDestroy call the base first. `Base` is the component base, for a
+// manager that is also the interface a lower layer knows it by.
+template <class T, class Base = engine::Component>
+class MonoSingleton : public engine::ComponentOf<T, Base> {
 public:
     [[nodiscard]] static T& Instance() {
         if (T* live = instance.Get()) return *live;

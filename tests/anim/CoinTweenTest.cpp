@@ -3,8 +3,8 @@
 #include <cmath>
 #include <vector>
 
-#include "DriverKit.h"
 #include "anim/CoinTweenPanel.h"
+#include "support/anim/DriverKit.h"
 
 namespace {
 

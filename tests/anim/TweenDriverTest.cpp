@@ -2,13 +2,13 @@
 
 #include <glm/gtc/epsilon.hpp>
 
-#include "DriverKit.h"
 #include "anim/VeyTweenAnchorPosDriver.h"
 #include "anim/VeyTweenColorDriver.h"
 #include "anim/VeyTweenExtension.h"
 #include "anim/VeyTweenPositionDriver.h"
 #include "anim/VeyTweenRotationDriver.h"
 #include "anim/VeyTweenScaleDriver.h"
+#include "support/anim/DriverKit.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 
 #include "engine/core/GameObject.h"
 #include "framework/tools/SaveExtend.h"
-#include "play/HandLevel.h"
 #include "play/LevelManager.h"
 #include "scene/DrawPaper.h"
+#include "support/play/HandLevel.h"
 
-using play_testing::HandLevel;
-using play_testing::RowsOfPaths;
+using quillory_test::HandLevel;
+using quillory_test::RowsOfPaths;
 
 namespace {
 
@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
 // ---- Level numbers --------------------------------------------------------------------------------------
 
 // Three catalogue levels told apart by their path counts (1, 2, 3), played in the order 3, 1, 2.
-std::vector<std::vector<play_testing::HandPath>> ThreeLevels() {
+std::vector<std::vector<quillory_test::HandPath>> ThreeLevels() {
     return {RowsOfPaths(1), RowsOfPaths(2), RowsOfPaths(3)};
 }
 const std::vector<int> PlayOrder{3, 1, 2};

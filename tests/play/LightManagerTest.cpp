@@ -5,12 +5,12 @@
 
 #include "engine/core/GameObject.h"
 #include "framework/manager/ObjectPool.h"
-#include "play/TinyLevel.h"
+#include "support/play/TinyLevel.h"
 
-using play_testing::MakePath;
-using play_testing::TinyLevel;
 using Quillory::Base::Path;
 using Quillory::Manager::LightManager;
+using quillory_test::MakePath;
+using quillory_test::TinyLevel;
 
 namespace {
 

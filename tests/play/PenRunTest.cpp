@@ -16,7 +16,7 @@ using Quillory::Mono::Pen;
 
 // One pen from the shipped template, painting red, and a recorder of what it does frame by frame.
 struct RunBench {
-    testing_support::SteppedContext ctx;
+    quillory_test::SteppedContext ctx;
     std::shared_ptr<engine::RecordingHapticBackend> haptics =
         std::make_shared<engine::RecordingHapticBackend>();
     Pen* pen = nullptr;

@@ -5,11 +5,11 @@
 #include <limits>
 
 #include "engine/core/GameObject.h"
-#include "play/HandLevel.h"
 #include "scene/SceneManager.h"
+#include "support/play/HandLevel.h"
 
-using play_testing::HandLevel;
-using play_testing::RowsOfPaths;
+using quillory_test::HandLevel;
+using quillory_test::RowsOfPaths;
 
 namespace {
 

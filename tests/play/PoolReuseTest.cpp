@@ -5,13 +5,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/paint/PaintableMesh.h"
 #include "framework/manager/ObjectPool.h"
-#include "play/HandLevel.h"
 #include "play/LevelManager.h"
 #include "scene/SceneManager.h"
+#include "support/play/HandLevel.h"
 
-using play_testing::HandLevel;
-using play_testing::RowsOfPaths;
 using QUARN::Manager::ObjectPool;
+using quillory_test::HandLevel;
+using quillory_test::RowsOfPaths;
 
 namespace {
 

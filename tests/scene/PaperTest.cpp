@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "SheetKit.h"
 #include "engine/deform/BendDeformer.h"
 #include "engine/paint/MaterialCloner.h"
 #include "engine/paint/PaintableMesh.h"
@@ -10,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "framework/message/GameMessage.h"
 #include "framework/message/MessageManager.h"
+#include "support/scene/SheetKit.h"
 
 using namespace engine;
 using QUARN::Message::MessageManager;
@@ -22,7 +22,7 @@ bool SamePixels(const Texture& a, const Texture& b) {
            std::memcmp(a.Data(), b.Data(), a.SizeBytes()) == 0;
 }
 
-class PaperTest : public ::testing::Test, protected scenetest::SheetKit {
+class PaperTest : public ::testing::Test, protected quillory_test::SheetKit {
 protected:
     PaperTest() {
         MessageManager::Instance().RegisterListener(static_cast<int>(GameMessage::SellUIBtn),
@@ -106,7 +106,7 @@ TEST_F(PaperTest, ReadBackIsANewCenteredSpriteOfWhatWasPainted) {
     EXPECT_FLOAT_EQ(first->pixelsPerUnit, 100.0f);
     EXPECT_TRUE(SamePixels(*first->texture, *Shown(paper)));
     EXPECT_FALSE(SamePixels(*first->texture, *grey)) << "the stroke is in it";
-    EXPECT_NE(first->texture->GetPixel(150, 175), scenetest::SheetKit::kGrey);
+    EXPECT_NE(first->texture->GetPixel(150, 175), quillory_test::SheetKit::kGrey);
 }
 
 TEST_F(PaperTest, AfterTheColourfulPictureIsShownTheReadBackReturnsIt) {

@@ -5,7 +5,6 @@
 #include <glm/gtc/constants.hpp>
 #include <vector>
 
-#include "SheetKit.h"
 #include "content/base/LevelData.h"
 #include "engine/paint/PaintableTexture.h"
 #include "framework/manager/ObjectPool.h"
@@ -13,6 +12,7 @@
 #include "framework/message/MessageManager.h"
 #include "scene/SceneManager.h"
 #include "support/PngWriter.h"
+#include "support/scene/SheetKit.h"
 
 using namespace engine;
 using QUARN::Message::MessageManager;
@@ -50,7 +50,7 @@ bool SamePixels(const Texture& a, const Texture& b) {
            std::memcmp(a.Data(), b.Data(), a.SizeBytes()) == 0;
 }
 
-class SceneManagerTest : public ::testing::Test, protected scenetest::SheetKit {
+class SceneManagerTest : public ::testing::Test, protected quillory_test::SheetKit {
 protected:
     SceneManagerTest() {
         anchor = &ctx.scene.CreateObject("PaperTrans").transform();
@@ -111,7 +111,8 @@ TEST_F(SceneManagerTest, EnterLevelLaysASheetThatPensPaintAndThatReadsBack) {
     const SpritePtr picture = paper->DrawSprite();
     const Texture& painted = *paper->drawPaper->GetComponent<PaintableTexture>()->Current();
     ASSERT_TRUE(SamePixels(*picture->texture, painted));
-    EXPECT_TRUE(testsupport::WritePng(*picture->texture, testsupport::TestOutputPath("painted_sheet.png")));
+    EXPECT_TRUE(
+        quillory_test::WritePng(*picture->texture, quillory_test::TestOutputPath("painted_sheet.png")));
 
     // Every point of every stroke is under its own colour (the strokes keep apart), but for the outline,
     // which stays on top of the paint.

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
-namespace quillory::testing {
+namespace quillory_test {
 
 // CI sets CI=true: there a test that needs a window or the executable must run (on the offscreen driver) or
 // fail, never skip quietly.
@@ -13,12 +13,12 @@ inline bool InCi() {
     return ci && std::strcmp(ci, "true") == 0;
 }
 
-}  // namespace quillory::testing
+}  // namespace quillory_test
 
 // Skips with `message` on a developer's machine that lacks what the test needs; fails in CI.
 #define QUILLORY_SKIP_UNLESS_CI(message)                                           \
     do {                                                                           \
-        if (::quillory::testing::InCi()) {                                         \
+        if (::quillory_test::InCi()) {                                             \
             GTEST_FAIL() << message << " (CI=true: this test must run, not skip)"; \
         } else {                                                                   \
             GTEST_SKIP() << message;                                               \

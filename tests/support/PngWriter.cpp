@@ -2,7 +2,7 @@
 
 #include "engine/render/PngWriter.h"
 
-namespace testsupport {
+namespace quillory_test {
 
 std::filesystem::path TestOutputPath(const std::string& fileName) {
     const std::filesystem::path folder = std::filesystem::current_path() / "test-output";
@@ -15,4 +15,4 @@ bool WritePng(const engine::Texture& texture, const std::filesystem::path& file)
     return engine::WritePng(texture, file, error);
 }
 
-}  // namespace testsupport
+}  // namespace quillory_test

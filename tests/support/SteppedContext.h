@@ -2,7 +2,7 @@
 #include "engine/FrameSystems.h"
 #include "engine/core/Context.h"
 
-namespace testing_support {
+namespace quillory_test {
 
 // A fresh context whose frames step the engine's systems, added as the game's assembly adds them.
 class SteppedContext : public engine::Context {
@@ -10,4 +10,4 @@ public:
     SteppedContext() { engine::AddFrameSystems(*this); }
 };
 
-}  // namespace testing_support
+}  // namespace quillory_test

@@ -5,14 +5,14 @@
 
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
-#include "engine/prefs/PrefsTestFolder.h"
 #include "engine/render/ScreenCapture.h"
+#include "support/engine/PrefsTestFolder.h"
 #include "tools/ScreenShot.h"
 #include "tools/Uuid.h"
 
 namespace {
 
-using engine::testing::PrefsTestFolder;
+using quillory_test::PrefsTestFolder;
 namespace fs = std::filesystem;
 
 // Only the "/Assets" the game puts at the end of its data path is replaced: a player's folder named Assets
@@ -66,7 +66,7 @@ protected:
         if (pending.empty()) return "";
         const engine::ScreenCaptureRequest capture = pending.back();
         pending.clear();
-        engine::testing::WriteBytes(capture.path, "png");
+        quillory_test::WriteBytes(capture.path, "png");
         if (capture.written) capture.written();
         return capture.path;
     }
@@ -141,9 +141,9 @@ TEST_F(ScreenShotKey, OWithoutACaptureOnlyLetsTimeRunAndBothInOneFrameCaptureThe
 
 TEST_F(ScreenShotKey, AFolderThatCannotBeMadeIsOneErrorAndTheGameGoesOn) {
     // A plain file where the folder would go.
-    engine::testing::WriteBytes(folder.Path() / "Quillory_Screenshot", "in the way");
+    quillory_test::WriteBytes(folder.Path() / "Quillory_Screenshot", "in the way");
     EXPECT_EQ(Press(engine::Key::P), "");
-    ASSERT_EQ(log.Count(engine::LogLevel::Error), 1) << engine::testing::Dump(log);
+    ASSERT_EQ(log.Count(engine::LogLevel::Error), 1) << quillory_test::Dump(log);
     EXPECT_NE(LastLine().find("Quillory_Screenshot/1080x1920"), std::string::npos) << LastLine();
     context.RunFrames(3);
     EXPECT_EQ(Press(engine::Key::O), "");

@@ -81,7 +81,7 @@ protected:
     }
     static int Shown(const std::string& text) { return std::stoi(text); }
 
-    testing_support::SteppedContext ctx;
+    quillory_test::SteppedContext ctx;
     std::shared_ptr<engine::RecordingHapticBackend> haptics =
         std::make_shared<engine::RecordingHapticBackend>();
     FinishPanel* panel = nullptr;

@@ -6,7 +6,7 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/BackKey.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/UiTestScene.h"
+#include "support/engine/UiTestScene.h"
 #include "ui/SettingPanel.h"
 
 namespace {
@@ -75,7 +75,7 @@ struct Menu {
         return !VibrationObject().ActiveSelf() && Place() == glm::vec3(0.0f) && Alpha() == 0.0f;
     }
 
-    engine::test::UiTestScene ui;
+    quillory_test::UiTestScene ui;
     SettingPanel* panel = nullptr;
 };
 

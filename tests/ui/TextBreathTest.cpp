@@ -10,7 +10,7 @@ namespace {
 
 // The breathing text pulses the outline of the UI text's own font material, and its scale.
 TEST(TextBreath, PulsesTheOutlineOfTheTextsFontMaterialAndItsScale) {
-    testing_support::SteppedContext ctx;
+    quillory_test::SteppedContext ctx;
     engine::GameObject& label = ctx.scene.CreateObject("label");
     auto& text = label.AddComponent<engine::Text>();
     text.SetOutline(0.4f, engine::Color::Black());

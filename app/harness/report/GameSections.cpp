@@ -1,7 +1,7 @@
 #include <string>
 
-#include "app/game/report/StateReport.h"
-#include "app/game/report/StoredValue.h"
+#include "app/harness/report/StateReport.h"
+#include "app/harness/report/StoredValue.h"
 #include "engine/core/GameObject.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/render/Canvas.h"

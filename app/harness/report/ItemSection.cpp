@@ -1,4 +1,4 @@
-#include "app/game/report/ItemSection.h"
+#include "app/harness/report/ItemSection.h"
 
 #include <optional>
 #include <string>

@@ -1,4 +1,4 @@
-#include "app/game/report/SaleSection.h"
+#include "app/harness/report/SaleSection.h"
 
 #include <vector>
 

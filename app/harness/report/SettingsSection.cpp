@@ -1,6 +1,6 @@
-#include "app/game/report/SettingsSection.h"
+#include "app/harness/report/SettingsSection.h"
 
-#include "app/game/report/StoredValue.h"
+#include "app/harness/report/StoredValue.h"
 #include "engine/audio/Audio.h"
 #include "engine/haptics/Haptics.h"
 #include "engine/prefs/PreferenceStore.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/game/report/StateReport.h"
+#include "app/harness/report/StateReport.h"
 
 namespace quillory {
 

@@ -1,4 +1,4 @@
-#include "app/game/report/StateReport.h"
+#include "app/harness/report/StateReport.h"
 
 #include <fstream>
 

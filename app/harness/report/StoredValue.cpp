@@ -1,4 +1,4 @@
-#include "app/game/report/StoredValue.h"
+#include "app/harness/report/StoredValue.h"
 
 #include <variant>
 

@@ -1,8 +1,8 @@
-#include "app/platform/web/PageQuery.h"
+#include "app/loop/web/PageQuery.h"
 
 #include <nlohmann/json.hpp>
 
-#include "app/game/PlayTargets.h"
+#include "app/harness/PlayTargets.h"
 #include "engine/backend/SdlPlatform.h"
 #include "engine/core/Context.h"
 #include "engine/prefs/PreferenceStore.h"

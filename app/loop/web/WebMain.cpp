@@ -9,11 +9,12 @@
 #include <string>
 
 #include "app/game/Game.h"
-#include "app/game/ScoreLine.h"
+#include "app/harness/Harness.h"
+#include "app/harness/ScoreLine.h"
+#include "app/loop/web/PageQuery.h"
 #include "app/platform/FrameClock.h"
 #include "app/platform/Options.h"
 #include "app/platform/StopSignal.h"
-#include "app/platform/web/PageQuery.h"
 #include "engine/audio/Audio.h"
 #include "engine/backend/GlRenderer.h"
 #include "engine/backend/SdlMixerAudio.h"
@@ -169,7 +170,7 @@ int Start(int argc, char** argv) {
     page->platform->SetSafeInsets(quillory_page_safe_inset(0), quillory_page_safe_inset(1),
                                   quillory_page_safe_inset(2), quillory_page_safe_inset(3));
     context.screen = page->platform->ViewScreen();
-    if (!BuildGame(context, options)) {
+    if (!BuildGame(context, options, HarnessHooks(options))) {
         quillory_page_failed("the game could not be built (the console says why)");
         return 1;
     }

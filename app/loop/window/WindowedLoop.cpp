@@ -1,4 +1,4 @@
-#include "app/platform/window/WindowedLoop.h"
+#include "app/loop/window/WindowedLoop.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "app/game/Game.h"
+#include "app/harness/Harness.h"
 #include "app/platform/DesktopKeys.h"
 #include "app/platform/FrameClock.h"
 #include "app/platform/PauseOverlay.h"
@@ -109,7 +110,7 @@ int RunWindowed(engine::Context& context, const Options& options, Clock::time_po
         engine::Audio::Get().SetBackend(std::move(audio));
 
     context.screen = platform->ViewScreen();
-    if (!BuildGame(context, options)) {
+    if (!BuildGame(context, options, HarnessHooks(options))) {
         std::cerr << "quillory: the game could not be built (see the log above)\n";
         return 1;
     }

@@ -1,9 +1,9 @@
 # The page, in QUILLORY_PAGE_DIR: quillory.html, its program (.js, .wasm) and data (the played assets, PNGs
 # optimised losslessly, and the UI font, packed into the browser's file system) under content-hashed
 # names, the icons, the web app manifest and the service worker that keeps them for offline visits.
-file(GLOB web_main_srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/platform/web/*.cpp)
+file(GLOB web_main_srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/loop/web/*.cpp)
 add_executable(quillory ${web_main_srcs})
-target_link_libraries(quillory PRIVATE quillory_game quillory_backend)
+target_link_libraries(quillory PRIVATE quillory_harness quillory_game quillory_backend)
 quillory_warnings(quillory)
 
 set(font /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf)

@@ -6,7 +6,7 @@
 
 #include "app/game/GameScene.h"
 #include "engine/core/Context.h"
-#include "engine/prefs/PrefsTestFolder.h"
+#include "support/engine/PrefsTestFolder.h"
 
 namespace {
 
@@ -21,19 +21,19 @@ class EssentialContent : public ::testing::TestWithParam<Broken> {};
 
 TEST_P(EssentialContent, BrokenFileStopsTheBuildWithAnErrorNamingIt) {
     // The shipped assets, linked entry by entry, with one file broken.
-    engine::testing::PrefsTestFolder assets;
+    quillory_test::PrefsTestFolder assets;
     const fs::path shipped = fs::path(QUILLORY_SOURCE_DIR) / "assets";
     for (const auto& entry : fs::directory_iterator(shipped))
         if (entry.path().filename() != GetParam().file)
             fs::create_symlink(entry.path(), assets / entry.path().filename().string());
-    engine::testing::WriteBytes(assets / GetParam().file, "{ \"broken\": ");
+    quillory_test::WriteBytes(assets / GetParam().file, "{ \"broken\": ");
 
     engine::Context ctx;
     engine::LogCapture log(ctx.log);
-    EXPECT_FALSE(quillory::BuildGameScene(ctx, assets.Path())) << engine::testing::Dump(log);
+    EXPECT_FALSE(quillory::BuildGameScene(ctx, assets.Path())) << quillory_test::Dump(log);
     const std::string file = (assets / GetParam().file).string();
-    EXPECT_TRUE(log.Contains(file)) << engine::testing::Dump(log);
-    EXPECT_TRUE(log.Contains(GetParam().said)) << engine::testing::Dump(log);
+    EXPECT_TRUE(log.Contains(file)) << quillory_test::Dump(log);
+    EXPECT_TRUE(log.Contains(GetParam().said)) << quillory_test::Dump(log);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, EssentialContent,

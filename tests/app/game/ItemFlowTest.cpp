@@ -12,10 +12,10 @@
 #include "framework/message/GameMessage.h"
 #include "framework/message/MessageManager.h"
 #include "framework/tools/SaveExtend.h"
-#include "play/GameFixture.h"
 #include "play/LevelManager.h"
 #include "scene/Paper.h"
 #include "scene/SceneManager.h"
+#include "support/game/GameFixture.h"
 #include "ui/PlayPanel.h"
 #include "ui/UIManager.h"
 
@@ -38,7 +38,7 @@ bool SameTurn(const glm::quat& a, const glm::quat& b) {
     return std::abs(glm::dot(a, b)) > 0.9999f;
 }
 
-class ItemFlow : public ::testing::Test, protected testing_support::GameFixture {
+class ItemFlow : public ::testing::Test, protected quillory_test::GameFixture {
 protected:
     ItemFlow() {
         bag = &quillory::BuildPanelsWithBag(ctx, *game->canvas, *game->items, QUILLORY_SOURCE_DIR "/assets");

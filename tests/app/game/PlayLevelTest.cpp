@@ -5,13 +5,13 @@
 
 #include "content/loader/ImageFile.h"
 #include "framework/manager/ObjectPool.h"
-#include "play/GameFixture.h"
 #include "scene/DrawPaper.h"
 #include "scene/Paper.h"
 #include "scene/SceneManager.h"
+#include "support/game/GameFixture.h"
 
 using Quillory::Manager::SceneManager;
-using testing_support::GameFixture;
+using quillory_test::GameFixture;
 
 namespace {
 

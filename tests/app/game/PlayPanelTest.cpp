@@ -42,7 +42,7 @@ public:
         QUARN::Message::MessageManager::Instance().SendMsg(static_cast<int>(id), std::move(payload));
     }
 
-    testing_support::SteppedContext ctx;
+    quillory_test::SteppedContext ctx;
     std::shared_ptr<engine::RecordingHapticBackend> haptics =
         std::make_shared<engine::RecordingHapticBackend>();
     std::unique_ptr<quillory::GameScene> game;

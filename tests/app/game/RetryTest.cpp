@@ -9,10 +9,10 @@
 #include "framework/message/GameMessage.h"
 #include "framework/message/MessageManager.h"
 #include "framework/tools/SaveExtend.h"
-#include "play/GameFixture.h"
 #include "play/LevelManager.h"
 #include "scene/Paper.h"
 #include "scene/SceneManager.h"
+#include "support/game/GameFixture.h"
 #include "ui/FinishPanel.h"
 #include "ui/PlayPanel.h"
 #include "ui/UIManager.h"
@@ -31,7 +31,7 @@ std::vector<std::uint8_t> Pixels(const engine::SpritePtr& sprite) {
     return {t.Data(), t.Data() + static_cast<std::size_t>(t.Width() * t.Height() * 4)};
 }
 
-class RetryFlow : public ::testing::TestWithParam<DrawMode>, protected testing_support::GameFixture {
+class RetryFlow : public ::testing::TestWithParam<DrawMode>, protected quillory_test::GameFixture {
 protected:
     RetryFlow() : GameFixture(Level, GetParam()) {
         ctx.screen = {1080, 1920};

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "SaleFixture.h"
+#include "support/game/SaleFixture.h"
 #include "ui/UIManager.h"
 
 namespace {

@@ -63,7 +63,7 @@ protected:
 
 TEST_P(SalePaidOnce, TheAcceptPressSavesWalletAndNextLevelTogetherAndNothingLaterSavesAgain) {
     const Sale& c = GetParam();
-    testing_support::SteppedContext ctx;  // stepped as the game steps it
+    quillory_test::SteppedContext ctx;  // stepped as the game steps it
     engine::Haptics::Get().SetBackend(std::make_shared<engine::RecordingHapticBackend>());
     ctx.screen = {1080, 1920};
     ctx.SetPrefs(std::make_unique<engine::FilePreferenceStore>(dir, ctx.log));

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "SaleFixture.h"
 #include "engine/anim/Animator.h"
+#include "support/game/SaleFixture.h"
 #include "ui/UIManager.h"
 
 namespace {

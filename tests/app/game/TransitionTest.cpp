@@ -2,10 +2,10 @@
 
 #include <filesystem>
 
-#include "SaleFixture.h"
 #include "engine/prefs/FilePreferenceStore.h"
 #include "framework/tools/SaveExtend.h"
 #include "support/PngWriter.h"
+#include "support/game/SaleFixture.h"
 #include "ui/PlayPanelTransition.h"
 
 namespace {
@@ -61,7 +61,7 @@ TEST(TransitionTest, WalletSaturatesAtTheLargestAmount) {
 // A kill mid count-up: the file on disk already holds the new total, read by a fresh store as a restarted
 // game would.
 TEST(TransitionTest, NewTotalIsOnDiskWhileCoinsFly) {
-    const std::filesystem::path dir = testsupport::TestOutputPath("kill-during-countup");
+    const std::filesystem::path dir = quillory_test::TestOutputPath("kill-during-countup");
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     SaleFixture f;

@@ -1,13 +1,13 @@
 // Pens carried by an input script, through the same pointer input as a player's finger.
 #include <gtest/gtest.h>
 
-#include "ScriptedGame.h"
+#include "support/harness/ScriptedGame.h"
 #include "ui/PlayPanel.h"
 #include "ui/UIManager.h"
 
 namespace {
 
-using testing_support::ScriptedGame;
+using quillory_test::ScriptedGame;
 
 // Carries pen `pen` from wherever it stands over path `path` and lets go there.
 std::string Drop(int pen, int path) {

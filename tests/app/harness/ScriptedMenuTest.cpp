@@ -1,15 +1,15 @@
 // The settings menu pressed by an input script, as a finger or the mouse presses it.
 #include <gtest/gtest.h>
 
-#include "ScriptedGame.h"
 #include "app/harness/InputScript.h"
 #include "engine/input/EventSystem.h"
+#include "support/harness/ScriptedGame.h"
 #include "ui/SettingPanel.h"
 #include "ui/UIManager.h"
 
 namespace {
 
-using testing_support::ScriptedGame;
+using quillory_test::ScriptedGame;
 
 const Quillory::UI::SettingPanel* Menu() {
     return Quillory::Manager::UIManager::Instance().GetPanel<Quillory::UI::SettingPanel>();

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "app/platform/LogFile.h"
-#include "engine/prefs/PrefsTestFolder.h"
+#include "support/engine/PrefsTestFolder.h"
 
 namespace {
 
-using engine::testing::PrefsTestFolder;
-using engine::testing::ReadBytes;
+using quillory_test::PrefsTestFolder;
+using quillory_test::ReadBytes;
 
 TEST(LogFile, EachRunWritesItsOwnLogAndKeepsThePreviousOne) {
     PrefsTestFolder folder;
@@ -28,7 +28,7 @@ TEST(LogFile, EachRunWritesItsOwnLogAndKeepsThePreviousOne) {
 
 TEST(LogFile, AFolderThatCannotHoldItSaysSo) {
     PrefsTestFolder folder;
-    engine::testing::WriteBytes(folder / "file", "not a folder");
+    quillory_test::WriteBytes(folder / "file", "not a folder");
     engine::Log log;
     std::string error;
     EXPECT_FALSE(quillory::AttachLogFile(log, folder / "file", "quillory test", error));

@@ -11,7 +11,7 @@
 namespace {
 
 TEST(UploadBudget, EightPensUploadUnderOneHundredthOfTheSheetAFrame) {
-    testing_support::SteppedContext ctx;
+    quillory_test::SteppedContext ctx;
     quillory::BuildDemoScene(ctx, {});
     ctx.RunFrames(1);
     auto* paintable = ctx.scene.Find("Sheet")->GetComponent<engine::PaintableTexture>();

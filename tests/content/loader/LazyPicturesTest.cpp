@@ -11,11 +11,11 @@
 #include "content/loader/ImageFile.h"
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
-#include "engine/prefs/PrefsTestFolder.h"
+#include "support/engine/PrefsTestFolder.h"
 
 namespace fs = std::filesystem;
-using engine::testing::ReadBytes;
-using engine::testing::WriteBytes;
+using quillory_test::ReadBytes;
+using quillory_test::WriteBytes;
 
 namespace {
 
@@ -78,7 +78,7 @@ protected:
         return out;
     }
 
-    engine::testing::PrefsTestFolder folder;
+    quillory_test::PrefsTestFolder folder;
     fs::path pics = folder / "levels/pics";
     engine::Context ctx;
     engine::LogCapture log{ctx.log};
@@ -90,7 +90,7 @@ protected:
 // and from then on the decoded entry is kept, even with the files gone.
 TEST_F(LazyPictures, DecodedOnFirstRequestNotAtLoadAndKept) {
     const auto content = Load();
-    ASSERT_TRUE(Errors().empty()) << engine::testing::Dump(log);
+    ASSERT_TRUE(Errors().empty()) << quillory_test::Dump(log);
     ASSERT_EQ(content->pictures.LevelPictures.size(), 1u);
     EXPECT_TRUE(content->pictures.IsDeferred(0));
     EXPECT_FALSE(content->pictures.LevelPictures[0].ColorfulPicture);
@@ -110,7 +110,7 @@ TEST_F(LazyPictures, DecodedOnFirstRequestNotAtLoadAndKept) {
     const Quillory::Base::LevelPicture again = content->pictures.GetLevelPicture(0);
     EXPECT_EQ(again.ColorfulPicture, level.LevelPicture.ColorfulPicture);
     EXPECT_EQ(again.TransparentPicture, level.LevelPicture.TransparentPicture);
-    EXPECT_TRUE(Errors().empty()) << engine::testing::Dump(log);
+    EXPECT_TRUE(Errors().empty()) << quillory_test::Dump(log);
 }
 
 // A picture that passed the load checks but cannot be decoded on first use: one error naming the level file,
@@ -137,13 +137,13 @@ TEST_F(LazyPictures, APictureThatFailsToDecodeLaterGivesTheErrorAndTheEmptyPictu
         log.Clear();
         c.beforeLoad();
         const auto content = Load();
-        ASSERT_TRUE(Errors().empty()) << engine::testing::Dump(log);
+        ASSERT_TRUE(Errors().empty()) << quillory_test::Dump(log);
         ASSERT_EQ(content->levelNames, std::vector<std::string>{"A"});
         c.afterLoad();
 
         const Quillory::Base::LevelPicture picture = content->pictures.GetLevelPicture(0);
         EXPECT_FALSE(picture.ColorfulPicture || picture.GreyPicture || picture.TransparentPicture);
-        ASSERT_EQ(Errors().size(), 1u) << engine::testing::Dump(log);
+        ASSERT_EQ(Errors().size(), 1u) << quillory_test::Dump(log);
         const std::string expected = levelFile + ": pictures.grey: " + greyFile + " " + c.problem;
         EXPECT_EQ(Errors()[0].rfind(expected, 0), 0u) << Errors()[0];
 
@@ -191,7 +191,7 @@ TEST_F(LazyPictures, HeaderChecksCatchBadFilesWithoutDecoding) {
     WriteLevel("bad.json", "pics/cut.png");
     WriteBytes(folder / "levels" / "catalogue.json", R"({"levels": ["bad.json", "a.json"], "order": [2]})");
     const auto content = Load();
-    ASSERT_EQ(Errors().size(), 1u) << engine::testing::Dump(log);
+    ASSERT_EQ(Errors().size(), 1u) << quillory_test::Dump(log);
     EXPECT_EQ(Errors()[0], (folder / "levels" / "bad.json").string() +
                                ": pictures.grey: " + (pics / "cut.png").string() +
                                " cannot be decoded (it is cut short); level left out");
@@ -244,7 +244,7 @@ TEST_F(LazyPictures, PicturesOfOneLevelMustShareTheirSize) {
     WriteBytes(folder / "levels" / "catalogue.json",
                R"({"levels": ["odd.json", "a.json"], "order": [1, 2]})");
     const auto content = Load();
-    ASSERT_EQ(Errors().size(), 2u) << engine::testing::Dump(log);  // the level and its order entry
+    ASSERT_EQ(Errors().size(), 2u) << quillory_test::Dump(log);  // the level and its order entry
     EXPECT_EQ(Errors()[0], (folder / "levels" / "odd.json").string() + ": pictures.grey: " +
                                (pics / "big.png").string() + " is 16x8 pixels, unlike pictures.colorful (" +
                                (pics / "colorful.png").string() + ", 8x8); level left out");

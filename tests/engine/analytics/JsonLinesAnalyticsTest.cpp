@@ -3,11 +3,11 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/analytics/JsonLinesAnalytics.h"
-#include "engine/prefs/PrefsTestFolder.h"
+#include "support/engine/PrefsTestFolder.h"
 
 namespace {
 
-using engine::testing::PrefsTestFolder;
+using quillory_test::PrefsTestFolder;
 
 TEST(JsonLinesAnalytics, AppendsOneJsonObjectPerCallAcrossRuns) {
     PrefsTestFolder folder;
@@ -19,7 +19,7 @@ TEST(JsonLinesAnalytics, AppendsOneJsonObjectPerCallAcrossRuns) {
         client.SetCustomDimension01("new_user_tag");
     }
     engine::JsonLinesAnalytics(file, log).Initialize();
-    std::istringstream lines(engine::testing::ReadBytes(file));
+    std::istringstream lines(quillory_test::ReadBytes(file));
     std::vector<nlohmann::json> events;
     for (std::string line; std::getline(lines, line);) events.push_back(nlohmann::json::parse(line));
     ASSERT_EQ(events.size(), 3u);
@@ -37,7 +37,7 @@ TEST(JsonLinesAnalytics, AnUnwritableFileIsReportedOnce) {
     engine::JsonLinesAnalytics client(folder / "missing" / "analytics.jsonl", log);
     client.Initialize();
     client.SetCustomDimension01("new_user_tag");
-    EXPECT_EQ(capture.Count(engine::LogLevel::Error), 1) << engine::testing::Dump(capture);
+    EXPECT_EQ(capture.Count(engine::LogLevel::Error), 1) << quillory_test::Dump(capture);
     EXPECT_TRUE(capture.Contains("analytics.jsonl"));
 }
 

@@ -14,7 +14,7 @@ struct AudioFixture : ::testing::Test {
     int Played(Sound s) const { return device->played[static_cast<std::size_t>(s)]; }
     int Started(Sound s) const { return device->loopsStarted[static_cast<std::size_t>(s)]; }
 
-    testing_support::SteppedContext context;
+    quillory_test::SteppedContext context;
     std::shared_ptr<engine::SilentAudioBackend> device = std::make_shared<engine::SilentAudioBackend>();
 };
 

@@ -11,7 +11,7 @@
 namespace {
 
 TEST(FullscreenRelayout, TheViewFollowsTheWindowAtOnceBothWays) {
-    setenv("SDL_VIDEODRIVER", "offscreen", quillory::testing::InCi() ? 1 : 0);
+    setenv("SDL_VIDEODRIVER", "offscreen", quillory_test::InCi() ? 1 : 0);
     engine::Context ctx;
     std::string error;
     auto platform = engine::SdlPlatform::Open({540, 960, false, "test"}, ctx.Prefs(), error);

@@ -30,7 +30,7 @@ class GlRendererTest : public ::testing::Test {
 protected:
     void SetUp() override {
         // In CI always the offscreen driver: it needs no display.
-        setenv("SDL_VIDEODRIVER", "offscreen", quillory::testing::InCi() ? 1 : 0);
+        setenv("SDL_VIDEODRIVER", "offscreen", quillory_test::InCi() ? 1 : 0);
         std::string error;
         platform = engine::SdlPlatform::Open({windowWidth, 160, false, "test"}, ctx.Prefs(), error);
         if (!platform) QUILLORY_SKIP_UNLESS_CI("no OpenGL 3.3 window here: " << error);

@@ -24,7 +24,7 @@ protected:
         fx->gravity = {0, -10, 0};
     }
 
-    testing_support::SteppedContext ctx;
+    quillory_test::SteppedContext ctx;
     glm::vec3 origin{1, 2, 3};
     ParticleEffect* fx = nullptr;
 };

@@ -7,7 +7,7 @@
 using namespace engine;
 
 TEST(Haptics, SwitchGatesImpactsButNotTheContinuousVibration) {
-    testing_support::SteppedContext ctx;
+    quillory_test::SteppedContext ctx;
     auto rec = std::make_shared<RecordingHapticBackend>();
     Haptics::Get().SetBackend(rec);
     EXPECT_TRUE(Haptics::Get().VibrationEnabled()) << "a missing switch reads as on";

@@ -9,11 +9,14 @@
 
 #include "engine/paint/BrushRaster.h"
 
+// In the colour's own namespace, where gtest's printer looks for it.
 namespace engine {
-
 static void PrintTo(const Color32& c, std::ostream* os) {
     *os << "{" << +c.r << ", " << +c.g << ", " << +c.b << ", " << +c.a << "}";
 }
+}  // namespace engine
+
+using namespace engine;
 
 namespace {
 
@@ -311,4 +314,3 @@ TEST(BrushRaster, DiscLandsOnItsTexels) {
 }
 
 }  // namespace
-}  // namespace engine

@@ -63,7 +63,7 @@ protected:
         return Painted().GetPixel(t.x, t.y);
     }
 
-    testing_support::SteppedContext ctx;
+    quillory_test::SteppedContext ctx;
     TexturePtr grey;
     MaterialPtr material;
     GameObject* sheet = nullptr;
@@ -193,7 +193,7 @@ TEST_F(PaintingTest, BrushPaintsThroughThePointsItPassedSinceLastFrame) {
 // often the same spot is painted over; paper takes the paint as before.
 TEST(PaintingLines, LineWorkStaysOnTopOfThePaint) {
     constexpr Color32 kPaper{255, 255, 255, 255}, kLine{138, 138, 150, 255};
-    testing_support::SteppedContext ctx;
+    quillory_test::SteppedContext ctx;
     auto picture = std::make_shared<Texture>(kTexels, kTexels, kPaper);
     for (int y = 0; y < kTexels; ++y) {
         picture->SetPixel(120, y, kLine);

@@ -7,16 +7,16 @@
 #include <random>
 #include <thread>
 
-#include "PrefsTestFolder.h"
 #include "engine/prefs/FilePreferenceStore.h"
 #include "engine/prefs/PreferenceFormat.h"
+#include "support/engine/PrefsTestFolder.h"
 
-namespace engine {
+using namespace engine;
 namespace {
 
-using testing::Dump;
-using testing::PrefsTestFolder;
-using testing::ReadBytes;
+using quillory_test::Dump;
+using quillory_test::PrefsTestFolder;
+using quillory_test::ReadBytes;
 
 // Saves Level = loaded + 1, + 2, ... forever, reporting each value once SetInt has returned.
 [[noreturn]] void RunWriter(const std::filesystem::path& folder, int reportFd) {
@@ -159,4 +159,3 @@ TEST(PreferenceCrash, KilledWriterLeavesValuesSavedTogetherTogether) {
 }
 
 }  // namespace
-}  // namespace engine

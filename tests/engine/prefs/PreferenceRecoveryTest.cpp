@@ -3,16 +3,16 @@
 
 #include <random>
 
-#include "PrefsTestFolder.h"
 #include "engine/prefs/FilePreferenceStore.h"
+#include "support/engine/PrefsTestFolder.h"
 
-namespace engine {
+using namespace engine;
 namespace {
 
-using testing::Dump;
-using testing::PrefsTestFolder;
-using testing::ReadBytes;
-using testing::WriteBytes;
+using quillory_test::Dump;
+using quillory_test::PrefsTestFolder;
+using quillory_test::ReadBytes;
+using quillory_test::WriteBytes;
 
 // What stands where the store belongs: a file of `bytes`, or something that is no file at all.
 enum class Entry { File, Directory, Fifo, DanglingSymlink };
@@ -381,9 +381,7 @@ TEST(PreferenceKeptAside, PastTheLimitTheOldestCopiesAreRemovedAndSavingGoesOn) 
 }
 
 }  // namespace
-}  // namespace engine
 
-namespace engine {
 namespace {
 
 // A value of another type than the game asks for is progress the game cannot read: it is reported, and
@@ -419,4 +417,3 @@ TEST(PreferenceWrongType, IsReportedAndTheStoreAsFoundIsKeptBeforeTheFirstSave) 
 }
 
 }  // namespace
-}  // namespace engine

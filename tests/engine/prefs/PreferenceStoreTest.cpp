@@ -5,14 +5,14 @@
 #include <functional>
 #include <memory>
 
-#include "PrefsTestFolder.h"
 #include "engine/prefs/FilePreferenceStore.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
+#include "support/engine/PrefsTestFolder.h"
 
-namespace engine {
+using namespace engine;
 namespace {
 
-using testing::PrefsTestFolder;
+using quillory_test::PrefsTestFolder;
 
 // The same behaviour is asked of every store, through the interface the game uses.
 struct StoreKind {
@@ -42,7 +42,7 @@ TEST_P(PreferenceStoreContract, KeyHoldsOneValueOfOneType) {
     store->SetFloat("Level", 0.5f);
     EXPECT_EQ(store->GetString("Level"), std::nullopt);
     EXPECT_EQ(store->GetFloat("Level"), 0.5f);
-    EXPECT_EQ(capture.Lines().size(), 0u) << testing::Dump(capture);
+    EXPECT_EQ(capture.Lines().size(), 0u) << quillory_test::Dump(capture);
 }
 
 TEST_P(PreferenceStoreContract, FallbacksCoverMissingKeysAndOtherTypes) {
@@ -78,7 +78,7 @@ TEST_P(PreferenceStoreContract, ValuesSetTogetherAndReadAsStored) {
     EXPECT_EQ(store->StoredValue("Missing"), std::nullopt);
     store->SetValues({});
     EXPECT_EQ(store->Keys(), (std::vector<std::string>{"Level", "Name", "Volume"}));
-    EXPECT_EQ(capture.Lines().size(), 0u) << testing::Dump(capture);
+    EXPECT_EQ(capture.Lines().size(), 0u) << quillory_test::Dump(capture);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -124,7 +124,7 @@ TEST_F(PreferenceFileRoundTrip, TypedValuesSurviveReopening) {
         EXPECT_FALSE(first.LastWriteFailed());
     }
     FilePreferenceStore second(folder / "nested/saves", log);
-    EXPECT_EQ(capture.Lines().size(), 0u) << testing::Dump(capture);
+    EXPECT_EQ(capture.Lines().size(), 0u) << quillory_test::Dump(capture);
     EXPECT_EQ(second.GetInt("Level"), 3);
     EXPECT_EQ(second.GetFloat("Level"), std::nullopt);
     EXPECT_EQ(second.GetInt("Lowest"), INT_MIN);
@@ -148,14 +148,14 @@ TEST_F(PreferenceFileRoundTrip, TypedValuesSurviveReopening) {
 TEST_F(PreferenceFileRoundTrip, ValuesSetTogetherAreOneSave) {
     FilePreferenceStore store(folder.Path(), log);
     store.SetValues({{"Level", 3}, {"QuilloryMoney", 40}});
-    const std::string before = testing::ReadBytes(folder / "prefs.json");
+    const std::string before = quillory_test::ReadBytes(folder / "prefs.json");
     store.SetValues({{"Level", 4}, {"QuilloryMoney", 160}});
-    EXPECT_EQ(testing::ReadBytes(folder / "prefs.json.bak"), before);
-    const std::string after = testing::ReadBytes(folder / "prefs.json");
+    EXPECT_EQ(quillory_test::ReadBytes(folder / "prefs.json.bak"), before);
+    const std::string after = quillory_test::ReadBytes(folder / "prefs.json");
     store.SetInt("Level", 4);
     store.SetValues({{"QuilloryMoney", 160}});
-    EXPECT_EQ(testing::ReadBytes(folder / "prefs.json.bak"), before) << "no second save";
-    EXPECT_EQ(testing::ReadBytes(folder / "prefs.json"), after);
+    EXPECT_EQ(quillory_test::ReadBytes(folder / "prefs.json.bak"), before) << "no second save";
+    EXPECT_EQ(quillory_test::ReadBytes(folder / "prefs.json"), after);
     FilePreferenceStore reopened(folder.Path(), log);
     EXPECT_EQ(reopened.GetInt("Level"), 4);
     EXPECT_EQ(reopened.GetInt("QuilloryMoney"), 160);
@@ -171,7 +171,7 @@ TEST_F(PreferenceFileRoundTrip, DeleteAllIsSavedToo) {
     FilePreferenceStore second(folder.Path(), log);
     EXPECT_FALSE(second.HasKey("Level"));
     EXPECT_FALSE(second.HasKey("Name"));
-    EXPECT_EQ(capture.Lines().size(), 0u) << testing::Dump(capture);
+    EXPECT_EQ(capture.Lines().size(), 0u) << quillory_test::Dump(capture);
 }
 
 TEST_F(PreferenceFileRoundTrip, TextThatIsNotUtf8IsSavedRepairedWithAWarning) {
@@ -188,8 +188,7 @@ TEST_F(PreferenceFileRoundTrip, TextThatIsNotUtf8IsSavedRepairedWithAWarning) {
     EXPECT_EQ(second.GetString("Name"),
               "A\xEF\xBF\xBD"
               "da");
-    EXPECT_EQ(capture.Lines().size(), 0u) << testing::Dump(capture);
+    EXPECT_EQ(capture.Lines().size(), 0u) << quillory_test::Dump(capture);
 }
 
 }  // namespace
-}  // namespace engine

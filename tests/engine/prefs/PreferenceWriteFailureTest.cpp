@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "PrefsTestFolder.h"
 #include "engine/prefs/FilePreferenceStore.h"
+#include "support/engine/PrefsTestFolder.h"
 
-namespace engine {
+using namespace engine;
 namespace {
 
-using testing::Dump;
-using testing::PrefsTestFolder;
-using testing::WriteBytes;
+using quillory_test::Dump;
+using quillory_test::PrefsTestFolder;
+using quillory_test::WriteBytes;
 
 // Tests run as root, where permissions stop no write; a regular file where a folder belongs does.
 class PreferenceWriteFailure : public ::testing::Test {
@@ -97,4 +97,3 @@ TEST_F(PreferenceWriteFailure, StoreTooLargeToLoadIsNeverWritten) {
 }
 
 }  // namespace
-}  // namespace engine

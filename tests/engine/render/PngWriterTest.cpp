@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <filesystem>
 
-#include "engine/prefs/PrefsTestFolder.h"
 #include "engine/render/PngWriter.h"
+#include "support/engine/PrefsTestFolder.h"
 
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION
@@ -30,7 +30,7 @@ engine::Texture Noise(int width, int height) {
 }
 
 TEST(PngWriter, WritesTheTextureTopRowFirst) {
-    engine::testing::PrefsTestFolder folder;
+    quillory_test::PrefsTestFolder folder;
     engine::Texture texture(3, 2, {10, 20, 30, 255});
     texture.Data()[0] = 200;  // the bottom-left texel, row 0
     std::string error;
@@ -56,7 +56,7 @@ TEST(PngWriter, AFullDeviceIsAFailure) {
 
 // A disk that fills halfway through the file (here a file size limit): no broken picture is left behind.
 TEST(PngWriter, AWriteThatFailsHalfwayLeavesNoFile) {
-    engine::testing::PrefsTestFolder folder;
+    quillory_test::PrefsTestFolder folder;
     rlimit old{};
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
     const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);  // the write fails with EFBIG instead

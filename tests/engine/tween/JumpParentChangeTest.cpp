@@ -1,6 +1,6 @@
-#include "TweenTestKit.h"
+#include "support/engine/TweenTestKit.h"
 
-namespace tweentest {
+namespace quillory_test {
 namespace {
 
 using namespace engine::tween;
@@ -39,4 +39,4 @@ TEST_F(TweenTest, AWorldJumpLandsOnItsWorldTargetAcrossAParentChange) {
 }
 
 }  // namespace
-}  // namespace tweentest
+}  // namespace quillory_test

@@ -1,12 +1,12 @@
 #include <memory>
 
-#include "TweenTestKit.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "support/engine/TweenTestKit.h"
 
 using namespace engine;
 using namespace engine::tween;
-using namespace tweentest;
+using namespace quillory_test;
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "TweenTestKit.h"
+#include "support/engine/TweenTestKit.h"
 
 using namespace engine;
 using namespace engine::tween;
-using namespace tweentest;
+using namespace quillory_test;
 
 namespace {
 

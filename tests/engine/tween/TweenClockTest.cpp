@@ -1,10 +1,10 @@
 // When tweens end, how they loop, and what the default easing is.
 #include <vector>
 
-#include "TweenTestKit.h"
+#include "support/engine/TweenTestKit.h"
 
 using namespace engine::tween;
-using namespace tweentest;
+using namespace quillory_test;
 
 namespace {
 

@@ -1,11 +1,11 @@
 // Kills, completion actions, the frame a tween starts in, and targets that go away.
 #include <memory>
 
-#include "TweenTestKit.h"
+#include "support/engine/TweenTestKit.h"
 
 using namespace engine;
 using namespace engine::tween;
-using namespace tweentest;
+using namespace quillory_test;
 
 namespace {
 

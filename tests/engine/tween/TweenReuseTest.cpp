@@ -3,11 +3,11 @@
 #include <array>
 #include <memory>
 
-#include "TweenTestKit.h"
+#include "support/engine/TweenTestKit.h"
 
 using namespace engine;
 using namespace engine::tween;
-using namespace tweentest;
+using namespace quillory_test;
 
 namespace {
 

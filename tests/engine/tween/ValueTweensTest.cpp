@@ -1,9 +1,9 @@
 // The getter/setter tweens, through the kind of one-line wrappers the UI layer adds for its own types.
-#include "TweenTestKit.h"
+#include "support/engine/TweenTestKit.h"
 
 using namespace engine;
 using namespace engine::tween;
-using namespace tweentest;
+using namespace quillory_test;
 
 namespace {
 

@@ -6,13 +6,13 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/UiTestScene.h"
+#include "support/engine/UiTestScene.h"
 
 using namespace engine;
 
 namespace {
 
-class ButtonTest : public ::testing::Test, protected test::UiTestScene {
+class ButtonTest : public ::testing::Test, protected quillory_test::UiTestScene {
 protected:
     ButtonTest() {
         GameObject& o = Element("button", {0, 0}, {200, 100});

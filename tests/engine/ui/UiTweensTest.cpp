@@ -2,15 +2,15 @@
 
 #include "engine/FrameSystems.h"
 #include "engine/tween/Tweens.h"
-#include "engine/ui/UiTestScene.h"
 #include "engine/ui/UiTweens.h"
+#include "support/engine/UiTestScene.h"
 
 using namespace engine;
 
 namespace {
 
 TEST(UiTweens, FillPositionColourAndFadeLandOnTheirTargets) {
-    test::UiTestScene ui;
+    quillory_test::UiTestScene ui;
     AddFrameSystems(ui.ctx);
     GameObject& bar = ui.Element("bar", {0, 0}, {400, 40});
     auto& image = bar.AddComponent<Image>();

@@ -1,14 +1,14 @@
 #include <string>
 #include <vector>
 
-#include "FrameworkTest.h"
 #include "framework/manager/MonoSingleton.h"
 #include "framework/tools/Extend.h"
 #include "framework/tools/TypeName.h"
+#include "support/framework/FrameworkTest.h"
 
 using QUARN::Util::Tools::Extend;
 
-namespace game::managers {
+namespace quillory_test::managers {
 
 // A manager as the game writes them: base hook first, then its own set-up.
 class GameManager : public QUARN::Manager::MonoSingleton<GameManager> {
@@ -27,11 +27,11 @@ protected:
 template <class T>
 struct Box {};
 
-}  // namespace game::managers
+}  // namespace quillory_test::managers
 
 namespace {
 
-using game::managers::GameManager;
+using quillory_test::managers::GameManager;
 using MonoSingletonTest = FrameworkTest;
 
 TEST_F(MonoSingletonTest, FirstReadMakesANamedPersistentObject) {
@@ -93,7 +93,8 @@ TEST_F(MonoSingletonTest, AnInstanceFromAnEarlierContextIsNeverReturned) {
 TEST(SimpleClassNameTest, DropsNamespacesAndTemplateArguments) {
     using QUARN::Util::Tools::SimpleClassName;
     EXPECT_EQ(SimpleClassName(typeid(GameManager)), "GameManager");
-    EXPECT_EQ(SimpleClassName(typeid(game::managers::Box<game::managers::GameManager>)), "Box");
+    EXPECT_EQ(SimpleClassName(typeid(quillory_test::managers::Box<quillory_test::managers::GameManager>)),
+              "Box");
     EXPECT_EQ(SimpleClassName(typeid(int)), "int");
 }
 

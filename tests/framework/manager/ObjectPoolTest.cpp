@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "FrameworkTest.h"
 #include "framework/manager/IObjectPoolAction.h"
 #include "framework/manager/ObjectPool.h"
 #include "framework/tools/Extend.h"
+#include "support/framework/FrameworkTest.h"
 
 using QUARN::Manager::ObjectPool;
 using QUARN::Util::Tools::Extend;

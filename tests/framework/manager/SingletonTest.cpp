@@ -3,10 +3,10 @@
 #include <type_traits>
 #include <vector>
 
-#include "FrameworkTest.h"
 #include "framework/manager/ObjectPool.h"
 #include "framework/manager/Singleton.h"
 #include "framework/message/MessageManager.h"
+#include "support/framework/FrameworkTest.h"
 
 using QUARN::Manager::Singleton;
 using QUARN::Message::MessageManager;

@@ -2,9 +2,9 @@
 #include <string>
 #include <vector>
 
-#include "FrameworkTest.h"
 #include "framework/message/GameMessage.h"
 #include "framework/message/MessageManager.h"
+#include "support/framework/FrameworkTest.h"
 
 using QUARN::Message::MessageManager;
 using QUARN::Message::Msg;

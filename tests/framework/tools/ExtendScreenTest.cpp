@@ -5,12 +5,12 @@
 #include <typeinfo>
 #include <vector>
 
-#include "FrameworkTest.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
 #include "framework/tools/Extend.h"
+#include "support/framework/FrameworkTest.h"
 
 using QUARN::Util::Tools::Extend;
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "FrameworkTest.h"
 #include "framework/tools/Extend.h"
+#include "support/framework/FrameworkTest.h"
 
 using QUARN::Util::Tools::Extend;
 

@@ -2,8 +2,8 @@
 #include <string>
 #include <typeinfo>
 
-#include "FrameworkTest.h"
 #include "framework/tools/SaveExtend.h"
+#include "support/framework/FrameworkTest.h"
 
 using QUARN::Util::Tools::SaveExtend;
 

@@ -1,10 +1,10 @@
 #include <vector>
 
-#include "FrameworkTest.h"
 #include "engine/render/Material.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenRunner.h"
 #include "framework/tools/TweenExtend.h"
+#include "support/framework/FrameworkTest.h"
 
 using engine::tween::Ease;
 using engine::tween::LoopType;
@@ -49,7 +49,7 @@ TEST_F(TweenExtendTest, ScaleBreathLoopsTheScaleWithTheGivenEaseAndLoopMode) {
     for (const BreathCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "loop " << static_cast<int>(c.loop) << ", ease "
                                         << static_cast<int>(c.ease) << ", after " << c.after);
-        testing_support::SteppedContext each;
+        quillory_test::SteppedContext each;
         engine::Transform& button = each.scene.CreateObject("Button").transform();
         TweenExtend::ScaleBreath(button, 1.4f, 0.5f, c.ease, c.loop);
         each.RunFrames(static_cast<int>(c.after * 8), 0.125f);

@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "engine/core/Transform.h"
-#include "play/TinyLevel.h"
+#include "support/play/TinyLevel.h"
 
-using play_testing::MakePath;
-using play_testing::TinyLevel;
 using Quillory::Base::Path;
 using Quillory::Mono::PenDragger;
+using quillory_test::MakePath;
+using quillory_test::TinyLevel;
 
 namespace {
 

@@ -10,12 +10,12 @@
 #include "content/loader/ImageFile.h"
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
-#include "engine/prefs/PrefsTestFolder.h"
 #include "play/loader/PenTemplateLoader.h"
+#include "support/engine/PrefsTestFolder.h"
 
 namespace fs = std::filesystem;
-using engine::testing::ReadBytes;
-using engine::testing::WriteBytes;
+using quillory_test::ReadBytes;
+using quillory_test::WriteBytes;
 
 namespace {
 
@@ -70,7 +70,7 @@ protected:
         return "no error with \"" + fragment + "\"; logged:" + all;
     }
 
-    engine::testing::PrefsTestFolder folder;
+    quillory_test::PrefsTestFolder folder;
     engine::Context ctx;
     engine::LogCapture log{ctx.log};
     engine::Transform* anchor = nullptr;

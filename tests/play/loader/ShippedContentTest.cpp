@@ -193,7 +193,7 @@ TEST_F(ShippedContent, ContactSheetRoundTripsThroughPng) {
         }
     }
 
-    const fs::path file = testsupport::TestOutputPath("content_contact_sheet.png");
+    const fs::path file = quillory_test::TestOutputPath("content_contact_sheet.png");
     ASSERT_TRUE(SavePng(sheet, file));
     std::string error;
     const engine::TexturePtr back = LoadPng(file, &error);
@@ -210,7 +210,7 @@ TEST(ImageFile, RowsKeepTheirPlaceBothWays) {
     engine::Texture t(3, 2, {0, 0, 255, 255});
     t.SetPixel(0, 0, {255, 0, 0, 255});
     t.SetPixel(2, 1, {0, 255, 0, 128});
-    const fs::path file = testsupport::TestOutputPath("image_rows.png");
+    const fs::path file = quillory_test::TestOutputPath("image_rows.png");
     ASSERT_TRUE(SavePng(t, file));
     const engine::TexturePtr back = LoadPng(file);
     ASSERT_TRUE(back);
@@ -218,8 +218,8 @@ TEST(ImageFile, RowsKeepTheirPlaceBothWays) {
     EXPECT_EQ(back->GetPixel(2, 1), (engine::Color32{0, 255, 0, 128}));
     EXPECT_EQ(back->GetPixel(1, 1), (engine::Color32{0, 0, 255, 255}));
 
-    const fs::path other = testsupport::TestOutputPath("image_rows_other.png");
-    ASSERT_TRUE(testsupport::WritePng(t, other));
+    const fs::path other = quillory_test::TestOutputPath("image_rows_other.png");
+    ASSERT_TRUE(quillory_test::WritePng(t, other));
     const engine::TexturePtr viaOther = LoadPng(other);
     ASSERT_TRUE(viaOther);
     EXPECT_EQ(viaOther->GetPixel(0, 0), (engine::Color32{255, 0, 0, 255}));

@@ -8,7 +8,7 @@
 
 #include "engine/core/Log.h"
 
-namespace engine::testing {
+namespace quillory_test {
 
 // A fresh folder under the system temp folder, removed with everything in it afterwards.
 class PrefsTestFolder {
@@ -44,11 +44,11 @@ inline void WriteBytes(const std::filesystem::path& path, const std::string& byt
 }
 
 // Every captured line, for failure messages.
-inline std::string Dump(const LogCapture& capture) {
+inline std::string Dump(const engine::LogCapture& capture) {
     std::string text;
     for (const auto& line : capture.Lines())
-        text += std::string(LogLevelName(line.level)) + ": " + line.text + "\n";
+        text += std::string(engine::LogLevelName(line.level)) + ": " + line.text + "\n";
     return text;
 }
 
-}  // namespace engine::testing
+}  // namespace quillory_test

@@ -8,7 +8,7 @@
 #include "engine/tween/Tweens.h"
 #include "support/SteppedContext.h"
 
-namespace tweentest {
+namespace quillory_test {
 
 constexpr float Frame = 1.0f / 60.0f;
 
@@ -25,7 +25,7 @@ inline engine::tween::TweenHandle TurnTo(Dial& d, float to, float duration) {
 // A fresh context with one object carrying a dial.
 class TweenTest : public ::testing::Test {
 protected:
-    testing_support::SteppedContext ctx;
+    quillory_test::SteppedContext ctx;
     engine::GameObject& object = ctx.scene.CreateObject("target");
     engine::Transform& transform = object.transform();
     Dial& dial = object.AddComponent<Dial>();
@@ -44,4 +44,4 @@ inline void ExpectSameRotation(const glm::quat& actual, const glm::quat& expecte
     EXPECT_NEAR(std::abs(glm::dot(actual, expected)), 1.0f, tolerance);
 }
 
-}  // namespace tweentest
+}  // namespace quillory_test

@@ -5,7 +5,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Canvas.h"
 
-namespace engine::test {
+namespace quillory_test {
+
+using namespace engine;
 
 // A 1080 × 1920 screen with a canvas at the reference resolution: one canvas unit is one pixel, and the
 // canvas centre is the screen point (540, 960).
@@ -43,4 +45,4 @@ struct UiTestScene {
     Canvas* canvas = nullptr;
 };
 
-}  // namespace engine::test
+}  // namespace quillory_test

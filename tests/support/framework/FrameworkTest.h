@@ -8,6 +8,6 @@
 // A fresh engine context per case, with its log captured.
 class FrameworkTest : public ::testing::Test {
 protected:
-    testing_support::SteppedContext ctx;
+    quillory_test::SteppedContext ctx;
     engine::LogCapture logs{ctx.log};
 };

@@ -1,10 +1,10 @@
-#include "play/GameFixture.h"
+#include "support/game/GameFixture.h"
 
 #include "framework/message/GameMessage.h"
 #include "framework/message/MessageManager.h"
 #include "framework/tools/SaveExtend.h"
 
-namespace testing_support {
+namespace quillory_test {
 
 GameFixture::GameFixture(int level, DrawMode mode) {
     engine::Haptics::Get().SetBackend(haptics);
@@ -44,4 +44,4 @@ bool GameFixture::RunUntilFinished(float seconds) {
     return finishScores.size() > before;
 }
 
-}  // namespace testing_support
+}  // namespace quillory_test

@@ -10,14 +10,14 @@
 #include "play/GameManager.h"
 #include "support/SteppedContext.h"
 
-namespace testing_support {
+namespace quillory_test {
 
 // The whole desk scene built from the shipped assets, in a fresh context, with its messages recorded.
 class GameFixture {
 public:
     explicit GameFixture(int level = 1, DrawMode mode = DrawMode::DrawTogether);
 
-    testing_support::SteppedContext ctx;  // stepped as the game steps it
+    quillory_test::SteppedContext ctx;  // stepped as the game steps it
     engine::LogCapture logs{ctx.log};
     std::shared_ptr<engine::RecordingHapticBackend> haptics =
         std::make_shared<engine::RecordingHapticBackend>();
@@ -35,4 +35,4 @@ public:
     bool RunUntilFinished(float seconds = 30.0f);
 };
 
-}  // namespace testing_support
+}  // namespace quillory_test

@@ -15,7 +15,7 @@
 // The shipped sale (scenery, sell panel) with the desk's panels on a bare canvas, Transition messages
 // recorded; no desk or sheet, so a test sees the panels alone.
 struct SaleFixture {
-    testing_support::SteppedContext ctx;  // stepped as the game steps it
+    quillory_test::SteppedContext ctx;  // stepped as the game steps it
     engine::GameObject* canvas = nullptr;
     quillory::SaleParts sale;
     std::vector<int> transitions;                // payloads, in order

@@ -1,9 +1,10 @@
-#include "ScriptedGame.h"
+#include "support/harness/ScriptedGame.h"
 
 #include "app/game/Game.h"
-#include "app/game/PlayTargets.h"
+#include "app/harness/Harness.h"
+#include "app/harness/PlayTargets.h"
 
-namespace testing_support {
+namespace quillory_test {
 
 namespace {
 constexpr float Step = 1.0f / 60.0f;
@@ -16,7 +17,7 @@ ScriptedGame::ScriptedGame(int level, const std::string& drawMode) {
     options.level = level;
     options.drawMode = drawMode;
     options.seed = 7;
-    built = quillory::BuildGame(ctx, options);
+    built = quillory::BuildGame(ctx, options, quillory::HarnessHooks(options));
     ctx.RunFrames(1);
 }
 
@@ -48,4 +49,4 @@ Quillory::Mono::Pen& ScriptedGame::PenNo(int index) const {
     return *quillory::PenAt(index);
 }
 
-}  // namespace testing_support
+}  // namespace quillory_test

@@ -6,7 +6,7 @@
 #include "engine/haptics/Haptics.h"
 #include "play/GameManager.h"
 
-namespace testing_support {
+namespace quillory_test {
 
 // The whole game built in a fresh context at a 1080 x 1920 view, played by an input script as the loops
 // play one: the script writes the input, then the frame runs.
@@ -31,4 +31,4 @@ public:
     std::string error;  // the script's, after Play
 };
 
-}  // namespace testing_support
+}  // namespace quillory_test

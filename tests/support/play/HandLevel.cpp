@@ -1,4 +1,4 @@
-#include "play/HandLevel.h"
+#include "support/play/HandLevel.h"
 
 #include <any>
 #include <string>
@@ -13,7 +13,7 @@
 #include "scene/PaperTemplate.h"
 #include "scene/SceneManager.h"
 
-namespace play_testing {
+namespace quillory_test {
 namespace {
 
 constexpr const char* AssetDir = QUILLORY_SOURCE_DIR "/assets";
@@ -140,4 +140,4 @@ bool HandLevel::RunUntilFinished(float seconds) {
     return finishScores.size() > before;
 }
 
-}  // namespace play_testing
+}  // namespace quillory_test

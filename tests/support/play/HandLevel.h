@@ -21,7 +21,7 @@
 #include "scene/Paper.h"
 #include "support/SteppedContext.h"
 
-namespace play_testing {
+namespace quillory_test {
 
 // One authored path: its strokes in world space and the colour it expects.
 struct HandPath {
@@ -45,7 +45,7 @@ public:
                        DrawMode mode = DrawMode::DrawTogether, std::vector<int> playOrder = {},
                        bool withEffects = false);
 
-    testing_support::SteppedContext ctx;  // stepped as the game steps it
+    quillory_test::SteppedContext ctx;  // stepped as the game steps it
     engine::LogCapture logs{ctx.log};
     std::shared_ptr<engine::RecordingHapticBackend> haptics =
         std::make_shared<engine::RecordingHapticBackend>();
@@ -81,4 +81,4 @@ public:
     bool RunUntilFinished(float seconds = 30.0f);
 };
 
-}  // namespace play_testing
+}  // namespace quillory_test

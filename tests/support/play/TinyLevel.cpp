@@ -1,4 +1,4 @@
-#include "play/TinyLevel.h"
+#include "support/play/TinyLevel.h"
 
 #include <any>
 
@@ -10,7 +10,7 @@
 #include "play/drag/PenDragTemplate.h"
 #include "scene/SceneManager.h"
 
-namespace play_testing {
+namespace quillory_test {
 
 using Quillory::Base::Path;
 
@@ -88,4 +88,4 @@ glm::vec2 TinyLevel::PointerAiming(const glm::vec3& spot) const {
     return {onScreen.x, onScreen.y - static_cast<float>(ctx.screen.height / 10)};
 }
 
-}  // namespace play_testing
+}  // namespace quillory_test

@@ -20,7 +20,7 @@
 #include "play/drag/PenDragger.h"
 #include "support/SteppedContext.h"
 
-namespace play_testing {
+namespace quillory_test {
 
 // A path of the given strokes, radius 0.25, in a colour picked from its index by TinyLevel.
 [[nodiscard]] Quillory::Base::Path MakePath(std::vector<Quillory::Base::Stroke> strokes,
@@ -35,7 +35,7 @@ public:
 
     explicit TinyLevel(std::vector<Quillory::Base::Path> paths, DrawMode mode = DrawMode::DrawTogether);
 
-    testing_support::SteppedContext ctx;  // stepped as the game steps it
+    quillory_test::SteppedContext ctx;  // stepped as the game steps it
     engine::LogCapture logs{ctx.log};
     std::shared_ptr<engine::RecordingHapticBackend> haptics =
         std::make_shared<engine::RecordingHapticBackend>();
@@ -67,4 +67,4 @@ private:
     LevelOrder order;
 };
 
-}  // namespace play_testing
+}  // namespace quillory_test

@@ -10,7 +10,7 @@
 #include "scene/PaperTemplate.h"
 #include "support/SteppedContext.h"
 
-namespace scenetest {
+namespace quillory_test {
 
 // A running game with the authored sheet template and a level's three pictures.
 class SheetKit {
@@ -63,9 +63,9 @@ public:
         return t;
     }
 
-    testing_support::SteppedContext ctx;  // stepped as the game steps it
+    quillory_test::SteppedContext ctx;  // stepped as the game steps it
     Quillory::Mono::Paper* templatePaper;
     engine::TexturePtr grey, film, colorful;
 };
 
-}  // namespace scenetest
+}  // namespace quillory_test

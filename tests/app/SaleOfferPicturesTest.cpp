@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/game/Game.h"
+#include "app/harness/Harness.h"
 #include "engine/backend/GlRenderer.h"
 #include "engine/backend/SdlPlatform.h"
 #include "engine/backend/TtfText.h"
@@ -28,7 +29,7 @@ class SaleOfferPicturesTest : public ::testing::TestWithParam<Shape> {};
 
 TEST_P(SaleOfferPicturesTest, AnOfferAboveEachBuyer) {
     const Shape shape = GetParam();
-    setenv("SDL_VIDEODRIVER", "offscreen", quillory::testing::InCi() ? 1 : 0);  // CI: always offscreen
+    setenv("SDL_VIDEODRIVER", "offscreen", quillory_test::InCi() ? 1 : 0);  // CI: always offscreen
     engine::Context ctx;
     std::string error;
     auto platform =
@@ -40,7 +41,7 @@ TEST_P(SaleOfferPicturesTest, AnOfferAboveEachBuyer) {
     ctx.screen = platform->ViewScreen();
     quillory::Options options;
     options.autoplay = true;
-    ASSERT_TRUE(quillory::BuildGame(ctx, options));
+    ASSERT_TRUE(quillory::BuildGame(ctx, options, quillory::HarnessHooks(options)));
     auto& ui = Quillory::Manager::UIManager::Instance();
     const std::vector<engine::Handle<engine::Transform>> everyone = ui.people;
     ASSERT_EQ(everyone.size(), 5u);
@@ -60,8 +61,8 @@ TEST_P(SaleOfferPicturesTest, AnOfferAboveEachBuyer) {
         ctx.RunFrames(10);
         renderer->Render(ctx, platform->View(), platform->DrawableSize().x, platform->DrawableSize().y);
         const std::string name = "sale-offer-buyer-" + std::to_string(buyer + 1) + shape.suffix + ".png";
-        EXPECT_TRUE(
-            testsupport::WritePng(renderer->ReadPixels(platform->View()), testsupport::TestOutputPath(name)));
+        EXPECT_TRUE(quillory_test::WritePng(renderer->ReadPixels(platform->View()),
+                                            quillory_test::TestOutputPath(name)));
         EXPECT_EQ(&ui.buyer->transform(), everyone[buyer].Get());
         shotThisSale = true;
         if (++buyer < everyone.size()) ui.people = {everyone[buyer]};

@@ -57,7 +57,7 @@ TEST(SellSceneryTest, ShippedStageHasWhatTheSaleNeeds) {
 }
 
 TEST(SellSceneryTest, BadStageDataNamesTheFileAndField) {
-    const std::filesystem::path dir = testsupport::TestOutputPath("bad-sell");
+    const std::filesystem::path dir = quillory_test::TestOutputPath("bad-sell");
     std::filesystem::create_directories(dir);
     std::filesystem::copy_file(Assets / "buyer_anim.json", dir / "buyer_anim.json",
                                std::filesystem::copy_options::overwrite_existing);
@@ -93,7 +93,7 @@ TEST(SellSceneryTest, BadStageDataNamesTheFileAndField) {
 // Numbers the stage cannot show are refused with the field and its range, and so is a clip that moves a part
 // no buyer has.
 TEST(SellSceneryTest, NumbersAndPartsBeyondWhatTheStageShowsAreRefused) {
-    const std::filesystem::path dir = testsupport::TestOutputPath("sell-ranges");
+    const std::filesystem::path dir = quillory_test::TestOutputPath("sell-ranges");
     std::filesystem::create_directories(dir);
     std::ifstream in(Assets / "sell.json");
     const nlohmann::json good = nlohmann::json::parse(in);
@@ -133,7 +133,7 @@ TEST(SellSceneryTest, NumbersAndPartsBeyondWhatTheStageShowsAreRefused) {
 }
 
 TEST(SellSceneryTest, AnimatorOutsideTheAssetFolderIsRefused) {
-    const std::filesystem::path dir = testsupport::TestOutputPath("sell-escape");
+    const std::filesystem::path dir = quillory_test::TestOutputPath("sell-escape");
     std::filesystem::create_directories(dir / "assets");
     // The file is there to be read, so only the refusal keeps the stage from loading it.
     std::filesystem::copy_file(Assets / "buyer_anim.json", dir / "buyer_anim.json",
@@ -159,7 +159,7 @@ TEST(SellSceneryTest, AnimatorOutsideTheAssetFolderIsRefused) {
 #ifdef QUILLORY_HAS_BACKEND
 // Not a check of pixels: a picture of the stage for a person to look at (test-output/sell-stage.png).
 TEST(SellSceneryTest, PictureOfTheStage) {
-    setenv("SDL_VIDEODRIVER", "offscreen", quillory::testing::InCi() ? 1 : 0);  // CI: always offscreen
+    setenv("SDL_VIDEODRIVER", "offscreen", quillory_test::InCi() ? 1 : 0);  // CI: always offscreen
     engine::Context ctx;
     std::string error;
     auto platform = engine::SdlPlatform::Open({540, 960, false, "stage"}, ctx.Prefs(), error);
@@ -173,8 +173,8 @@ TEST(SellSceneryTest, PictureOfTheStage) {
     s.uiFX->Play();
     ctx.RunFrames(25);
     renderer->Render(ctx, platform->View(), platform->DrawableSize().x, platform->DrawableSize().y);
-    EXPECT_TRUE(testsupport::WritePng(renderer->ReadPixels(platform->View()),
-                                      testsupport::TestOutputPath("sell-stage.png")));
+    EXPECT_TRUE(quillory_test::WritePng(renderer->ReadPixels(platform->View()),
+                                        quillory_test::TestOutputPath("sell-stage.png")));
 }
 #endif
 

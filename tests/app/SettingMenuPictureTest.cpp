@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "app/game/Game.h"
+#include "app/harness/Harness.h"
 #include "app/platform/PauseOverlay.h"
 #include "engine/backend/GlRenderer.h"
 #include "engine/backend/SdlPlatform.h"
@@ -24,7 +25,7 @@ namespace {
 class SettingMenuPicture : public ::testing::Test {
 protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", quillory::testing::InCi() ? 1 : 0);  // CI: always offscreen
+        setenv("SDL_VIDEODRIVER", "offscreen", quillory_test::InCi() ? 1 : 0);  // CI: always offscreen
         std::string error;
         platform = engine::SdlPlatform::Open({540, 960, false, "test"}, ctx.Prefs(), error);
         if (!platform) QUILLORY_SKIP_UNLESS_CI("no OpenGL 3.3 window here: " << error);
@@ -34,7 +35,7 @@ protected:
         ctx.screen = platform->ViewScreen();
         quillory::Options options;
         options.level = 1;
-        ASSERT_TRUE(quillory::BuildGame(ctx, options));
+        ASSERT_TRUE(quillory::BuildGame(ctx, options, quillory::HarnessHooks(options)));
         ctx.RunFrames(30);
     }
     void TearDown() override {
@@ -58,7 +59,7 @@ protected:
         const engine::Viewport view = platform->View();
         renderer->Render(ctx, view, platform->DrawableSize().x, platform->DrawableSize().y);
         engine::Texture pixels = renderer->ReadPixels(view);
-        testsupport::WritePng(pixels, testsupport::TestOutputPath(file));
+        quillory_test::WritePng(pixels, quillory_test::TestOutputPath(file));
         return pixels;
     }
     // The share of pixels of a screen rectangle near a colour.

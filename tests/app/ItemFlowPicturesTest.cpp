@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "app/game/Game.h"
+#include "app/harness/Harness.h"
 #include "engine/backend/GlRenderer.h"
 #include "engine/backend/SdlPlatform.h"
 #include "engine/backend/TtfText.h"
@@ -29,7 +30,7 @@ using Quillory::Manager::SceneManager;
 class ItemFlowPictures : public ::testing::Test {
 protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", quillory::testing::InCi() ? 1 : 0);  // CI: always offscreen
+        setenv("SDL_VIDEODRIVER", "offscreen", quillory_test::InCi() ? 1 : 0);  // CI: always offscreen
         std::string error;
         platform = engine::SdlPlatform::Open({1080, 1920, false, "item flow"}, ctx.Prefs(), error);
         if (!platform) QUILLORY_SKIP_UNLESS_CI("no OpenGL 3.3 window here: " << error);
@@ -41,7 +42,7 @@ protected:
         options.autoplay = true;
         options.level = 2;
         options.seed = 3;
-        ASSERT_TRUE(quillory::BuildGame(ctx, options));
+        ASSERT_TRUE(quillory::BuildGame(ctx, options, quillory::HarnessHooks(options)));
     }
     void TearDown() override {
         renderer.reset();
@@ -64,7 +65,7 @@ protected:
         renderer->Render(ctx, platform->View(), platform->DrawableSize().x, platform->DrawableSize().y);
         engine::Texture frame = renderer->ReadPixels(platform->View());
         std::filesystem::create_directories("test-output");
-        EXPECT_TRUE(testsupport::WritePng(frame, "test-output/" + name + ".png"));
+        EXPECT_TRUE(quillory_test::WritePng(frame, "test-output/" + name + ".png"));
         return frame;
     }
     // Pixels of the frame that differ from `colour` by more than a little, within the box (fractions).

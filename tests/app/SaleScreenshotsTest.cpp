@@ -7,6 +7,7 @@
 
 #include "app/game/Game.h"
 #include "app/game/GameScene.h"
+#include "app/harness/Harness.h"
 #include "engine/backend/GlRenderer.h"
 #include "engine/backend/SdlPlatform.h"
 #include "engine/backend/TtfText.h"
@@ -19,7 +20,7 @@
 namespace {
 
 TEST(SaleScreenshotsTest, OfferAndCoinsInFlight) {
-    setenv("SDL_VIDEODRIVER", "offscreen", quillory::testing::InCi() ? 1 : 0);  // CI: always offscreen
+    setenv("SDL_VIDEODRIVER", "offscreen", quillory_test::InCi() ? 1 : 0);  // CI: always offscreen
     engine::Context ctx;
     std::string error;
     auto platform = engine::SdlPlatform::Open({540, 960, false, "sale"}, ctx.Prefs(), error);
@@ -30,7 +31,7 @@ TEST(SaleScreenshotsTest, OfferAndCoinsInFlight) {
     ctx.screen = platform->ViewScreen();
     quillory::Options options;
     options.autoplay = true;
-    ASSERT_TRUE(quillory::BuildGame(ctx, options));
+    ASSERT_TRUE(quillory::BuildGame(ctx, options, quillory::HarnessHooks(options)));
     std::int64_t paidOn = -1;
     QUARN::Message::MessageManager::Instance().RegisterListener(static_cast<int>(GameMessage::Transition),
                                                                 [&](const QUARN::Message::Msg& m) {
@@ -39,8 +40,8 @@ TEST(SaleScreenshotsTest, OfferAndCoinsInFlight) {
                                                                 });
     const auto shoot = [&](const char* name) {
         renderer->Render(ctx, platform->View(), platform->DrawableSize().x, platform->DrawableSize().y);
-        EXPECT_TRUE(
-            testsupport::WritePng(renderer->ReadPixels(platform->View()), testsupport::TestOutputPath(name)));
+        EXPECT_TRUE(quillory_test::WritePng(renderer->ReadPixels(platform->View()),
+                                            quillory_test::TestOutputPath(name)));
     };
     bool offerShot = false, coinsShot = false;
     for (int frame = 0; frame < 60 * 120 && !coinsShot; ++frame) {

@@ -6,7 +6,7 @@
 
 #include "app/game/BagPanel.h"
 #include "app/game/GameScene.h"
-#include "app/game/PlayTargets.h"
+#include "app/harness/PlayTargets.h"
 #include "engine/haptics/Haptics.h"
 #include "engine/input/PointerEvents.h"
 #include "engine/render/Camera.h"
@@ -96,7 +96,7 @@ public:
         ctx.RunFrames(1);
     }
 
-    testing_support::SteppedContext ctx;  // stepped as the game steps it
+    quillory_test::SteppedContext ctx;  // stepped as the game steps it
     std::shared_ptr<engine::RecordingHapticBackend> haptics =
         std::make_shared<engine::RecordingHapticBackend>();
     std::unique_ptr<quillory::GameScene> game;
