@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <glm/gtc/constants.hpp>
 #include <vector>
 
@@ -11,6 +12,8 @@
 #include "framework/message/GameMessage.h"
 #include "framework/message/MessageManager.h"
 #include "scene/SceneManager.h"
+#include "scene/base/LevelProgress.h"
+#include "scene/base/PenRack.h"
 #include "support/PngWriter.h"
 #include "support/scene/SheetKit.h"
 
@@ -169,6 +172,60 @@ TEST_F(SceneManagerTest, AnEnterLevelWithoutLevelDataLaysNothingAndIsLogged) {
     MessageManager::Instance().SendMsg(static_cast<int>(GameMessage::EnterLevel), std::any(5));
     EXPECT_EQ(manager->CurPaper(), nullptr);
     EXPECT_EQ(errors, 1);
+}
+
+// Stand-ins for the rack and the level play, which live in play/, above the scene: the scene manager
+// reaches them only through the interfaces it declares.
+struct CountingLevel final : ComponentOf<CountingLevel, Quillory::Base::LevelProgress> {
+    int completed = 0, replayed = 0;
+    void Complete() override { ++completed; }
+    void Replay() override { ++replayed; }
+};
+
+struct CountingRack final : ComponentOf<CountingRack, Quillory::Base::PenRack> {
+    int laidOut = 0;
+    void Soft() override { ++laidOut; }
+    Routine Soft(std::function<void()> action) override {
+        ++laidOut;
+        co_await NextFrame{};
+        action();
+    }
+};
+
+TEST_F(SceneManagerTest, TheFlowCompletesAndReplaysTheConnectedLevelAndLaysOutTheConnectedRack) {
+    auto& level = ctx.scene.CreateObject("Level").AddComponent<CountingLevel>();
+    auto& rack = ctx.scene.CreateObject("Rack").AddComponent<CountingRack>();
+    manager->levelProgress = &level;
+    manager->penSoft = &rack;
+
+    bool home = false;
+    manager->StartRoutine(manager->SceneTransition(false, [&] { home = true; }));
+    ctx.RunFrames(4);
+    EXPECT_TRUE(home);
+    EXPECT_EQ(level.completed, 1);
+    EXPECT_EQ(level.replayed, 0);
+
+    bool again = false;
+    manager->StartRoutine(manager->ReplayLevel([&] { again = true; }));
+    ctx.RunFrames(4);
+    EXPECT_TRUE(again);
+    EXPECT_EQ(level.completed, 1);
+    EXPECT_EQ(level.replayed, 1);
+
+    bool acted = false;
+    manager->Soft();
+    manager->Soft([&] { acted = true; });
+    ctx.RunFrames(2);
+    EXPECT_EQ(rack.laidOut, 2);
+    EXPECT_TRUE(acted);
+}
+
+// Without a level connected the way home still ends and calls back; there is nothing to complete.
+TEST_F(SceneManagerTest, WithoutALevelConnectedTheWayHomeStillCallsBack) {
+    bool home = false;
+    manager->StartRoutine(manager->SceneTransition(false, [&] { home = true; }));
+    ctx.RunFrames(4);
+    EXPECT_TRUE(home);
 }
 
 }  // namespace
