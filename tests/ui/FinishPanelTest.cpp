@@ -180,6 +180,17 @@ TEST_F(FinishPanelTest, NextClosesThePanelHidesTheStarsAndTheBlocks) {
     for (const auto& fx : panel->starsFXs) EXPECT_FALSE(fx->ActiveSelf());
 }
 
+TEST_F(FinishPanelTest, AScoreSentAfterThePanelsObjectIsGoneReachesNoListener) {
+    ctx.scene.Destroy(panel->gameObject());
+    ctx.Tick(1.0f / 60.0f);  // the flush deletes the panel
+    panel = nullptr;
+    QUARN::Message::MessageManager::Instance().SendMsg(static_cast<int>(GameMessage::FinishDraw), 0.5f);
+    ctx.RunFrames(10);
+    const auto& map = QUARN::Message::MessageManager::Instance().Map();
+    const auto listeners = map.find(static_cast<int>(GameMessage::FinishDraw));
+    EXPECT_TRUE(listeners == map.end() || listeners->second.Empty()) << "the panel's listener went with it";
+}
+
 TEST(FormatAccuracy, RoundsToWholePoints) {
     using Quillory::UI::FormatAccuracy;
     const struct {
