@@ -59,6 +59,18 @@ MessageManager::MsgDeletege Deliver(const std::shared_ptr<bool>& live, Call call
         };
 }
 
+// Whether `Parameters` (a ParametersOf or CallParameters) names exactly the payload P.
+template <class Parameters, class P, class = void>
+inline constexpr bool takes = false;
+template <class Parameters, class P>
+inline constexpr bool takes<Parameters, P, std::void_t<typename Parameters::Type>> =
+    std::is_same_v<typename Parameters::Type, Expected<P>>;
+template <class Method, class C, class = void>
+inline constexpr bool methodOf = false;
+template <class Method, class C>
+inline constexpr bool methodOf<Method, C, std::void_t<typename ParametersOf<Method>::Class>> =
+    std::is_base_of_v<typename ParametersOf<Method>::Class, C>;
+
 template <GameMessage M, class Call>
 Connection Connect(Call call) {
     auto live = std::make_shared<bool>(true);
@@ -73,18 +85,11 @@ struct ContextConnections {
 
 // A handler that takes exactly the payload P (by value or const reference), or nothing when P is void.
 template <class H, class P>
-concept HandlerOf = requires {
-    typename detail::CallParameters<std::remove_cvref_t<H>>::Type;
-}
-&&std::same_as<typename detail::CallParameters<std::remove_cvref_t<H>>::Type, detail::Expected<P>>;
+concept HandlerOf = detail::takes<detail::CallParameters<std::remove_cvref_t<H>>, P>;
 
 // A method of C that takes exactly the payload P, or nothing when P is void.
 template <class Method, class C, class P>
-concept MethodOf = requires {
-    typename detail::ParametersOf<Method>::Type;
-}
-&&std::derived_from<C, typename detail::ParametersOf<Method>::Class>&&
-    std::same_as<typename detail::ParametersOf<Method>::Type, detail::Expected<P>>;
+concept MethodOf = detail::takes<detail::ParametersOf<Method>, P> && detail::methodOf<Method, C>;
 
 template <GameMessage M>
 requires std::is_void_v<PayloadOf<M>>
@@ -93,8 +98,8 @@ void Send() {
 }
 
 template <GameMessage M, class P>
-requires(!std::is_void_v<PayloadOf<M>>) && std::same_as<std::remove_cvref_t<P>, PayloadOf<M>> void Send(
-                                               P&& payload) {
+requires std::same_as<std::remove_cvref_t<P>, PayloadOf<M>>
+void Send(P&& payload) {
     MessageManager::Instance().SendMsg(static_cast<int>(M), std::any(std::forward<P>(payload)));
 }
 

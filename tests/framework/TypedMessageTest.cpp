@@ -55,6 +55,17 @@ public:
     void OnAuction() { heard->push_back(name + " auction"); }
 };
 
+template <GameMessage M, class H>
+concept HearableByEar = requires(Ear& ear, H h) {
+    Listen<M>(ear, h);
+};
+static_assert(HearableByEar<GameMessage::FinishDraw, decltype(&Ear::OnFinishDraw)>);
+static_assert(!HearableByEar<GameMessage::Transition, decltype(&Ear::OnFinishDraw)>);
+static_assert(!HearableByEar<GameMessage::FinishDraw, decltype(&Ear::OnAuction)>);
+static_assert(HearableByEar<GameMessage::Auction, decltype(&Ear::OnAuction)>);
+static_assert(HearableByEar<GameMessage::Transition, std::function<void(int)>>);
+static_assert(!HearableByEar<GameMessage::Transition, std::function<void(float)>>);
+
 // Says goodbye on the bus as it is destroyed.
 class Farewell final : public engine::ComponentOf<Farewell> {
 protected:
