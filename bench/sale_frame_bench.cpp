@@ -15,7 +15,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/haptics/Haptics.h"
 #include "framework/message/GameMessage.h"
-#include "framework/message/MessageManager.h"
+#include "framework/message/TypedMessage.h"
 #include "support/CountingAllocator.h"
 #include "support/SilentHaptics.h"
 #include "ui/UIManager.h"
@@ -43,7 +43,7 @@ public:
         sale->scenery.root->SetActive(true);
         if (auto* desk = game->drawScene.Get()) desk->SetActive(false);
         sale->sellPanel->auctionMaxTime = 20;
-        Send(GameMessage::SellUIBtn);
+        Send<GameMessage::SellUIBtn>();
         // Warm up: a few offers, declined, and a few coin launches fill the pools the timed frames reuse.
         for (int i = 0; i < 60 * 30; ++i) Step();
     }
@@ -55,7 +55,7 @@ public:
         auto& panel = *sale->sellPanel;
         if (!panel.gameObject().ActiveSelf() || panel.auctionIndex > panel.auctionTime) {
             panel.gameObject().SetActive(true);
-            Send(GameMessage::Auction);
+            Send<GameMessage::Auction>();
             event = true;
         } else if (panel.Answerable(panel.decline.Get())) {
             panel.decline->onClick.Invoke();
@@ -80,8 +80,9 @@ public:
     int minFlying = 1 << 30;  // the fewest coins in flight on a frame
 
 private:
-    static void Send(GameMessage m) {
-        QUARN::Message::MessageManager::Instance().SendMsg(static_cast<int>(m), {});
+    template <GameMessage M>
+    static void Send() {
+        QUARN::Message::Send<M>();
     }
 };
 

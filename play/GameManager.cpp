@@ -4,14 +4,14 @@
 
 #include "engine/core/Context.h"
 #include "framework/message/GameMessage.h"
-#include "framework/message/MessageManager.h"
+#include "framework/message/TypedMessage.h"
 #include "framework/tools/Extend.h"
 #include "scene/Paper.h"
 #include "scene/SceneManager.h"
 
 namespace Quillory::Manager {
 
-using QUARN::Message::MessageManager;
+using QUARN::Message::Send;
 using QUARN::Util::Tools::Extend;
 using Quillory::Mono::Pen;
 
@@ -42,7 +42,7 @@ void GameManager::InitData(int level) {
     }
     curPens.assign(static_cast<std::size_t>(PathCount()), {});
     ClearMap();
-    MessageManager::Instance().SendMsg(static_cast<int>(GameMessage::EnterLevel), std::any(curLevelData));
+    Send<GameMessage::EnterLevel>(curLevelData);
 }
 
 void GameManager::ClearMap() {
@@ -90,7 +90,7 @@ void GameManager::CheckPens() {
     }
     for (const auto& pen : curPens)
         if (!pen || pen->penState != PenState::Ready) return;
-    MessageManager::Instance().SendMsg(static_cast<int>(GameMessage::DrawTogetherMode), std::any(true));
+    Send<GameMessage::DrawTogetherMode>(true);
 }
 
 void GameManager::DrawOne() {
@@ -167,7 +167,7 @@ engine::Routine GameManager::Complete() {
         co_await engine::WaitSeconds{2.0f};
         if (Mono::Paper* paper = SceneManager::Instance().CurPaper()) paper->PlayFX(false);
     }
-    MessageManager::Instance().SendMsg(static_cast<int>(GameMessage::FinishDraw), std::any(percent));
+    Send<GameMessage::FinishDraw>(percent);
 }
 
 void GameManager::RecordColor(int path, PenColor color, bool overwrite) {

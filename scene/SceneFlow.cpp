@@ -6,6 +6,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "framework/manager/ObjectPool.h"
 #include "framework/message/GameMessage.h"
+#include "framework/message/TypedMessage.h"
 #include "framework/tools/Extend.h"
 #include "scene/Item.h"
 #include "scene/Paper.h"
@@ -14,11 +15,9 @@
 namespace Quillory::Manager {
 namespace {
 
-using QUARN::Message::MessageManager;
-
 // The landing of every sale: no capture, so it lives inside its tween and costs nothing to hand out again.
 void SendAuction() {
-    MessageManager::Instance().SendMsg(static_cast<int>(GameMessage::Auction), {});
+    QUARN::Message::Send<GameMessage::Auction>();
 }
 
 }  // namespace
@@ -65,7 +64,7 @@ engine::Routine SceneManager::SceneAniamtion() {
     co_await engine::WaitSeconds{2.0f};
 
     if (Mono::Paper* settled = curPaper.Get()) settled->paperState = PaperState::CanMoving;
-    MessageManager::Instance().SendMsg(static_cast<int>(GameMessage::PasteUIBtn), std::any(true));
+    QUARN::Message::Send<GameMessage::PasteUIBtn>(true);
 }
 
 void SceneManager::PaperStayToPaste() {

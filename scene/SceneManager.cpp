@@ -5,15 +5,11 @@
 #include "content/base/LevelData.h"
 #include "framework/manager/ObjectPool.h"
 #include "framework/message/GameMessage.h"
+#include "framework/message/TypedMessage.h"
 #include "scene/Item.h"
 #include "scene/Paper.h"
 
 namespace Quillory::Manager {
-namespace {
-
-using QUARN::Message::MessageManager;
-
-}  // namespace
 
 Mono::Paper* SceneManager::CurPaper() const {
     return curPaper.Get();
@@ -39,25 +35,11 @@ void SceneManager::VisitReferences(engine::ReferenceVisitor& v) {
 void SceneManager::OnCreate() {
     MonoSingleton::OnCreate();
     if (&Instance() != this) return;  // a later copy has already asked for its own end; it must not listen
-    MessageManager::Instance().RegisterListener(
-        static_cast<int>(GameMessage::EnterLevel),
-        MessageManager::MsgDeletege::Bind(this, &SceneManager::OnEnterLevel));
-    listening = true;
+    // The bus outlives scenes: the listener ends with this manager.
+    QUARN::Message::Listen<GameMessage::EnterLevel>(*this, &SceneManager::OnEnterLevel);
 }
 
-void SceneManager::OnDestroy() {
-    // The bus outlives scenes; a manager that is gone must not be called.
-    if (listening) {
-        MessageManager::Instance().RemoveListener(
-            static_cast<int>(GameMessage::EnterLevel),
-            MessageManager::MsgDeletege::Bind(this, &SceneManager::OnEnterLevel));
-        listening = false;
-    }
-    MonoSingleton::OnDestroy();
-}
-
-void SceneManager::OnEnterLevel(const QUARN::Message::Msg& msg) {
-    const auto& data = msg.DataAs<Quillory::Base::LevelData>();
+void SceneManager::OnEnterLevel(const Quillory::Base::LevelData& data) {
     // The pool's take, at the origin with the all-zero rotation every caller passes.
     curPaper = QUARN::Manager::ObjectPool::Instance().Instantiate<Mono::Paper>(
         paperPrefab.Get(), glm::vec3(0.0f), glm::quat(0.0f, 0.0f, 0.0f, 0.0f));

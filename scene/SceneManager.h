@@ -1,12 +1,12 @@
 #pragma once
 #include <functional>
 
+#include "content/base/LevelData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
 #include "engine/effects/ParticleEffect.h"
 #include "framework/manager/MonoSingleton.h"
-#include "framework/message/MessageManager.h"
 #include "scene/base/LevelProgress.h"
 #include "scene/base/PenRack.h"
 
@@ -63,15 +63,13 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnDestroy() override;
 
 private:
     // Lays the level's sheet at paperTrans.
-    void OnEnterLevel(const QUARN::Message::Msg& msg);
+    void OnEnterLevel(const Quillory::Base::LevelData& data);
 
     engine::Handle<Mono::Paper> curPaper;
     engine::Handle<Mono::Item> curItem;
-    bool listening = false;
 };
 
 }  // namespace Quillory::Manager

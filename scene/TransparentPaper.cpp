@@ -5,7 +5,7 @@
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
 #include "framework/message/GameMessage.h"
-#include "framework/message/MessageManager.h"
+#include "framework/message/TypedMessage.h"
 
 namespace Quillory::Mono {
 
@@ -57,7 +57,7 @@ bool TransparentPaper::Tear() {
     ShadeLift();
     if (deform->Bottom() < -range && deform->Top() < -range) {
         gameObject().SetActive(false);
-        QUARN::Message::MessageManager::Instance().SendMsg(static_cast<int>(GameMessage::SellUIBtn), {});
+        QUARN::Message::Send<GameMessage::SellUIBtn>();
         return true;
     }
     return false;

@@ -10,14 +10,12 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Button.h"
 #include "framework/message/GameMessage.h"
+#include "framework/message/TypedMessage.h"
 #include "play/GameManager.h"
 #include "scene/Paper.h"
 #include "scene/SceneManager.h"
 
 namespace Quillory::UI {
-
-using QUARN::Message::MessageManager;
-using QUARN::Message::Msg;
 
 void FormatAccuracy(float progress, std::string& out) {
     char buffer[32];
@@ -39,9 +37,7 @@ std::vector<engine::Button*> ButtonsOf(const engine::GameObject* block) {
 }  // namespace
 
 void FinishPanel::Wake() {
-    MessageManager::Instance().RegisterListener(
-        static_cast<int>(GameMessage::FinishDraw),
-        MessageManager::MsgDeletege::Bind(this, &FinishPanel::OnFinishDraw));
+    QUARN::Message::Listen<GameMessage::FinishDraw>(*this, &FinishPanel::OnFinishDraw);
     const engine::Handle<FinishPanel> self(this);
     for (engine::GameObject* block : {fail.Get(), complete.Get()})
         for (engine::Button* button : ButtonsOf(block))
@@ -50,8 +46,7 @@ void FinishPanel::Wake() {
             });
 }
 
-void FinishPanel::OnFinishDraw(const Msg& msg) {
-    const float score = msg.DataAs<float>();
+void FinishPanel::OnFinishDraw(float score) {
     gameObject().SetActive(true);
     Mono::Paper* paper = Manager::SceneManager::Instance().CurPaper();
     CompareSprite(paper ? paper->DrawSprite() : nullptr,

@@ -5,7 +5,6 @@
 #include "engine/core/Routine.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Sprite.h"
-#include "framework/message/MessageManager.h"
 #include "ui/UIPanel.h"
 
 namespace Quillory::UI {
@@ -47,7 +46,7 @@ public:
     void Next();
 
 private:
-    void OnFinishDraw(const QUARN::Message::Msg& msg);
+    void OnFinishDraw(float score);
     int dingedStar = -1;  // the star whose ding has played: ShowStar repeats every counted frame
     engine::Routine ShowPercent(float Percent);
 };

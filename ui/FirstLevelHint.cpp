@@ -8,6 +8,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "framework/message/GameMessage.h"
+#include "framework/message/TypedMessage.h"
 #include "framework/tools/Extend.h"
 #include "framework/tools/SaveExtend.h"
 #include "play/GameManager.h"
@@ -19,7 +20,6 @@
 namespace Quillory::UI {
 namespace {
 
-using QUARN::Message::MessageManager;
 using QUARN::Util::Tools::SaveExtend;
 
 constexpr float Appear = 0.35f, Press = 0.6f, Arrive = 1.9f, Release = 2.2f, Gone = 2.6f;
@@ -64,22 +64,11 @@ FirstLevelHint::Pose FirstLevelHint::PoseAt(float t) {
 }
 
 void FirstLevelHint::OnCreate() {
-    auto& bus = MessageManager::Instance();
-    bus.RegisterListener(static_cast<int>(GameMessage::EnterLevel),
-                         MessageManager::MsgDeletege::Bind(this, &FirstLevelHint::OnEnterLevel));
-    bus.RegisterListener(static_cast<int>(GameMessage::FinishDraw),
-                         MessageManager::MsgDeletege::Bind(this, &FirstLevelHint::OnFinishDraw));
+    QUARN::Message::Listen<GameMessage::EnterLevel>(*this, &FirstLevelHint::OnEnterLevel);
+    QUARN::Message::Listen<GameMessage::FinishDraw>(*this, &FirstLevelHint::OnFinishDraw);
 }
 
-void FirstLevelHint::OnDestroy() {
-    auto& bus = MessageManager::Instance();
-    bus.RemoveListener(static_cast<int>(GameMessage::EnterLevel),
-                       MessageManager::MsgDeletege::Bind(this, &FirstLevelHint::OnEnterLevel));
-    bus.RemoveListener(static_cast<int>(GameMessage::FinishDraw),
-                       MessageManager::MsgDeletege::Bind(this, &FirstLevelHint::OnFinishDraw));
-}
-
-void FirstLevelHint::OnEnterLevel(const QUARN::Message::Msg&) {
+void FirstLevelHint::OnEnterLevel(const Base::LevelData&) {
     armed = Manager::LevelManager::Instance().Level() == 1 && !SaveExtend::Exist(SeenKey);
     dismissed = false;
     sinceStart = idle = loop = 0;
@@ -87,7 +76,7 @@ void FirstLevelHint::OnEnterLevel(const QUARN::Message::Msg&) {
     Hide();
 }
 
-void FirstLevelHint::OnFinishDraw(const QUARN::Message::Msg&) {
+void FirstLevelHint::OnFinishDraw(float) {
     if (!armed) return;
     // The player has drawn the first level: the lesson is learnt.
     SaveExtend::Save<int>(1, SeenKey);

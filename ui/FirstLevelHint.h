@@ -1,10 +1,10 @@
 #pragma once
 #include <vector>
 
+#include "content/base/LevelData.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/render/Canvas.h"
-#include "framework/message/MessageManager.h"
 #include "play/PenState.h"
 
 namespace Quillory::UI {
@@ -41,12 +41,11 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnDestroy() override;
     void OnUpdate(float dt) override;
 
 private:
-    void OnEnterLevel(const QUARN::Message::Msg& msg);
-    void OnFinishDraw(const QUARN::Message::Msg& msg);
+    void OnEnterLevel(const Base::LevelData& level);
+    void OnFinishDraw(float score);
     void Hide();
     // Lights path `path` as the hint's own, or with -1 switches the hint's light off.
     void Light(int path);

@@ -6,6 +6,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Context.h"
 #include "framework/message/GameMessage.h"
+#include "framework/message/TypedMessage.h"
 #include "framework/tools/Extend.h"
 #include "framework/tools/SaveExtend.h"
 #include "framework/tools/TweenExtend.h"
@@ -17,8 +18,6 @@
 
 namespace Quillory::UI {
 
-using QUARN::Message::MessageManager;
-using QUARN::Message::Msg;
 using QUARN::Util::Tools::Extend;
 using QUARN::Util::Tools::SaveExtend;
 using QUARN::Util::Tools::TweenExtend;
@@ -32,26 +31,20 @@ void PlayPanel::Wake() {
     money = SavedWallet();
     ShowMoney();
 
-    MessageManager& bus = MessageManager::Instance();
-    using Bind = MessageManager::MsgDeletege;
-    bus.RegisterListener(static_cast<int>(GameMessage::DrawTogetherMode),
-                         Bind::Bind(this, &PlayPanel::OnDrawTogetherMode));
+    using QUARN::Message::Listen;
+    Listen<GameMessage::DrawTogetherMode>(*this, &PlayPanel::OnDrawTogetherMode);
     const engine::Handle<PlayPanel> self(this);
     if (playBtn)
         playBtn->onClick.AddListener([self] {
             if (self) self->OnPlayPressed();
         });
-    bus.RegisterListener(static_cast<int>(GameMessage::EnterLevel),
-                         Bind::Bind(this, &PlayPanel::OnEnterLevel));
-    bus.RegisterListener(static_cast<int>(GameMessage::PasteUIBtn),
-                         Bind::Bind(this, &PlayPanel::OnPasteUIBtn));
+    Listen<GameMessage::EnterLevel>(*this, &PlayPanel::OnEnterLevel);
+    Listen<GameMessage::PasteUIBtn>(*this, &PlayPanel::OnPasteUIBtn);
     if (pasteBtn)
         pasteBtn->onClick.AddListener([self] {
             if (self) self->OnPastePressed();
         });
-    bus.RegisterListener(static_cast<int>(GameMessage::Transition), [self](const Msg& msg) {
-        if (self) self->StartTransition(msg.DataAs<int>());
-    });
+    Listen<GameMessage::Transition>(*this, &PlayPanel::StartTransition);
 
     using engine::tween::Ease;
     using engine::tween::LoopType;
@@ -79,20 +72,17 @@ void PlayPanel::OnUpdate(float /*dt*/) {
             fill->fillAmount = film->TearProgress();
 }
 
-void PlayPanel::OnDrawTogetherMode(const Msg& msg) {
-    const bool show = msg.DataAs<bool>();
+void PlayPanel::OnDrawTogetherMode(bool show) {
     if (playBtn) playBtn->gameObject().SetActive(show);
 }
 
-void PlayPanel::OnEnterLevel(const Msg& msg) {
-    const auto& level = msg.DataAs<Quillory::Base::LevelData>();
+void PlayPanel::OnEnterLevel(const Quillory::Base::LevelData& level) {
     if (colorfulPaperUI) colorfulPaperUI->SetActive(true);
     if (colorfulPicture) colorfulPicture->sprite = level.LevelPicture.ColorfulPicture;
     if (levelTxt) levelTxt->text = "LEVEL " + std::to_string(Manager::LevelManager::Instance().Level());
 }
 
-void PlayPanel::OnPasteUIBtn(const Msg& msg) {
-    const bool show = msg.DataAs<bool>();
+void PlayPanel::OnPasteUIBtn(bool show) {
     if (pasteBtn) pasteBtn->gameObject().SetActive(show);
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 #include "anim/CoinTweenPanel.h"
+#include "content/base/LevelData.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Canvas.h"
 #include "engine/ui/Button.h"
-#include "framework/message/MessageManager.h"
 #include "ui/PlayPanelTransition.h"
 #include "ui/UIPanel.h"
 
@@ -49,9 +49,9 @@ protected:
     void OnUpdate(float dt) override;
 
 private:
-    void OnDrawTogetherMode(const QUARN::Message::Msg& msg);
-    void OnEnterLevel(const QUARN::Message::Msg& msg);
-    void OnPasteUIBtn(const QUARN::Message::Msg& msg);
+    void OnDrawTogetherMode(bool show);
+    void OnEnterLevel(const Quillory::Base::LevelData& level);
+    void OnPasteUIBtn(bool show);
     void OnPlayPressed();
     void OnPastePressed();
 

@@ -8,6 +8,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Sprite.h"
 #include "framework/message/GameMessage.h"
+#include "framework/message/TypedMessage.h"
 #include "play/ColorSymbolSwitch.h"
 #include "scene/SceneManager.h"
 
@@ -58,22 +59,12 @@ glm::vec2 DeepestPoint(const std::vector<Quillory::Base::Path>& paths, std::size
 }
 
 void PreviewSymbols::OnCreate() {
-    using QUARN::Message::MessageManager;
-    MessageManager::Instance().RegisterListener(
-        static_cast<int>(GameMessage::EnterLevel),
-        MessageManager::MsgDeletege::Bind(this, &PreviewSymbols::OnEnterLevel));
+    QUARN::Message::Listen<GameMessage::EnterLevel>(*this, &PreviewSymbols::OnEnterLevel);
 }
 
-void PreviewSymbols::OnDestroy() {
-    using QUARN::Message::MessageManager;
-    MessageManager::Instance().RemoveListener(
-        static_cast<int>(GameMessage::EnterLevel),
-        MessageManager::MsgDeletege::Bind(this, &PreviewSymbols::OnEnterLevel));
-}
-
-void PreviewSymbols::OnEnterLevel(const QUARN::Message::Msg& msg) {
+void PreviewSymbols::OnEnterLevel(const Quillory::Base::LevelData& level) {
     const engine::Transform* sheet = Manager::SceneManager::Instance().paperTrans.Get();
-    if (sheet) Show(msg.DataAs<Quillory::Base::LevelData>(), *sheet);
+    if (sheet) Show(level, *sheet);
 }
 
 void PreviewSymbols::Show(const Quillory::Base::LevelData& level, const engine::Transform& sheet) {

@@ -11,7 +11,6 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Canvas.h"
 #include "engine/ui/Image.h"
-#include "framework/message/MessageManager.h"
 
 namespace Quillory::UI {
 
@@ -36,11 +35,10 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnDestroy() override;
     void OnUpdate(float dt) override;
 
 private:
-    void OnEnterLevel(const QUARN::Message::Msg& msg);
+    void OnEnterLevel(const Quillory::Base::LevelData& level);
     void Refresh();
 
     std::vector<glm::vec2> spots;

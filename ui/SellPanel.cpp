@@ -1,7 +1,6 @@
 #include "ui/SellPanel.h"
 
 #include <algorithm>
-#include <any>
 #include <cmath>
 #include <stdexcept>
 
@@ -10,7 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "framework/message/GameMessage.h"
-#include "framework/message/MessageManager.h"
+#include "framework/message/TypedMessage.h"
 #include "framework/tools/Extend.h"
 #include "play/GameManager.h"
 #include "scene/SceneManager.h"
@@ -22,8 +21,6 @@
 namespace Quillory::UI {
 namespace {
 
-using QUARN::Message::MessageManager;
-using QUARN::Message::Msg;
 namespace tw = engine::tween;
 
 // A linear fade of an image's or a text's alpha; its colour stays free for other writers.
@@ -212,26 +209,22 @@ void SellPanel::VisitReferences(engine::ReferenceVisitor& v) {
 }
 
 void SellPanel::Wake() {
-    auto& bus = MessageManager::Instance();
-    const engine::Handle<SellPanel> self(this);
-    bus.RegisterListener(static_cast<int>(GameMessage::SellUIBtn), [self](const Msg&) {
-        if (SellPanel* p = self.Get()) {
-            p->gameObject().SetActive(true);
-            if (engine::Button* b = p->sellInAuction.Get()) b->gameObject().SetActive(true);
-            if (engine::RectTransform* row = p->starsRow.Get()) row->gameObject().SetActive(false);
-            p->LayOut();
-            p->SendAway();
-            p->curMoney = 0;
-            p->percent = 0;
-        }
+    using QUARN::Message::Listen;
+    Listen<GameMessage::SellUIBtn>(*this, [this] {
+        gameObject().SetActive(true);
+        if (engine::Button* b = sellInAuction.Get()) b->gameObject().SetActive(true);
+        if (engine::RectTransform* row = starsRow.Get()) row->gameObject().SetActive(false);
+        LayOut();
+        SendAway();
+        curMoney = 0;
+        percent = 0;
     });
+    const engine::Handle<SellPanel> self(this);
     if (engine::Button* b = sellInAuction.Get())
         b->onClick.AddListener([self] {
             if (self) self->OnSellPressed();
         });
-    bus.RegisterListener(static_cast<int>(GameMessage::Auction), [self](const Msg&) {
-        if (self) self->OnAuction();
-    });
+    Listen<GameMessage::Auction>(*this, &SellPanel::OnAuction);
     if (engine::Button* b = accept.Get())
         b->onClick.AddListener([self] {
             if (self) self->OnAcceptPressed();
@@ -252,7 +245,7 @@ void SellPanel::OnSellPressed() {
     Manager::UIManager::Instance().Trigger();
     if (engine::Button* b = sellInAuction.Get()) b->gameObject().SetActive(false);
     if (engine::ParticleEffect* fx = Manager::SceneManager::Instance().itemFX.Get()) fx->Stop();
-    MessageManager::Instance().SendMsg(static_cast<int>(GameMessage::Transition), std::any(-1));
+    QUARN::Message::Send<GameMessage::Transition>(-1);
 }
 
 void SellPanel::OnAuction() {
@@ -329,7 +322,7 @@ engine::Routine SellPanel::StartAuction(bool InorOut, int Money) {
         });
     }
     co_await engine::WaitSeconds{3.0f};
-    MessageManager::Instance().SendMsg(static_cast<int>(GameMessage::Transition), std::any(Money));
+    QUARN::Message::Send<GameMessage::Transition>(Money);
     gameObject().SetActive(false);
 }
 

@@ -1,7 +1,5 @@
 #include "app/harness/Autoplay.h"
 
-#include <any>
-
 #include "app/harness/PlayTargets.h"
 #include "app/harness/ScoreLine.h"
 #include "app/platform/StopSignal.h"
@@ -10,7 +8,7 @@
 #include "engine/render/Canvas.h"
 #include "engine/ui/Button.h"
 #include "framework/message/GameMessage.h"
-#include "framework/message/MessageManager.h"
+#include "framework/message/TypedMessage.h"
 #include "play/GameManager.h"
 #include "play/LevelManager.h"
 #include "play/drag/PenDragger.h"
@@ -38,19 +36,18 @@ Autoplay::Autoplay(engine::Context& context, int mistakes_, int levels, bool qui
       levelsLeft(std::max(0, levels)),
       quitOnResult(quitOnResult_),
       out(out_) {
-    QUARN::Message::MessageManager::Instance().RegisterListener(
-        static_cast<int>(GameMessage::FinishDraw), [this](const QUARN::Message::Msg& msg) {
-            WriteScoreLine(out, msg.DataAs<float>());
-            awaitingNext = true;
-            if (quitOnResult && levelsLeft > 0 && ++scored == levelsLeft) lastLevel = true;
-        });
+    using QUARN::Message::Listen;
+    scoredListener = Listen<GameMessage::FinishDraw>([this](float score) {
+        WriteScoreLine(out, score);
+        awaitingNext = true;
+        if (quitOnResult && levelsLeft > 0 && ++scored == levelsLeft) lastLevel = true;
+    });
     // Every level start is planned afresh, also when the next level is the same level again.
-    QUARN::Message::MessageManager::Instance().RegisterListener(static_cast<int>(GameMessage::EnterLevel),
-                                                                [this](const QUARN::Message::Msg&) {
-                                                                    plannedFor = nullptr;
-                                                                    replaying = awaitingReplay;
-                                                                    awaitingReplay = false;
-                                                                });
+    levelListener = Listen<GameMessage::EnterLevel>([this](const Quillory::Base::LevelData&) {
+        plannedFor = nullptr;
+        replaying = awaitingReplay;
+        awaitingReplay = false;
+    });
 }
 
 void Autoplay::PlanLevel() {

@@ -8,6 +8,7 @@
 #include "app/harness/AutoplaySale.h"
 #include "engine/core/Context.h"
 #include "engine/ui/Button.h"
+#include "framework/message/Connection.h"
 
 namespace quillory {
 
@@ -86,6 +87,7 @@ private:
     bool bagSeen = false;                // the open bag has been looked at
     bool tornOff = false;                // the film of this level is off; the next level completes it
     std::unique_ptr<AutoplaySale> sale;  // the sale after each drawing; made once the scene is there
+    QUARN::Message::Connection scoredListener, levelListener;
 };
 
 }  // namespace quillory

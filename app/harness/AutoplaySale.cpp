@@ -4,7 +4,7 @@
 
 #include "anim/CoinTweenPanel.h"
 #include "framework/message/GameMessage.h"
-#include "framework/message/MessageManager.h"
+#include "framework/message/TypedMessage.h"
 #include "framework/tools/SaveExtend.h"
 #include "play/LevelManager.h"
 #include "ui/PlayPanel.h"
@@ -27,13 +27,11 @@ glm::vec2 CentreOf(const engine::RectTransform& rect) {
 
 AutoplaySale::AutoplaySale(engine::Context& context, std::FILE* out_, std::function<void()> onSold_)
     : ctx(context), out(out_), onSold(std::move(onSold_)) {
-    QUARN::Message::MessageManager::Instance().RegisterListener(
-        static_cast<int>(GameMessage::Transition), [this](const QUARN::Message::Msg& msg) {
-            const int price = msg.DataAs<int>();
-            if (price < 0) return;
-            pendingPrice = price;
-            pendingLevel = Quillory::Manager::LevelManager::Instance().Level();
-        });
+    priced = QUARN::Message::Listen<GameMessage::Transition>([this](int price) {
+        if (price < 0) return;
+        pendingPrice = price;
+        pendingLevel = Quillory::Manager::LevelManager::Instance().Level();
+    });
 }
 
 bool AutoplaySale::SaleInScene() {

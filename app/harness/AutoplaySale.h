@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/core/Context.h"
+#include "framework/message/Connection.h"
 
 namespace quillory {
 
@@ -37,6 +38,7 @@ private:
     Steady sell, accept, decline;
     int pendingPrice = -1;  // the accepted price, until its report is printed
     int pendingLevel = 0;
+    QUARN::Message::Connection priced;  // the accepted price, heard as it goes to the wallet
 };
 
 }  // namespace quillory

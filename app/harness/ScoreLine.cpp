@@ -1,7 +1,8 @@
 #include "app/harness/ScoreLine.h"
 
+#include "engine/core/Context.h"
 #include "framework/message/GameMessage.h"
-#include "framework/message/MessageManager.h"
+#include "framework/message/TypedMessage.h"
 #include "play/LevelManager.h"
 
 namespace quillory {
@@ -13,9 +14,8 @@ void WriteScoreLine(std::FILE* out, float score) {
 }
 
 void ReportScores(std::FILE* out) {
-    QUARN::Message::MessageManager::Instance().RegisterListener(
-        static_cast<int>(GameMessage::FinishDraw),
-        [out](const QUARN::Message::Msg& msg) { WriteScoreLine(out, msg.DataAs<float>()); });
+    QUARN::Message::Listen<GameMessage::FinishDraw>(engine::Context::Current(),
+                                                    [out](float score) { WriteScoreLine(out, score); });
 }
 
 }  // namespace quillory

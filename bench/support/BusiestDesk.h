@@ -11,7 +11,7 @@
 #include "engine/haptics/Haptics.h"
 #include "framework/manager/ObjectPool.h"
 #include "framework/message/GameMessage.h"
-#include "framework/message/MessageManager.h"
+#include "framework/message/TypedMessage.h"
 #include "framework/tools/SaveExtend.h"
 #include "play/GameManager.h"
 #include "scene/Paper.h"
@@ -41,8 +41,7 @@ public:
         if (level == 0) return;
         if (pens > 0) RepeatPaths(pens);
         QUARN::Util::Tools::SaveExtend::Save<int>(level, "Level");
-        QUARN::Message::MessageManager::Instance().RegisterListener(
-            static_cast<int>(GameMessage::FinishDraw), [this](const QUARN::Message::Msg&) { ++finished; });
+        QUARN::Message::Listen<GameMessage::FinishDraw>(ctx, [this](float) { ++finished; });
         ctx.RunFrames(1);  // the level manager starts the saved level
         // One whole untimed round fills the pools (pens, effects, sheets) the later rounds reuse.
         StartDrawing();

@@ -19,6 +19,18 @@ bool Component::IsActiveAndEnabled() const {
     return enabled && !destroyed && !owner->IsDestroyed() && owner->ActiveInHierarchy();
 }
 
+void Component::Destroyed(bool runHook) {
+    destroyed = true;
+    if (runHook) OnDestroy();
+    // Taken out first: letting go may reach back into this component.
+    const std::vector<std::unique_ptr<Owned>> letGo = std::move(owned);
+    owned.clear();
+}
+
+void Component::Own(std::unique_ptr<Owned> kept) {
+    if (kept) owned.push_back(std::move(kept));
+}
+
 RoutineHandle Component::StartRoutine(Routine routine) {
     return Context::Current().routines.Start(*this, std::move(routine));
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Handle.h"
 
@@ -28,6 +29,13 @@ class ReferenceVisitor {
 public:
     virtual ~ReferenceVisitor() = default;
     virtual void Visit(HandleBase& handle) = 0;
+};
+
+// Something a component keeps only while it lives (a message listener bound to it, say). The component lets
+// it go as soon as its destruction applies, right after OnDestroy, so nothing bound to it is reached later.
+class Owned {
+public:
+    virtual ~Owned() = default;
 };
 
 // A piece of behaviour or data attached to a scene object.
@@ -62,6 +70,8 @@ public:
 
     // Runs a routine owned by this component: it stops when this object is deactivated or destroyed.
     RoutineHandle StartRoutine(Routine routine);
+    // Keeps `owned` until this component is destroyed. A copy of the component starts without it.
+    void Own(std::unique_ptr<Owned> owned);
 
     template <class T>
     T* GetComponent() const;
@@ -76,7 +86,9 @@ protected:
 private:
     friend class GameObject;
     friend class Scene;
+    void Destroyed(bool runHook);  // marks it destroyed, runs OnDestroy if asked, lets go of what it owns
     GameObject* owner = nullptr;
+    std::vector<std::unique_ptr<Owned>> owned;
     bool enabled = true;
     bool started = false;
     bool created = false;

@@ -12,10 +12,7 @@ Scene::~Scene() {
     for (auto* list : {&pending, &objects})
         for (auto& o : *list)
             for (auto& c : o->components)
-                if (runsHooks && c->created && !c->destroyed) {
-                    c->destroyed = true;
-                    c->OnDestroy();
-                }
+                if (runsHooks && c->created && !c->destroyed) c->Destroyed(true);
     pending.clear();
     objects.clear();
 }
@@ -203,9 +200,7 @@ void Scene::DestroyNow(GameObject& object) {
     for (Transform* child : std::vector<Transform*>(object.transform().Children()))
         DestroyNow(child->gameObject());
     for (auto& c : object.components) {
-        if (c->destroyed) continue;
-        c->destroyed = true;
-        if (runsHooks && c->created) c->OnDestroy();
+        if (!c->destroyed) c->Destroyed(runsHooks && c->created);
     }
 }
 
@@ -234,9 +229,8 @@ bool Scene::ApplyDestroys(float dt) {
                 for (std::size_t k = 0; k < (*list)[i]->components.size(); ++k) {
                     Component& c = *(*list)[i]->components[k];
                     if (!c.doomed || c.destroyed) continue;
-                    c.destroyed = true;
                     hasDead = true;
-                    if (runsHooks && c.created) c.OnDestroy();
+                    c.Destroyed(runsHooks && c.created);
                     any = true;
                 }
     }

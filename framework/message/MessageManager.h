@@ -109,6 +109,8 @@ public:
     void SendMsg(int type, std::any data = {});
 
     [[nodiscard]] const std::map<int, MsgDeletege>& Map() const { return MsgMap; }
+    // Expires with the bus: a connection that outlives it (at the end of its context) has nothing to remove.
+    [[nodiscard]] std::weak_ptr<const void> Life() const { return life; }
 
 private:
     friend class Manager::Singleton<MessageManager>;
@@ -121,6 +123,7 @@ private:
     // allocates nothing once warm. A deque, so a nested send never moves an outer level's list.
     std::deque<std::vector<std::shared_ptr<const MsgDeletege::Call>>> delivering;
     std::size_t depth = 0;
+    std::shared_ptr<const void> life = std::make_shared<char>();
 };
 
 }  // namespace QUARN::Message

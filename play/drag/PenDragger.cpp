@@ -1,7 +1,6 @@
 #include "play/drag/PenDragger.h"
 
 #include <algorithm>
-#include <any>
 #include <optional>
 #include <vector>
 
@@ -13,7 +12,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/tween/TransformTweens.h"
 #include "framework/message/GameMessage.h"
-#include "framework/message/MessageManager.h"
+#include "framework/message/TypedMessage.h"
 #include "play/GameManager.h"
 #include "play/LightManager.h"
 #include "scene/SceneManager.h"
@@ -55,9 +54,7 @@ void PenDragger::OnPointerDown(const engine::PointerEventData&) {
     Pen* p = pen.Get();
     if (!p || !Liftable(p->penState)) return;
     // Taking a pen off its path means not every pen is ready any more: withdraw the play button.
-    if (p->penState == PenState::Ready)
-        QUARN::Message::MessageManager::Instance().SendMsg(static_cast<int>(GameMessage::DrawTogetherMode),
-                                                           std::any(false));
+    if (p->penState == PenState::Ready) QUARN::Message::Send<GameMessage::DrawTogetherMode>(false);
     // Caught on its way home: the hand has it now, the rack's glide must not pull it back.
     p->StopGoingHome();
     engine::tween::RotateTo(p->transform(), PickUpEuler, PickUpSeconds);

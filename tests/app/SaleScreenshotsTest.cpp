@@ -12,7 +12,7 @@
 #include "engine/backend/SdlPlatform.h"
 #include "engine/backend/TtfText.h"
 #include "framework/message/GameMessage.h"
-#include "framework/message/MessageManager.h"
+#include "framework/message/TypedMessage.h"
 #include "support/CiSkip.h"
 #include "support/PngWriter.h"
 #include "ui/UIManager.h"
@@ -33,11 +33,9 @@ TEST(SaleScreenshotsTest, OfferAndCoinsInFlight) {
     options.autoplay = true;
     ASSERT_TRUE(quillory::BuildGame(ctx, options, quillory::HarnessHooks(options)));
     std::int64_t paidOn = -1;
-    QUARN::Message::MessageManager::Instance().RegisterListener(static_cast<int>(GameMessage::Transition),
-                                                                [&](const QUARN::Message::Msg& m) {
-                                                                    if (m.DataAs<int>() > 0 && paidOn < 0)
-                                                                        paidOn = ctx.time.frameCount;
-                                                                });
+    const QUARN::Message::Connection paid = QUARN::Message::Listen<GameMessage::Transition>([&](int price) {
+        if (price > 0 && paidOn < 0) paidOn = ctx.time.frameCount;
+    });
     const auto shoot = [&](const char* name) {
         renderer->Render(ctx, platform->View(), platform->DrawableSize().x, platform->DrawableSize().y);
         EXPECT_TRUE(quillory_test::WritePng(renderer->ReadPixels(platform->View()),

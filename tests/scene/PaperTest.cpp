@@ -8,11 +8,10 @@
 #include "engine/paint/PaintableTexture.h"
 #include "engine/render/Camera.h"
 #include "framework/message/GameMessage.h"
-#include "framework/message/MessageManager.h"
+#include "framework/message/TypedMessage.h"
 #include "support/scene/SheetKit.h"
 
 using namespace engine;
-using QUARN::Message::MessageManager;
 using Quillory::Mono::Paper;
 
 namespace {
@@ -25,8 +24,7 @@ bool SamePixels(const Texture& a, const Texture& b) {
 class PaperTest : public ::testing::Test, protected quillory_test::SheetKit {
 protected:
     PaperTest() {
-        MessageManager::Instance().RegisterListener(static_cast<int>(GameMessage::SellUIBtn),
-                                                    [this](const QUARN::Message::Msg&) { ++sellButtons; });
+        QUARN::Message::Listen<GameMessage::SellUIBtn>(ctx, [this] { ++sellButtons; });
     }
 
     [[nodiscard]] static TexturePtr Shown(const Paper& paper) {

@@ -11,6 +11,7 @@
 #include "framework/manager/ObjectPool.h"
 #include "framework/message/GameMessage.h"
 #include "framework/message/MessageManager.h"
+#include "framework/message/TypedMessage.h"
 #include "scene/SceneManager.h"
 #include "scene/base/LevelProgress.h"
 #include "scene/base/PenRack.h"
@@ -67,8 +68,7 @@ protected:
     void SendEnterLevel() {
         const Quillory::Base::LevelPicture pictures(Sprite::Whole(colorful), Sprite::Whole(grey),
                                                     Sprite::Whole(film));
-        MessageManager::Instance().SendMsg(static_cast<int>(GameMessage::EnterLevel),
-                                           std::any(Quillory::Base::LevelData(pictures, nullptr)));
+        QUARN::Message::Send<GameMessage::EnterLevel>(Quillory::Base::LevelData(pictures, nullptr));
     }
 
     // Runs a pen along each stroke at 3 units a second and 30 frames a second, lifting it in between.

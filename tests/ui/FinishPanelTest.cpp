@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "framework/message/GameMessage.h"
 #include "framework/message/MessageManager.h"
+#include "framework/message/TypedMessage.h"
 #include "support/SteppedContext.h"
 #include "ui/FinishPanel.h"
 #include "ui/UIManager.h"
@@ -63,7 +64,7 @@ protected:
     };
     // Sends the score and records every frame for `seconds`.
     std::vector<Frame> Run(float score, float seconds = 6.0f) {
-        QUARN::Message::MessageManager::Instance().SendMsg(static_cast<int>(GameMessage::FinishDraw), score);
+        QUARN::Message::Send<GameMessage::FinishDraw>(score);
         std::vector<Frame> frames;
         for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
             ctx.Tick(1.0f / 60.0f);
@@ -178,6 +179,17 @@ TEST_F(FinishPanelTest, NextClosesThePanelHidesTheStarsAndTheBlocks) {
     EXPECT_FALSE(panel->complete->ActiveSelf());
     for (const auto& s : panel->stars) EXPECT_EQ(s->transform().LocalScale(), glm::vec3(0.0f));
     for (const auto& fx : panel->starsFXs) EXPECT_FALSE(fx->ActiveSelf());
+}
+
+TEST_F(FinishPanelTest, AScoreSentAfterThePanelsObjectIsGoneReachesNoListener) {
+    ctx.scene.Destroy(panel->gameObject());
+    ctx.Tick(1.0f / 60.0f);  // the flush deletes the panel
+    panel = nullptr;
+    QUARN::Message::Send<GameMessage::FinishDraw>(0.5f);
+    ctx.RunFrames(10);
+    const auto& map = QUARN::Message::MessageManager::Instance().Map();
+    const auto listeners = map.find(static_cast<int>(GameMessage::FinishDraw));
+    EXPECT_TRUE(listeners == map.end() || listeners->second.Empty()) << "the panel's listener went with it";
 }
 
 TEST(FormatAccuracy, RoundsToWholePoints) {

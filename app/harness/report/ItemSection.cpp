@@ -4,7 +4,7 @@
 #include <string>
 
 #include "framework/message/GameMessage.h"
-#include "framework/message/MessageManager.h"
+#include "framework/message/TypedMessage.h"
 #include "play/LevelManager.h"
 #include "scene/Item.h"
 #include "scene/Paper.h"
@@ -29,11 +29,7 @@ public:
 
 protected:
     void OnCreate() override {
-        const engine::Handle<TearWatch> self(this);
-        QUARN::Message::MessageManager::Instance().RegisterListener(static_cast<int>(GameMessage::SellUIBtn),
-                                                                    [self](const QUARN::Message::Msg&) {
-                                                                        if (self) self->due = true;
-                                                                    });
+        QUARN::Message::Listen<GameMessage::SellUIBtn>(*this, [this] { due = true; });
     }
     void OnUpdate(float) override;
 };

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "framework/message/GameMessage.h"
-#include "framework/message/MessageManager.h"
+#include "framework/message/TypedMessage.h"
 #include "framework/tools/SaveExtend.h"
 #include "play/LevelManager.h"
 #include "scene/SceneManager.h"
@@ -40,15 +40,13 @@ ordered_json AuctionOf(const Quillory::UI::SellPanel& panel) {
 void AddSaleSection(StateReport& report, engine::Context& ctx) {
     Sales& sales = ctx.Service<Sales>();
     // Recorded when the price goes to the wallet: the store holds the new total from that moment.
-    QUARN::Message::MessageManager::Instance().RegisterListener(
-        static_cast<int>(GameMessage::Transition), [&sales](const QUARN::Message::Msg& msg) {
-            const int price = msg.DataAs<int>();
-            if (price < 0) return;
-            sales.list.push_back({{"level", Quillory::Manager::LevelManager::Instance().Level()},
-                                  {"price", price},
-                                  {"wallet", QUARN::Util::Tools::SaveExtend::Get<int>(
-                                                 Quillory::UI::PlayPanel::DrawMoney, 1)}});
-        });
+    QUARN::Message::Listen<GameMessage::Transition>(ctx, [&sales](int price) {
+        if (price < 0) return;
+        sales.list.push_back(
+            {{"level", Quillory::Manager::LevelManager::Instance().Level()},
+             {"price", price},
+             {"wallet", QUARN::Util::Tools::SaveExtend::Get<int>(Quillory::UI::PlayPanel::DrawMoney, 1)}});
+    });
     report.Add("sale", [&sales] {
         auto& ui = Quillory::Manager::UIManager::Instance();
         const auto* panel = ui.GetPanel<Quillory::UI::SellPanel>();

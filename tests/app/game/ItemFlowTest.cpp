@@ -10,7 +10,7 @@
 #include "engine/tween/TweenRunner.h"
 #include "framework/manager/ObjectPool.h"
 #include "framework/message/GameMessage.h"
-#include "framework/message/MessageManager.h"
+#include "framework/message/TypedMessage.h"
 #include "framework/tools/SaveExtend.h"
 #include "play/LevelManager.h"
 #include "scene/Paper.h"
@@ -24,7 +24,6 @@ namespace {
 // Owns a scenery switch as the play panel would.
 struct Runner final : engine::ComponentOf<Runner> {};
 
-using QUARN::Message::MessageManager;
 using Quillory::Manager::SceneManager;
 using Quillory::Mono::Item;
 using Quillory::Mono::Paper;
@@ -42,18 +41,14 @@ class ItemFlow : public ::testing::Test, protected quillory_test::GameFixture {
 protected:
     ItemFlow() {
         bag = &quillory::BuildPanelsWithBag(ctx, *game->canvas, *game->items, QUILLORY_SOURCE_DIR "/assets");
-        auto& bus = MessageManager::Instance();
-        bus.RegisterListener(static_cast<int>(GameMessage::PasteUIBtn), [this](const QUARN::Message::Msg& m) {
+        using QUARN::Message::Listen;
+        Listen<GameMessage::PasteUIBtn>(ctx, [this](bool) {
             pasteShown.push_back(elapsed);
             pasteState = SceneManager::Instance().CurPaper()->paperState;
-            (void)std::any_cast<bool>(m.Data());
         });
-        bus.RegisterListener(static_cast<int>(GameMessage::Auction),
-                             [this](const QUARN::Message::Msg&) { ++auctions; });
-        bus.RegisterListener(static_cast<int>(GameMessage::SellUIBtn),
-                             [this](const QUARN::Message::Msg&) { ++sold; });
-        bus.RegisterListener(static_cast<int>(GameMessage::EnterLevel),
-                             [this](const QUARN::Message::Msg&) { ++entered; });
+        Listen<GameMessage::Auction>(ctx, [this] { ++auctions; });
+        Listen<GameMessage::SellUIBtn>(ctx, [this] { ++sold; });
+        Listen<GameMessage::EnterLevel>(ctx, [this](const Quillory::Base::LevelData&) { ++entered; });
     }
 
     SceneManager& Scene() const { return SceneManager::Instance(); }

@@ -7,7 +7,7 @@
 #include "app/game/ui/DeskPanels.h"
 #include "engine/haptics/Haptics.h"
 #include "framework/message/GameMessage.h"
-#include "framework/message/MessageManager.h"
+#include "framework/message/TypedMessage.h"
 #include "framework/tools/SaveExtend.h"
 #include "play/GameManager.h"
 #include "scene/Paper.h"
@@ -38,8 +38,9 @@ public:
         ASSERT_NE(panel, nullptr);
         ctx.RunFrames(1);  // the level starts
     }
-    static void Send(GameMessage id, std::any payload) {
-        QUARN::Message::MessageManager::Instance().SendMsg(static_cast<int>(id), std::move(payload));
+    template <GameMessage M, class Payload>
+    static void Send(Payload payload) {
+        QUARN::Message::Send<M>(payload);
     }
 
     quillory_test::SteppedContext ctx;
@@ -78,11 +79,11 @@ TEST_F(PlayPanelTest, ThePlayAndPasteButtonsFollowTheirMessagesAndBreathe) {
     engine::GameObject& play = panel->playBtn->gameObject();
     engine::GameObject& paste = panel->pasteBtn->gameObject();
     EXPECT_FALSE(play.ActiveSelf());
-    Send(GameMessage::DrawTogetherMode, true);
+    Send<GameMessage::DrawTogetherMode>(true);
     EXPECT_TRUE(play.ActiveSelf());
-    Send(GameMessage::DrawTogetherMode, false);
+    Send<GameMessage::DrawTogetherMode>(false);
     EXPECT_FALSE(play.ActiveSelf()) << "a pen picked up again withdraws the button";
-    Send(GameMessage::PasteUIBtn, true);
+    Send<GameMessage::PasteUIBtn>(true);
     EXPECT_TRUE(paste.ActiveSelf());
     ctx.RunFrames(15);  // a quarter of a second into the breath: growing towards 1.3
     EXPECT_GT(paste.transform().LocalScale().x, 1.1f);

@@ -7,7 +7,7 @@
 #include "app/game/BagPanel.h"
 #include "engine/input/PointerEvents.h"
 #include "framework/message/GameMessage.h"
-#include "framework/message/MessageManager.h"
+#include "framework/message/TypedMessage.h"
 #include "framework/tools/SaveExtend.h"
 #include "play/LevelManager.h"
 #include "scene/Paper.h"
@@ -37,8 +37,8 @@ protected:
         ctx.screen = {1080, 1920};
         (void)engine::PointerEvents::Get();
         bag = &quillory::BuildPanelsWithBag(ctx, *game->canvas, *game->items, QUILLORY_SOURCE_DIR "/assets");
-        QUARN::Message::MessageManager::Instance().RegisterListener(
-            static_cast<int>(GameMessage::EnterLevel), [this](const QUARN::Message::Msg&) { ++entered; });
+        QUARN::Message::Listen<GameMessage::EnterLevel>(
+            ctx, [this](const Quillory::Base::LevelData&) { ++entered; });
         freshSheet = Pixels(SceneManager::Instance().CurPaper()->DrawSprite());
     }
 

@@ -99,13 +99,13 @@ struct Sale : AuctionFixture {
     }
     // One auction of `offers` offers, drawn without starting more than one.
     void StartOnce(int offers) {
-        Send(GameMessage::SellUIBtn);
+        Send<GameMessage::SellUIBtn>();
         Panel().auctionMaxTime = offers;
         for (std::uint64_t seed = 1;; ++seed) {
             ctx.random.Seed(seed);
             if (ctx.random.Range(1, offers + 1) != offers) continue;
             ctx.random.Seed(seed);
-            Send(GameMessage::Auction);
+            Send<GameMessage::Auction>();
             return;
         }
     }

@@ -13,7 +13,7 @@
 #include "engine/haptics/Haptics.h"
 #include "engine/prefs/FilePreferenceStore.h"
 #include "framework/message/GameMessage.h"
-#include "framework/message/MessageManager.h"
+#include "framework/message/TypedMessage.h"
 #include "framework/tools/SaveExtend.h"
 #include "play/LevelManager.h"
 #include "support/SteppedContext.h"
@@ -83,13 +83,11 @@ TEST_P(SalePaidOnce, TheAcceptPressSavesWalletAndNextLevelTogetherAndNothingLate
     ASSERT_EQ(LevelManager::Instance().Level(), 3);
 
     SellPanel& panel = *game->sale->sellPanel;
-    auto send = [](GameMessage m) {
-        QUARN::Message::MessageManager::Instance().SendMsg(static_cast<int>(m), {});
-    };
-    send(GameMessage::SellUIBtn);
+    using QUARN::Message::Send;
+    Send<GameMessage::SellUIBtn>();
     panel.sellInAuction->onClick.Invoke();
     ctx.RunFrames(150);
-    send(GameMessage::Auction);
+    Send<GameMessage::Auction>();
     for (int i = 0; i < 600 && !panel.Answerable(panel.accept.Get()); ++i) ctx.RunFrames(1);
     ASSERT_TRUE(panel.Answerable(panel.accept.Get()));
     panel.curMoney = c.price;

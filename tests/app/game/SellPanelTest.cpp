@@ -143,7 +143,7 @@ TEST(SellPanelTest, TheStarsOfTheDrawingShowForTheWholeSaleOnly) {
 
     AuctionFixture f;
     engine::GameObject& row = f.Panel().starsRow->gameObject();
-    f.Send(GameMessage::SellUIBtn);
+    f.Send<GameMessage::SellUIBtn>();
     EXPECT_FALSE(row.ActiveInHierarchy()) << "not before the sell scene";
     f.Start(2);
     f.Seconds(0.5f);
@@ -160,7 +160,7 @@ TEST(SellPanelTest, TheStarsOfTheDrawingShowForTheWholeSaleOnly) {
 
 TEST(SellPanelTest, SellButtonSendsTheWayToTheSellScene) {
     AuctionFixture f;
-    f.Send(GameMessage::SellUIBtn);
+    f.Send<GameMessage::SellUIBtn>();
     EXPECT_TRUE(f.Panel().gameObject().ActiveSelf());
     ASSERT_TRUE(f.Panel().sellInAuction->gameObject().ActiveInHierarchy());
     Press(f.Panel().sellInAuction.Get());

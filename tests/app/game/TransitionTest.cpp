@@ -17,7 +17,7 @@ TEST(TransitionTest, CountUpFor105FromZeroStoresFirstThenStepsFrameByFrame) {
     SaleFixture f;
     auto& wallet = f.Play();
     ASSERT_EQ(wallet.money, 0);
-    f.Send(GameMessage::Transition, 105);
+    f.Send<GameMessage::Transition>(105);
     EXPECT_EQ(SaveExtend::Get<int>(DrawMoney, 1), 105) << "stored before any animation";
     std::vector<int> shown{wallet.money};
     for (int i = 0; i < 20; ++i) {
@@ -41,7 +41,7 @@ TEST(TransitionTest, NothingEarnedClosesTheCoverAtOnce) {
     for (const int get : {-1, 0}) {
         SaleFixture f;
         SaveExtend::Save(7, DrawMoney);
-        f.Send(GameMessage::Transition, get);
+        f.Send<GameMessage::Transition>(get);
         f.Frames(2);
         EXPECT_EQ(SaveExtend::Get<int>(DrawMoney, 1), 7) << get;
         EXPECT_GT(f.Play().transitionImg->fillAmount, 0.0f) << get;
@@ -52,7 +52,7 @@ TEST(TransitionTest, NothingEarnedClosesTheCoverAtOnce) {
 TEST(TransitionTest, WalletSaturatesAtTheLargestAmount) {
     SaleFixture f;
     f.Play().money = 2147483600;
-    f.Send(GameMessage::Transition, 400);
+    f.Send<GameMessage::Transition>(400);
     EXPECT_EQ(SaveExtend::Get<int>(DrawMoney, 1), 2147483647);
     f.Frames(10);
     EXPECT_EQ(f.Play().money, 2147483647);
@@ -66,7 +66,7 @@ TEST(TransitionTest, NewTotalIsOnDiskWhileCoinsFly) {
     std::filesystem::create_directories(dir);
     SaleFixture f;
     f.ctx.SetPrefs(std::make_unique<engine::FilePreferenceStore>(dir, f.ctx.log));
-    f.Send(GameMessage::Transition, 250);
+    f.Send<GameMessage::Transition>(250);
     f.Frames(3);
     ASSERT_LT(f.Play().money, 250) << "still counting";
     engine::Log log;

@@ -11,7 +11,7 @@
 #include "engine/input/PointerEvents.h"
 #include "engine/render/Camera.h"
 #include "framework/message/GameMessage.h"
-#include "framework/message/MessageManager.h"
+#include "framework/message/TypedMessage.h"
 #include "framework/tools/SaveExtend.h"
 #include "play/GameManager.h"
 #include "play/LevelManager.h"
@@ -38,8 +38,7 @@ public:
         (void)engine::PointerEvents::Get();
         (void)quillory::BuildPanelsWithBag(ctx, *game->canvas, *game->items, QUILLORY_SOURCE_DIR "/assets");
         hint = ctx.scene.FindComponent<FirstLevelHint>();
-        QUARN::Message::MessageManager::Instance().RegisterListener(
-            static_cast<int>(GameMessage::FinishDraw), [this](const QUARN::Message::Msg&) { ++finished; });
+        QUARN::Message::Listen<GameMessage::FinishDraw>(ctx, [this](float) { ++finished; });
         ctx.RunFrames(1);  // the level starts
     }
 

@@ -1,7 +1,7 @@
 #include "support/game/GameFixture.h"
 
 #include "framework/message/GameMessage.h"
-#include "framework/message/MessageManager.h"
+#include "framework/message/TypedMessage.h"
 #include "framework/tools/SaveExtend.h"
 
 namespace quillory_test {
@@ -12,14 +12,11 @@ GameFixture::GameFixture(int level, DrawMode mode) {
     game = quillory::BuildGameScene(ctx, QUILLORY_SOURCE_DIR "/assets");
     if (!game) return;
     Game().drawMode = mode;
-    auto& bus = QUARN::Message::MessageManager::Instance();
-    bus.RegisterListener(static_cast<int>(GameMessage::FinishDraw), [this](const QUARN::Message::Msg& m) {
-        finishScores.push_back(std::any_cast<float>(m.Data()));
+    QUARN::Message::Listen<GameMessage::FinishDraw>(ctx,
+                                                    [this](float score) { finishScores.push_back(score); });
+    QUARN::Message::Listen<GameMessage::DrawTogetherMode>(ctx, [this](bool ready) {
+        if (ready) ++drawTogetherTrue;
     });
-    bus.RegisterListener(static_cast<int>(GameMessage::DrawTogetherMode),
-                         [this](const QUARN::Message::Msg& m) {
-                             if (std::any_cast<bool>(m.Data())) ++drawTogetherTrue;
-                         });
     ctx.RunFrames(1);  // the level starts with the scene
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-#include <any>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "app/game/SaleAssembly.h"
@@ -8,7 +8,7 @@
 #include "engine/core/Context.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "framework/message/GameMessage.h"
-#include "framework/message/MessageManager.h"
+#include "framework/message/TypedMessage.h"
 #include "support/SteppedContext.h"
 #include "ui/UIManager.h"
 
@@ -31,17 +31,17 @@ struct SaleFixture {
                                   {engine::Handle<Quillory::UI::UIPanel>(sale.sellPanel)});
         quillory::ConnectSale(ctx, sale, Play());
         sale.scenery.root->SetActive(true);
-        QUARN::Message::MessageManager::Instance().RegisterListener(
-            static_cast<int>(GameMessage::Transition), [this](const QUARN::Message::Msg& m) {
-                transitions.push_back(m.DataAs<int>());
-                transitionFrames.push_back(ctx.time.frameCount);
-            });
+        QUARN::Message::Listen<GameMessage::Transition>(ctx, [this](int m) {
+            transitions.push_back(m);
+            transitionFrames.push_back(ctx.time.frameCount);
+        });
         Frames(1);
     }
     void Frames(int n) { ctx.RunFrames(n, 1.0f / 60.0f); }
     void Seconds(float s) { Frames(static_cast<int>(s * 60.0f + 0.5f)); }
-    void Send(GameMessage m, std::any payload = {}) {
-        QUARN::Message::MessageManager::Instance().SendMsg(static_cast<int>(m), std::move(payload));
+    template <GameMessage M, class... Payload>
+    void Send(Payload&&... payload) {
+        QUARN::Message::Send<M>(std::forward<Payload>(payload)...);
     }
     Quillory::UI::SellPanel& Panel() const { return *sale.sellPanel; }
     static Quillory::UI::PlayPanel& Play() {
@@ -54,11 +54,11 @@ struct AuctionFixture : SaleFixture {
     using SaleFixture::SaleFixture;
     // Starts an auction of exactly `offers` offers.
     void Start(int offers) {
-        Send(GameMessage::SellUIBtn);
+        Send<GameMessage::SellUIBtn>();
         Panel().auctionMaxTime = offers;
         // Draw until the random count is the full one: the count is uniform over 1..max.
         for (int tries = 0; tries < 200; ++tries) {
-            Send(GameMessage::Auction);
+            Send<GameMessage::Auction>();
             if (Panel().auctionTime == offers) return;
         }
         FAIL() << "no auction of " << offers;

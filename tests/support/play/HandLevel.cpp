@@ -1,11 +1,10 @@
 #include "support/play/HandLevel.h"
 
-#include <any>
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "framework/message/GameMessage.h"
-#include "framework/message/MessageManager.h"
+#include "framework/message/TypedMessage.h"
 #include "framework/tools/SaveExtend.h"
 #include "play/LevelManager.h"
 #include "play/fx/FXTemplateLoader.h"
@@ -99,14 +98,11 @@ HandLevel::HandLevel(const std::vector<std::vector<HandPath>>& levels, DrawMode 
     scene.paperPrefab = &Quillory::Mono::LoadPaperTemplate(std::string(AssetDir) + "/paper.json");
     scene.paperTrans = &ctx.scene.CreateObject("PaperTrans").transform();
 
-    auto& bus = QUARN::Message::MessageManager::Instance();
-    bus.RegisterListener(static_cast<int>(GameMessage::FinishDraw), [this](const QUARN::Message::Msg& m) {
-        finishScores.push_back(std::any_cast<float>(m.Data()));
+    QUARN::Message::Listen<GameMessage::FinishDraw>(ctx,
+                                                    [this](float score) { finishScores.push_back(score); });
+    QUARN::Message::Listen<GameMessage::DrawTogetherMode>(ctx, [this](bool ready) {
+        if (ready) ++drawTogetherTrue;
     });
-    bus.RegisterListener(static_cast<int>(GameMessage::DrawTogetherMode),
-                         [this](const QUARN::Message::Msg& m) {
-                             if (std::any_cast<bool>(m.Data())) ++drawTogetherTrue;
-                         });
 
     auto& game = Game();
     game.drawMode = mode;

@@ -1,11 +1,9 @@
 #include "support/play/TinyLevel.h"
 
-#include <any>
-
 #include "engine/core/GameObject.h"
 #include "engine/physics/PlaneCollider.h"
 #include "framework/message/GameMessage.h"
-#include "framework/message/MessageManager.h"
+#include "framework/message/TypedMessage.h"
 #include "play/PenSoft.h"
 #include "play/drag/PenDragTemplate.h"
 #include "scene/SceneManager.h"
@@ -58,10 +56,8 @@ TinyLevel::TinyLevel(std::vector<Path> paths, DrawMode mode) {
     order.factory = &levelFactory;
     order.order = {1};
 
-    auto& bus = QUARN::Message::MessageManager::Instance();
-    bus.RegisterListener(
-        static_cast<int>(GameMessage::DrawTogetherMode),
-        [this](const QUARN::Message::Msg& m) { drawTogether.push_back(std::any_cast<bool>(m.Data())); });
+    QUARN::Message::Listen<GameMessage::DrawTogetherMode>(
+        ctx, [this](bool ready) { drawTogether.push_back(ready); });
 
     auto& game = Game();
     game.drawMode = mode;
