@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "FrameworkTest.h"
+#include "support/framework/FrameworkTest.h"
 #include "engine/core/GameObject.h"
 #include "framework/message/GameMessage.h"
 #include "framework/message/MessageManager.h"
@@ -218,7 +218,7 @@ TEST_F(TypedMessageTest, ConnectionsOutlastingTheBusOrItsEntriesEndQuietly) {
 
     std::optional<Connection> outliving;
     {
-        testing_support::SteppedContext inner;
+        quillory_test::SteppedContext inner;
         outliving = Listen<GameMessage::Auction>([] {});
         EXPECT_TRUE(outliving->Connected());
     }
@@ -230,7 +230,7 @@ TEST_F(TypedMessageTest, ConnectionsOutlastingTheBusOrItsEntriesEndQuietly) {
 TEST_F(TypedMessageTest, AContextsListenerLastsAsLongAsTheContext) {
     int heardByGame = 0;
     {
-        testing_support::SteppedContext game;
+        quillory_test::SteppedContext game;
         Listen<GameMessage::Auction>(game, [&] { ++heardByGame; });
         game.scene.Clear();
         Send<GameMessage::Auction>();
