@@ -7,13 +7,9 @@
 #include "engine/render/Canvas.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/UiBuilder.h"
 
 namespace quillory {
-namespace {
-
-constexpr int UiLayer = 5;
-
-}  // namespace
 
 engine::SpritePtr CardSprite(glm::ivec2 size, int radius) {
     auto tex = std::make_shared<engine::Texture>(size.x, size.y);
@@ -47,48 +43,28 @@ engine::SpritePtr CardSprite(glm::ivec2 size, int radius) {
     return engine::Sprite::Whole(tex);
 }
 
-namespace {
-
-engine::GameObject& Element(engine::GameObject& parent, const char* name, glm::vec2 anchorMin,
-                            glm::vec2 anchorMax, glm::vec2 size, glm::vec2 at) {
-    engine::GameObject& go = parent.scene().CreateObject(name, &parent.transform());
-    go.layer = UiLayer;
-    auto& rect = go.AddComponent<engine::RectTransform>();
-    rect.anchorMin = anchorMin;
-    rect.anchorMax = anchorMax;
-    rect.sizeDelta = size;
-    rect.SetAnchoredPosition(at);
-    return go;
-}
-
-}  // namespace
-
 Quillory::UI::ChoosePanel& BuildBagPanel(engine::GameObject& canvas,
                                          const Quillory::Mono::ItemCatalogue& items) {
-    engine::GameObject& panel = Element(canvas, "ChoosePanel", {0, 0}, {1, 1}, {0, 0}, {0, 0});
-    auto& dim = panel.AddComponent<engine::Image>();
-    dim.color = {0.12f, 0.08f, 0.16f, 0.55f};
+    engine::UiBuilder ui(canvas.scene());
+    engine::GameObject& panel = ui.Stretched("ChoosePanel", canvas.transform());
+    ui.Image(panel, "", {0.12f, 0.08f, 0.16f, 0.55f});
 
     const float cell = items.cellSize, gap = items.cellGap;
     const glm::vec2 grid(
         static_cast<float>(items.columns) * cell + static_cast<float>(items.columns - 1) * gap,
         static_cast<float>(items.rows) * cell + static_cast<float>(items.rows - 1) * gap);
     engine::GameObject& back =
-        Element(panel, "Card", {0.5f, 0.5f}, {0.5f, 0.5f}, grid + glm::vec2(80, 300), {0, 40});
-    auto& backImage = back.AddComponent<engine::Image>();
-    backImage.sprite = CardSprite(glm::ivec2(grid + glm::vec2(80, 300)), 64);
-    backImage.color = {1.0f, 0.96f, 0.9f, 1};
+        ui.Element("Card", panel.transform(), {0.5f, 0.5f}, {0, 40}, grid + glm::vec2(80, 300));
+    ui.Image(back, CardSprite(glm::ivec2(grid + glm::vec2(80, 300)), 64), {1.0f, 0.96f, 0.9f, 1});
 
-    engine::GameObject& title = Element(back, "Title", {0, 1}, {1, 1}, {0, 150}, {0, -100});
-    auto& text = title.AddComponent<engine::Text>();
-    text.text = "PICK AN ITEM";
-    text.fontSize = 84;
-    text.color = {0.36f, 0.22f, 0.42f, 1};
+    engine::GameObject& title = ui.Element("Title", back.transform(), {0, 1}, {1, 1}, {0, -100}, {0, 150});
+    ui.Text(title, "PICK AN ITEM", 84, {0.36f, 0.22f, 0.42f, 1});
 
-    engine::GameObject& bag = Element(back, "Bag", {0.5f, 0.0f}, {0.5f, 0.0f}, grid, {0, 40 + grid.y * 0.5f});
+    engine::GameObject& bag =
+        ui.Element("Bag", back.transform(), {0.5f, 0.0f}, {0, 40 + grid.y * 0.5f}, grid);
     // Over the bag, drawn after it: the cells' names along their bottoms.
     engine::GameObject& names =
-        Element(back, "CellLabels", {0.5f, 0.0f}, {0.5f, 0.0f}, grid, {0, 40 + grid.y * 0.5f});
+        ui.Element("CellLabels", back.transform(), {0.5f, 0.0f}, {0, 40 + grid.y * 0.5f}, grid);
     auto& labels = panel.AddComponent<BagCellLabels>();
     const engine::SpritePtr card = CardSprite(glm::ivec2(static_cast<int>(cell)), 48);
     for (int row = 0; row < items.rows; ++row)
@@ -96,17 +72,12 @@ Quillory::UI::ChoosePanel& BuildBagPanel(engine::GameObject& canvas,
             const glm::vec2 at(-grid.x * 0.5f + cell * 0.5f + static_cast<float>(column) * (cell + gap),
                                grid.y * 0.5f - cell * 0.5f - static_cast<float>(row) * (cell + gap));
             engine::GameObject& cellObject =
-                Element(bag, "Cell", {0.5f, 0.5f}, {0.5f, 0.5f}, {cell, cell}, at);
-            auto& image = cellObject.AddComponent<engine::Image>();
-            image.sprite = card;
-            image.color = {0.84f, 0.93f, 1.0f, 1};
+                ui.Element("Cell", bag.transform(), {0.5f, 0.5f}, at, {cell, cell});
+            ui.Image(cellObject, card, {0.84f, 0.93f, 1.0f, 1});
             cellObject.AddComponent<engine::Button>();
-            engine::GameObject& label = Element(names, "Label", {0.5f, 0.5f}, {0.5f, 0.5f}, {cell - 24, 52},
-                                                at - glm::vec2(0, cell * 0.5f - 34));
-            auto& name = label.AddComponent<engine::Text>();
-            name.fontSize = 40;
-            name.color = {0.36f, 0.22f, 0.42f, 1};
-            labels.labels.emplace_back(&name);
+            engine::GameObject& label = ui.Element("Label", names.transform(), {0.5f, 0.5f},
+                                                   at - glm::vec2(0, cell * 0.5f - 34), {cell - 24, 52});
+            labels.labels.emplace_back(&ui.Text(label, "", 40, {0.36f, 0.22f, 0.42f, 1}));
         }
 
     auto& choose = panel.AddComponent<Quillory::UI::ChoosePanel>();

@@ -15,6 +15,7 @@
 #include "engine/render/CanvasCamera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/UiLayer.h"
 #include "play/GameManager.h"
 #include "play/LevelManager.h"
 #include "play/LightManager.h"
@@ -104,11 +105,11 @@ std::unique_ptr<GameScene> BuildGameScene(engine::Context& ctx, const std::files
     uiCamera.orthographic = true;
     uiCamera.depth = 1;
     uiCamera.clearColorBuffer = false;
-    uiCamera.cullingMask = 1 << UiLayer;
+    uiCamera.cullingMask = 1 << engine::UiLayer;
     uiCameraObject.AddComponent<engine::CanvasCamera>();  // bag items stand in the canvas's pixel space
-    camera.cullingMask = ~(1 << UiLayer);
+    camera.cullingMask = ~(1 << engine::UiLayer);
     engine::GameObject& canvas = scene.CreateObject("Canvas");
-    canvas.layer = UiLayer;
+    canvas.layer = engine::UiLayer;
     canvas.AddComponent<engine::Canvas>().screenMatchMode = engine::Canvas::ScreenMatchMode::Expand;
     out->canvas = &canvas;
 

@@ -10,6 +10,7 @@
 #include "engine/anim/AnimatorControllerJson.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/UiLayer.h"
 
 namespace quillory {
 namespace {
@@ -133,6 +134,10 @@ SellScenery BuildSellScenery(engine::Context& ctx, const std::filesystem::path& 
     out.buyerAnimator = std::make_shared<engine::AnimatorController>(
         engine::ParseAnimatorController(ReadJsonFile(animFile), animFile.string()));
 
+    const std::filesystem::path figureFile =
+        assetDir / r.FileName(r.Member(j, "figure", ""), "figure", "the asset folder");
+    const FigureDef figure = ReadFigureFile(figureFile);
+
     engine::GameObject& root = scene.CreateObject("SellScene");
     root.transform().SetPosition(r.Vec3(r.Member(j, "root", "root"), "root", -RootReach, RootReach));
     out.root = &root;
@@ -151,7 +156,7 @@ SellScenery BuildSellScenery(engine::Context& ctx, const std::filesystem::path& 
     camera.clearColor = r.Color(r.Member(cam, "clearColor", "camera.clearColor"), "camera.clearColor");
     camera.keepWidthBelowAspect = AuthoredAspect;
     camera.depth = 0.5f;  // over the desk camera, under the user interface
-    camera.cullingMask = ~(1 << 5);
+    camera.cullingMask = ~(1 << engine::UiLayer);
     out.camera = &camera;
 
     const auto& floor = r.Object(r.Member(j, "floor", "floor"), "floor");
@@ -254,7 +259,7 @@ SellScenery BuildSellScenery(engine::Context& ctx, const std::filesystem::path& 
         look.hairStyle = r.String(r.Member(p, "hairStyle", f + ".hairStyle"), f + ".hairStyle");
         if (look.hairStyle != "short" && look.hairStyle != "bob" && look.hairStyle != "bun")
             r.Fail(f + ".hairStyle", "'" + look.hairStyle + "' is not short, bob or bun");
-        out.people.push_back(&BuildBuyerFigure(scene, look, light, out.buyerAnimator, R).transform());
+        out.people.push_back(&BuildBuyerFigure(scene, figure, look, light, out.buyerAnimator, R).transform());
     }
     CheckPartPaths(*out.buyerAnimator, *out.people.front(), animFile.string());
 

@@ -20,6 +20,13 @@ namespace {
 
 const std::filesystem::path Assets = QUILLORY_SOURCE_DIR "/assets";
 
+// The shipped buyer figure where a sell.json in `dir` finds it.
+void CopyFigure(const std::filesystem::path& dir) {
+    std::filesystem::create_directories(dir / "scenes");
+    std::filesystem::copy_file(Assets / "scenes" / "buyer_figure.json", dir / "scenes" / "buyer_figure.json",
+                               std::filesystem::copy_options::overwrite_existing);
+}
+
 TEST(SellSceneryTest, ShippedStageHasWhatTheSaleNeeds) {
     engine::Context ctx;
     const quillory::SellScenery s = quillory::BuildSellScenery(ctx, Assets);
@@ -61,6 +68,7 @@ TEST(SellSceneryTest, BadStageDataNamesTheFileAndField) {
     std::filesystem::create_directories(dir);
     std::filesystem::copy_file(Assets / "buyer_anim.json", dir / "buyer_anim.json",
                                std::filesystem::copy_options::overwrite_existing);
+    CopyFigure(dir);
     std::ifstream in(Assets / "sell.json");
     const nlohmann::json good = nlohmann::json::parse(in);
     struct Case {
@@ -95,6 +103,7 @@ TEST(SellSceneryTest, BadStageDataNamesTheFileAndField) {
 TEST(SellSceneryTest, NumbersAndPartsBeyondWhatTheStageShowsAreRefused) {
     const std::filesystem::path dir = testsupport::TestOutputPath("sell-ranges");
     std::filesystem::create_directories(dir);
+    CopyFigure(dir);
     std::ifstream in(Assets / "sell.json");
     const nlohmann::json good = nlohmann::json::parse(in);
     std::ifstream animIn(Assets / "buyer_anim.json");

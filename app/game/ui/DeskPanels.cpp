@@ -1,5 +1,6 @@
 #include "app/game/ui/DeskPanels.h"
 
+#include "app/game/data/UiLayoutFile.h"
 #include "app/game/ui/PanelLayouts.h"
 #include "app/game/ui/SettingPanelLayout.h"
 #include "engine/audio/Audio.h"
@@ -28,7 +29,9 @@ void BuildDeskPanels(engine::Context& ctx, engine::GameObject& canvas, const std
         ui, settings, "SymbolsButton", "button_symbols",
         [] { return Quillory::Manager::ColorSymbolSwitch::Enabled(); },
         [] { Quillory::Manager::ColorSymbolSwitch::Toggle(); });
-    Quillory::UI::FinishPanel& finish = LayFinishPanel(ui, canvas.transform());
+    const std::filesystem::path finishFile = assetDir / "layouts" / "finish_panel.json";
+    Quillory::UI::FinishPanel& finish =
+        LayFinishPanel(ui, canvas.transform(), ReadUiLayoutFile(finishFile), finishFile.string());
     play.transitionImg = &LayTransitionCover(ui, canvas.transform());
     if (symbols && play.colorfulPicture) {
         auto& marks = play.colorfulPicture->gameObject().AddComponent<Quillory::UI::PreviewSymbols>();
