@@ -87,6 +87,7 @@ GameObject& UiBuilder::Build(const UiNodeDef& node, Transform& parent) {
         engine::Text& text = Text(o, def.text, def.size, def.color, def.alignment);
         if (def.outline) text.SetOutline(def.outline->width, def.outline->color);
     }
+    if (node.pressable) o.AddComponent<engine::Button>();
     for (const UiNodeDef& child : node.children) Build(child, o.transform());
     if (node.scale != 1.0f) o.transform().SetLocalScale(glm::vec3(node.scale));
     if (!node.active) o.SetActive(false);

@@ -48,6 +48,7 @@ struct UiNodeDef {
     glm::vec2 pivot{0.5f, 0.5f};
     float scale = 1.0f;
     bool active = true;
+    bool pressable = false;  // a Button on the element's own image (no label)
     std::optional<UiImageDef> image;
     std::optional<UiTextDef> text;
     std::optional<UiButtonDef> button;

@@ -140,8 +140,8 @@ TEST(UiLayoutFileTest, ElementsDeeperThanTheLimitAreRefused) {
 
 // The finish panel binds to its card's parts by path: a layout without one is the file's fault, named.
 TEST(UiLayoutFileTest, TheFinishPanelRefusesALayoutWithoutAnElementItBindsTo) {
-    engine::UiNodeDef layout = quillory::ReadUiLayoutFile(Layouts / "finish_panel.json");
-    engine::UiNodeDef& card = layout.children.at(1);
+    quillory::UiLayout layout{quillory::ReadUiLayoutFile(Layouts / "finish_panel.json"), "finish_panel.json"};
+    engine::UiNodeDef& card = layout.root.children.at(1);
     ASSERT_EQ(card.name, "Card");
     std::erase_if(card.children, [](const engine::UiNodeDef& n) { return n.name == "Bar"; });
     engine::Context ctx;
@@ -150,18 +150,18 @@ TEST(UiLayoutFileTest, TheFinishPanelRefusesALayoutWithoutAnElementItBindsTo) {
     const quillory::UiSprites sprites;
     engine::UiBuilder ui(ctx.scene, sprites);
     try {
-        (void)quillory::LayFinishPanel(ui, canvas.transform(), layout, "finish_panel.json");
+        (void)quillory::LayFinishPanel(ui, canvas.transform(), layout);
         ADD_FAILURE() << "laid without its bar";
     } catch (const ContentError& e) {
         EXPECT_EQ(std::string(e.what()),
                   "finish_panel.json: Card/Bar/Fill: is missing (the panel binds to it)");
     }
     // Two stars where the panel shows three.
-    layout = quillory::ReadUiLayoutFile(Layouts / "finish_panel.json");
-    std::erase_if(layout.children.at(1).children,
+    layout.root = quillory::ReadUiLayoutFile(Layouts / "finish_panel.json");
+    std::erase_if(layout.root.children.at(1).children,
                   [n = 0](const engine::UiNodeDef& e) mutable { return e.name == "Star" && n++ == 0; });
     try {
-        (void)quillory::LayFinishPanel(ui, canvas.transform(), layout, "finish_panel.json");
+        (void)quillory::LayFinishPanel(ui, canvas.transform(), layout);
         ADD_FAILURE() << "laid with two stars";
     } catch (const ContentError& e) {
         EXPECT_EQ(std::string(e.what()), "finish_panel.json: Card/Star: is there 2 times, not 3");

@@ -100,7 +100,7 @@ struct LayoutReader {
             r.Fail(f, "is one element more than " + std::to_string(R::MaxElements));
         RefuseUnknownKeys(r, j, f,
                           {"comment", "name", "anchor", "anchorMin", "anchorMax", "stretch", "offset", "size",
-                           "pivot", "scale", "active", "image", "text", "button", "children"});
+                           "pivot", "scale", "active", "pressable", "image", "text", "button", "children"});
         engine::UiNodeDef node = engine::DefaultUiNodeDef();
         node.name = r.String(r.Member(j, "name", f), FieldName(f, "name"));
         if (node.name.empty() || node.name.find('/') != std::string::npos)
@@ -129,10 +129,11 @@ struct LayoutReader {
         point("pivot", node.pivot, 0, 1);
         if (j.contains("scale")) node.scale = r.Float(j["scale"], FieldName(f, "scale"), 0, R::MaxScale);
         if (j.contains("active")) node.active = Flag(j["active"], FieldName(f, "active"));
+        if (j.contains("pressable")) node.pressable = Flag(j["pressable"], FieldName(f, "pressable"));
         if (j.contains("image")) node.image = Image(j["image"], FieldName(f, "image"));
         if (j.contains("text")) node.text = Text(j["text"], FieldName(f, "text"));
         if (j.contains("button")) {
-            if (node.image || node.text || node.anchorMin != node.anchorMax)
+            if (node.image || node.text || node.pressable || node.anchorMin != node.anchorMax)
                 r.Fail(FieldName(f, "button"),
                        "brings its own image and label at one anchor: leave image, text and "
                        "the anchors' span out");
@@ -162,6 +163,11 @@ engine::UiNodeDef ParseUiLayout(std::string_view text, const std::string& file) 
 
 engine::UiNodeDef ReadUiLayoutFile(const std::filesystem::path& file) {
     return ReadUiLayout(ReadJsonFile(file), file.string());
+}
+
+UiLayout ReadPanelLayout(const std::filesystem::path& assetDir, std::string_view name) {
+    const std::filesystem::path file = assetDir / "layouts" / (std::string(name) + ".json");
+    return {ReadUiLayoutFile(file), file.string()};
 }
 
 }  // namespace quillory

@@ -11,7 +11,8 @@ namespace quillory {
 // A panel's layout as assets/layouts/*.json authors it: the document is the panel's root element. Every
 // element has a name and names only what differs from engine::DefaultUiNodeDef():
 //   anchor [x, y] (both anchors) or anchorMin/anchorMax, or stretch: true (covers its parent);
-//   offset, size, pivot; scale; active; children (made and drawn in order);
+//   offset, size, pivot; scale; active; pressable (a button on its own image); children (made and drawn
+//   in order);
 //   image { sprite, color, preserveAspect, raycastTarget, sliceScale, fill, fillOrigin, fillAmount },
 //   text { text, size, color, alignment, outline { width, color } },
 //   button { sprite, label, icon } (the button brings its own image, so it takes no image).
@@ -30,5 +31,13 @@ struct UiLayoutRanges {
 [[nodiscard]] engine::UiNodeDef ReadUiLayout(const nlohmann::json& doc, const std::string& file);
 [[nodiscard]] engine::UiNodeDef ParseUiLayout(std::string_view text, const std::string& file);
 [[nodiscard]] engine::UiNodeDef ReadUiLayoutFile(const std::filesystem::path& file);
+
+// A layout with the file it came from, for the panel that binds to it to name in its errors.
+struct UiLayout {
+    engine::UiNodeDef root;
+    std::string file;
+};
+// assets/layouts/<name>.json under `assetDir`.
+[[nodiscard]] UiLayout ReadPanelLayout(const std::filesystem::path& assetDir, std::string_view name);
 
 }  // namespace quillory

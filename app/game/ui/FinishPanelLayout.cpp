@@ -4,10 +4,9 @@
 
 namespace quillory {
 
-Quillory::UI::FinishPanel& LayFinishPanel(UiBuilder& ui, engine::Transform& canvas,
-                                          const engine::UiNodeDef& layout, const std::string& file) {
-    engine::GameObject& root = ui.Build(layout, canvas);
-    const LayoutParts parts(root, file);
+Quillory::UI::FinishPanel& LayFinishPanel(UiBuilder& ui, engine::Transform& canvas, const UiLayout& layout) {
+    engine::GameObject& root = ui.Build(layout.root, canvas);
+    const LayoutParts parts(root, layout.file);
     auto& panel = root.AddComponent<Quillory::UI::FinishPanel>();
     // Three stars, each with the glow behind it.
     for (engine::GameObject* glow : parts.Named("Card", "StarFX", 3)) {
