@@ -85,6 +85,31 @@ struct BurstShape {
     glm::vec3 gravity;
 };
 
+// A block's "burst": how many particles, how long they live and how they fly.
+BurstShape ReadBurst(const JsonReader& r, const nlohmann::json& block, const std::string& field) {
+    const std::string f = field + ".burst";
+    const auto& b = r.Object(r.Member(block, "burst", field), f);
+    const auto number = [&](const char* key, float min, float max) {
+        return r.Float(r.Member(b, key, f), f + "." + key, min, max);
+    };
+    const auto whole = [&](const char* key, std::int64_t min, std::int64_t max) {
+        const std::int64_t n = r.Integer(r.Member(b, key, f), f + "." + key);
+        if (n < min || n > max)
+            r.Fail(f + "." + key, "is " + std::to_string(n) + ", outside " + std::to_string(min) + ".." +
+                                      std::to_string(max));
+        return static_cast<int>(n);
+    };
+    BurstShape shape{};
+    shape.capacity = whole("capacity", 1, 10000);
+    shape.burst = whole("count", 1, shape.capacity);
+    shape.lifetime = number("lifetime", 0.01f, 60);
+    shape.speed = number("speed", 0, Reach);
+    shape.size = number("size", MinSize, Reach);
+    shape.spread = number("spread", 0, 180);
+    shape.gravity = r.Vec3(r.Member(b, "gravity", f), f + ".gravity", -Reach, Reach);
+    return shape;
+}
+
 void Burst(engine::ParticleEffect& effect, const BurstShape& shape) {
     effect.capacity = shape.capacity;
     effect.burst = shape.burst;
@@ -163,7 +188,9 @@ SellScenery BuildSellScenery(engine::Context& ctx, const std::filesystem::path& 
     const glm::vec2 floorSize = r.Vec2(r.Member(floor, "size", "floor.size"), "floor.size", MinSize, Reach);
     TexturedQuad(scene, "StageFloor", floorSize,
                  StripeTexture("stage floor", r.Color(r.Member(floor, "color", "floor.color"), "floor.color"),
-                               r.Color(r.Member(floor, "grain", "floor.grain"), "floor.grain"), 10, 12),
+                               r.Color(r.Member(floor, "grain", "floor.grain"), "floor.grain"),
+                               r.Float(r.Member(floor, "stripes", "floor"), "floor.stripes", 0, 100),
+                               r.Float(r.Member(floor, "boards", "floor"), "floor.boards", 0, 100)),
                  R);
 
     const auto& wall = r.Object(r.Member(j, "wall", "wall"), "wall");
@@ -171,7 +198,8 @@ SellScenery BuildSellScenery(engine::Context& ctx, const std::filesystem::path& 
     engine::GameObject& curtain =
         TexturedQuad(scene, "Curtain", wallSize,
                      StripeTexture("curtain", r.Color(r.Member(wall, "color", "wall.color"), "wall.color"),
-                                   r.Color(r.Member(wall, "fold", "wall.fold"), "wall.fold"), 18, 0),
+                                   r.Color(r.Member(wall, "fold", "wall.fold"), "wall.fold"),
+                                   r.Float(r.Member(wall, "folds", "wall"), "wall.folds", 0, 100), 0),
                      R);
     curtain.transform().SetLocalPosition(
         r.Vec3(r.Member(wall, "position", "wall.position"), "wall.position", -Reach, Reach));
@@ -210,7 +238,9 @@ SellScenery BuildSellScenery(engine::Context& ctx, const std::filesystem::path& 
         r.Float(r.Member(hammerData, "handle", "hammer.handle"), "hammer.handle", MinSize, Reach);
     const engine::Color hammerWood = r.Color(r.Member(hammerData, "wood", "hammer.wood"), "hammer.wood");
     const engine::Color band = r.Color(r.Member(hammerData, "band", "hammer.band"), "hammer.band");
-    LitPart(scene, "SoundBlock", Mesh::Cylinder(0.3f, 0.1f, 20), hammerWood, light, R,
+    const glm::vec2 blockSize =
+        r.Vec2(r.Member(hammerData, "blockSize", "hammer"), "hammer.blockSize", MinSize, Reach);
+    LitPart(scene, "SoundBlock", Mesh::Cylinder(blockSize.x, blockSize.y, 20), hammerWood, light, R,
             r.Vec3(r.Member(hammerData, "block", "hammer.block"), "hammer.block", -Reach, Reach));
     engine::GameObject& hammer = scene.CreateObject("Hammer", R);
     hammer.transform().SetLocalPosition(
@@ -230,7 +260,7 @@ SellScenery BuildSellScenery(engine::Context& ctx, const std::filesystem::path& 
     engine::ParticleEffect& sparks = Effect(
         scene, "HammerFX",
         r.Vec3(r.Member(hammerFX, "position", "hammerFX.position"), "hammerFX.position", -Reach, Reach), R);
-    Burst(sparks, {48, 36, 0.7f, 3.2f, 0.09f, 70, {0, -6, 0}});
+    Burst(sparks, ReadBurst(r, hammerFX, "hammerFX"));
     sparks.colors = Colors(r, r.Member(hammerFX, "colors", "hammerFX.colors"), "hammerFX.colors");
     out.hammerFX = &sparks;
 
@@ -238,7 +268,7 @@ SellScenery BuildSellScenery(engine::Context& ctx, const std::filesystem::path& 
     engine::ParticleEffect& confetti =
         Effect(scene, "UIFX",
                r.Vec3(r.Member(uiFX, "position", "uiFX.position"), "uiFX.position", -Reach, Reach), R);
-    Burst(confetti, {120, 110, 2.6f, 6.5f, 0.14f, 55, {0, -4.5f, 0}});
+    Burst(confetti, ReadBurst(r, uiFX, "uiFX"));
     confetti.colors = Colors(r, r.Member(uiFX, "colors", "uiFX.colors"), "uiFX.colors");
     out.uiFX = &confetti;
 

@@ -82,6 +82,8 @@ TEST(SellSceneryTest, BadStageDataNamesTheFileAndField) {
         {"/people/0/skin", {1, 2}, "people[0].skin"},
         {"/camera/fieldOfView", "wide", "camera.fieldOfView"},
         {"/animator", "missing.json", "missing.json"},
+        {"/figure", "scenes/missing.json", "scenes/missing.json"},
+        {"/hammerFX/burst", 3, "hammerFX.burst"},
     };
     for (const Case& c : cases) {
         nlohmann::json bad = good;
@@ -123,6 +125,9 @@ TEST(SellSceneryTest, NumbersAndPartsBeyondWhatTheStageShowsAreRefused) {
         {"/floor/size", {24, 1e30}, sell + ": floor.size[1]: is 1e+30, outside 0.01..100"},
         {"/light", {0, 0, 0}, sell + ": light: is not a direction towards the light (too short)"},
         {"/people/2/yaw", 1e9, sell + ": people[2].yaw: is 1e+09, outside -360..360"},
+        // More particles a burst than the effect holds, and a burst that never ends.
+        {"/hammerFX/burst/count", 100, sell + ": hammerFX.burst.count: is 100, outside 1..48"},
+        {"/uiFX/burst/lifetime", 1e6, sell + ": uiFX.burst.lifetime: is 1e+06, outside 0.01..60"},
         {"/clips/1/tracks/2/path", "Body/Tail",
          anim + ": clips[1].tracks[2].path: 'Body/Tail' names no part of a buyer", true},
     };
