@@ -2,6 +2,7 @@
 
 #include "anim/CoinTweenPanel.h"
 #include "app/game/SaleSprites.h"
+#include "app/game/data/LayoutParts.h"
 #include "engine/render/Canvas.h"
 #include "engine/ui/UiBuilder.h"
 #include "engine/ui/UiLayer.h"
@@ -11,75 +12,64 @@
 namespace quillory {
 namespace {
 
-engine::Text& Label(engine::UiBuilder& ui, const char* name, engine::Transform& parent, const char* text,
-                    float size, engine::Color color) {
-    return ui.Text(ui.Stretched(name, parent), text, size, color);
+constexpr float PillRound = 0.45f;  // a pill's corner radius, of its height
+constexpr float PillLabel = 0.36f;  // a pill's label, of its height
+constexpr int BoxRadius = 52;       // the offers box and the stars' row
+constexpr int BubbleRadius = 60;
+
+// A rounded box of the element's own size, drawn for it.
+void RoundBox(engine::Image& image, int radius) {
+    const glm::vec2 size = image.GetComponent<engine::RectTransform>()->sizeDelta;
+    image.sprite = RoundedRectSprite(static_cast<int>(size.x), static_cast<int>(size.y), radius);
 }
 
-// A pill button at its rest place: the slides start from local (0, 0, 0), so each sits under a holder
-// object that marks where it rests.
-engine::Button& PillButton(engine::UiBuilder& ui, const char* name, engine::Transform& parent,
-                           glm::vec2 anchor, glm::vec2 at, glm::vec2 size, engine::Color color,
-                           const char* text) {
-    engine::GameObject& holder = ui.Element(std::string(name) + "Place", parent, anchor, at, {0, 0});
-    engine::GameObject& go = ui.Element(name, holder.transform(), {0.5f, 0.5f}, {0, 0}, size);
-    ui.Image(go,
-             RoundedRectSprite(static_cast<int>(size.x), static_cast<int>(size.y),
-                               static_cast<int>(size.y * 0.45f)),
-             color);
-    Label(ui, "Label", go.transform(), text, size.y * 0.36f, engine::Color::White());
-    return go.AddComponent<engine::Button>();
+// A pill button of the layout: its rounded box and its label at the pill's own size.
+engine::Button& Pill(const LayoutParts& parts, const std::string& path) {
+    engine::Image& image = parts.Get<engine::Image>(path, "image");
+    const float height = image.GetComponent<engine::RectTransform>()->sizeDelta.y;
+    RoundBox(image, static_cast<int>(height * PillRound));
+    parts.Get<engine::Text>(path + "/Label", "text").fontSize = height * PillLabel;
+    return parts.Get<engine::Button>(path, "button");
 }
 
 Quillory::UI::SellPanel& BuildSellPanel(engine::Scene& scene, engine::GameObject& canvas,
-                                        const SellScenery& s) {
+                                        const SellScenery& s, const UiLayout& layout) {
     engine::UiBuilder ui(scene);
-    engine::GameObject& panel = ui.Stretched("SellPanel", canvas.transform());
+    engine::GameObject& panel = ui.Build(layout.root, canvas.transform());
+    const LayoutParts parts(panel, layout.file);
+    engine::Button& sell = Pill(parts, "SellInAuctionPlace/SellInAuction");
+    engine::Button& accept = Pill(parts, "AcceptPlace/Accept");
+    engine::Button& decline = Pill(parts, "DeclinePlace/Decline");
+    RoundBox(parts.Get<engine::Image>("OffersBoxPlace/OffersBox", "image"), BoxRadius);
+    engine::Text& offers = parts.Get<engine::Text>("OffersBoxPlace/OffersBox/AuctionTimeUI", "text");
 
-    engine::Button& sell = PillButton(ui, "SellInAuction", panel.transform(), {0.5f, 0}, {0, 300}, {640, 170},
-                                      {0.96f, 0.62f, 0.16f, 1}, "SELL AT AUCTION");
-    engine::Button& accept = PillButton(ui, "Accept", panel.transform(), {0.5f, 0}, {250, 190}, {400, 150},
-                                        {0.30f, 0.74f, 0.36f, 1}, "ACCEPT");
-    engine::Button& decline = PillButton(ui, "Decline", panel.transform(), {0.5f, 0}, {-250, 190}, {400, 150},
-                                         {0.88f, 0.32f, 0.32f, 1}, "DECLINE");
-
-    // The offers box at the top, under the wallet's row and beside the goal preview (the panel lays it out
-    // for the screen at each offer).
-    engine::GameObject& boxPlace =
-        ui.Element("OffersBoxPlace", panel.transform(), {0.5f, 1}, {190, -290}, {0, 0});
-    engine::GameObject& box = ui.Element("OffersBox", boxPlace.transform(), {0.5f, 0.5f}, {0, 0}, {600, 110});
-    ui.Image(box, RoundedRectSprite(600, 110, 52), {0.16f, 0.12f, 0.20f, 0.78f}).raycastTarget = false;
-    engine::Text& offers = Label(ui, "AuctionTimeUI", box.transform(), "", 46, {1.0f, 0.86f, 0.35f, 1});
-
-    // The drawing's stars, beside the offers box: a dim socket for each, lit over it when earned.
-    engine::GameObject& starsRow =
-        ui.Element("StarsRow", panel.transform(), {0.5f, 1}, {-150, -290}, {260, 110});
-    ui.Image(starsRow, RoundedRectSprite(260, 110, 52), {0.16f, 0.12f, 0.20f, 0.78f}).raycastTarget = false;
-    const engine::SpritePtr star = StarSprite(76);
+    // The drawing's stars: a dim socket for each, lit over it when earned.
+    RoundBox(parts.Get<engine::Image>("StarsRow", "image"), BoxRadius);
+    const std::vector<engine::GameObject*> sockets = parts.Named("StarsRow", "StarSocket", 3);
+    const std::vector<engine::GameObject*> lit = parts.Named("StarsRow", "Star", 3);
+    const engine::SpritePtr star =
+        StarSprite(static_cast<int>(lit.front()->GetComponent<engine::RectTransform>()->sizeDelta.x));
     std::vector<engine::Handle<engine::GameObject>> stars;
-    for (int i = 0; i < 3; ++i) {
-        const glm::vec2 at{static_cast<float>(i - 1) * 78.0f, 2};
-        engine::GameObject& socket =
-            ui.Element("StarSocket", starsRow.transform(), {0.5f, 0.5f}, at, {76, 76});
-        ui.Image(socket, star, {0.05f, 0.03f, 0.07f, 0.55f}).raycastTarget = false;
-        engine::GameObject& lit = ui.Element("Star", starsRow.transform(), {0.5f, 0.5f}, at, {76, 76});
-        ui.Image(lit, star, {1.0f, 0.80f, 0.22f, 1}).raycastTarget = false;
-        stars.emplace_back(&lit);
+    for (std::size_t i = 0; i < lit.size(); ++i) {
+        for (engine::GameObject* o : {sockets[i], lit[i]}) {
+            auto* image = o->GetComponent<engine::Image>();
+            if (!image)
+                throw ContentError(layout.file, "StarsRow/" + o->name,
+                                   "has no image (the panel binds to it)");
+            image->sprite = star;
+        }
+        stars.emplace_back(lit[i]);
     }
-    starsRow.SetActive(false);
 
     // The price bubble, placed over the buyer each offer, and its pointer down to the buyer's head.
-    engine::GameObject& bubble = ui.Element("PriceImg", panel.transform(), {0.5f, 0.5f}, {0, 0}, {330, 146});
-    bubble.GetComponent<engine::RectTransform>()->pivot = {0.5f, 0.0f};  // the pointer hangs from here
-    engine::Image& bubbleImage = ui.Image(bubble, BubbleSprite(330, 146, 60, 0), {1, 1, 1, 0});
-    bubbleImage.raycastTarget = false;
-    engine::GameObject& pointer = ui.Element("Pointer", bubble.transform(), {0.5f, 0.0f}, {0, 2}, {60, 46});
-    pointer.GetComponent<engine::RectTransform>()->pivot = {0.5f, 1.0f};  // its base, under the bubble
-    engine::Image& pointerImage = ui.Image(pointer, PointerSprite(60, 46), {1, 1, 1, 0});
-    pointerImage.raycastTarget = false;
-    engine::GameObject& priceNode =
-        ui.Element("PriceTxt", bubble.transform(), {0.5f, 0.5f}, {0, 0}, {320, 140});
-    engine::Text& price = ui.Text(priceNode, "", 84, {0.20f, 0.55f, 0.22f, 1});
+    engine::Image& bubbleImage = parts.Get<engine::Image>("PriceImg", "image");
+    const glm::vec2 bubbleSize = bubbleImage.GetComponent<engine::RectTransform>()->sizeDelta;
+    bubbleImage.sprite =
+        BubbleSprite(static_cast<int>(bubbleSize.x), static_cast<int>(bubbleSize.y), BubbleRadius, 0);
+    engine::Image& pointerImage = parts.Get<engine::Image>("PriceImg/Pointer", "image");
+    const glm::vec2 pointerSize = pointerImage.GetComponent<engine::RectTransform>()->sizeDelta;
+    pointerImage.sprite = PointerSprite(static_cast<int>(pointerSize.x), static_cast<int>(pointerSize.y));
+    engine::Text& price = parts.Get<engine::Text>("PriceImg/PriceTxt", "text");
 
     auto& sellPanel = panel.AddComponent<Quillory::UI::SellPanel>();
     sellPanel.sellInAuction = &sell;
@@ -89,7 +79,7 @@ Quillory::UI::SellPanel& BuildSellPanel(engine::Scene& scene, engine::GameObject
     sellPanel.priceImg = &bubbleImage;
     sellPanel.pointer = &pointerImage;
     sellPanel.auctionTimeUI = &offers;
-    sellPanel.starsRow = starsRow.GetComponent<engine::RectTransform>();
+    sellPanel.starsRow = &parts.Get<engine::RectTransform>("StarsRow", "rectangle");
     sellPanel.stars = std::move(stars);
     sellPanel.hammer = s.hammer;
     sellPanel.hammerFX = s.hammerFX;
@@ -113,7 +103,8 @@ engine::GameObject& CoinTemplate(engine::Scene& templates) {
 SaleParts BuildSale(engine::Context& ctx, engine::GameObject& canvas, const std::filesystem::path& assetDir) {
     SaleParts out;
     out.scenery = BuildSellScenery(ctx, assetDir);
-    out.sellPanel = &BuildSellPanel(ctx.scene, canvas, out.scenery);
+    out.sellPanel = &BuildSellPanel(ctx.scene, canvas, out.scenery, ReadPanelLayout(assetDir, "sell_panel"));
+    out.coinFlight = ReadPanelLayout(assetDir, "coin_flight");
     out.sellPanel->gameObject().SetActive(false);
     return out;
 }
@@ -142,11 +133,7 @@ void ConnectSale(engine::Context& ctx, const SaleParts& sale, Quillory::UI::Play
 
     // The coin flight starts from the play panel's centre and scatters below its control point.
     engine::UiBuilder build(ctx.scene);
-    engine::GameObject& coins =
-        build.Element("CoinTweenPanel", play.transform(), {0.5f, 0.5f}, {0, 0}, {0, 0});
-    build.Element("Coins", coins.transform(), {0.5f, 0.5f}, {0, 0}, {0, 0});
-    build.Element("BezierControlPoint", coins.transform(), {0.5f, 0.5f}, {-60, 420}, {0, 0});
-    build.Element("TempRect", coins.transform(), {0.5f, 0.5f}, {0, 0}, {0, 0});
+    engine::GameObject& coins = build.Build(sale.coinFlight.root, play.transform());
     auto& panel = coins.AddComponent<CoinTweenPanel>();
     panel.coinTweenPrefab = &CoinTemplate(ctx.templates);
     play.coinTweenPanel = &panel;
