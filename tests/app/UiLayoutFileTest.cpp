@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/game/BagPanel.h"
 #include "app/game/data/UiLayoutFile.h"
 #include "app/game/ui/PanelLayouts.h"
 #include "content/loader/ContentError.h"
@@ -165,6 +166,39 @@ TEST(UiLayoutFileTest, TheFinishPanelRefusesALayoutWithoutAnElementItBindsTo) {
         ADD_FAILURE() << "laid with two stars";
     } catch (const ContentError& e) {
         EXPECT_EQ(std::string(e.what()), "finish_panel.json: Card/Star: is there 2 times, not 3");
+    }
+}
+
+// The bag lays one cell and one name a cell of the catalogue's grid from its layout's patterns, and refuses a
+// layout without them.
+TEST(UiLayoutFileTest, TheBagLaysACellAndANameForEveryCellOfTheGridFromItsPatterns) {
+    engine::Context ctx;
+    const auto items = Quillory::Mono::LoadItemCatalogue(QUILLORY_SOURCE_DIR "/assets/items.json");
+    engine::GameObject& canvas = ctx.scene.CreateObject("Canvas");
+    canvas.AddComponent<engine::Canvas>();
+    const quillory::UiLayout layout = quillory::ReadPanelLayout(QUILLORY_SOURCE_DIR "/assets", "bag");
+    const Quillory::UI::ChoosePanel& bag = quillory::BuildBagPanel(canvas, items, layout);
+    const std::size_t cells = static_cast<std::size_t>(items.rows * items.columns);
+    EXPECT_EQ(bag.bag->transform().Children().size(), cells);
+    for (const engine::Transform* cell : bag.bag->transform().Children()) {
+        EXPECT_NE(cell->gameObject().GetComponent<engine::Button>(), nullptr);
+        EXPECT_EQ(cell->gameObject().GetComponent<engine::RectTransform>()->sizeDelta,
+                  glm::vec2(items.cellSize));
+    }
+    EXPECT_EQ(bag.GetComponent<quillory::BagCellLabels>()->labels.size(), cells);
+
+    for (const char* pattern : {"Cell", "Label"}) {
+        quillory::UiLayout bad = layout;
+        for (engine::UiNodeDef& part : bad.root.children.at(0).children)
+            std::erase_if(part.children, [&](const engine::UiNodeDef& n) { return n.name == pattern; });
+        try {
+            (void)quillory::BuildBagPanel(canvas, items, bad);
+            ADD_FAILURE() << "laid without its " << pattern;
+        } catch (const ContentError& e) {
+            EXPECT_NE(std::string(e.what()).find(std::string("/") + pattern + ": is missing"),
+                      std::string::npos)
+                << e.what();
+        }
     }
 }
 
