@@ -219,17 +219,31 @@ SellScenery BuildSellScenery(engine::Context& ctx, const std::filesystem::path& 
     const engine::Color wood = r.Color(r.Member(deskData, "color", "desk.color"), "desk.color");
     const engine::Color top = r.Color(r.Member(deskData, "top", "desk.top"), "desk.top");
     const engine::Color trim = r.Color(r.Member(deskData, "trim", "desk.trim"), "desk.trim");
+    // The top's overhang and height in metres; the band's height, and where it and the front panel sit, as
+    // shares of the podium's height; the panel's size as shares of the podium's front.
+    const glm::vec2 overhang =
+        r.Vec2(r.Member(deskData, "topOverhang", "desk"), "desk.topOverhang", 0, Reach);
+    const float topHeight =
+        r.Float(r.Member(deskData, "topHeight", "desk"), "desk.topHeight", MinSize, Reach);
+    const float bandHeight =
+        r.Float(r.Member(deskData, "bandHeight", "desk"), "desk.bandHeight", MinSize, Reach);
+    const float bandAt = r.Float(r.Member(deskData, "bandAt", "desk"), "desk.bandAt", -0.5f, 0.5f);
+    const glm::vec2 panelShare = r.Vec2(r.Member(deskData, "panelShare", "desk"), "desk.panelShare", 0, 1);
+    const float panelAt = r.Float(r.Member(deskData, "panelAt", "desk"), "desk.panelAt", -0.5f, 0.5f);
+    const float panelTint = r.Float(r.Member(deskData, "panelTint", "desk"), "desk.panelTint", 0, 1);
+    // The band and the panel are thin boards on the front, the panel a little further out than the band.
+    constexpr float Board = 0.02f, BandOut = 0.01f, PanelOut = 0.012f;
     engine::GameObject& podium = LitPart(scene, "SellDeskBody", Mesh::Box(deskSize), wood, light, R,
                                          deskPos + glm::vec3(0, deskSize.y * 0.5f, 0));
-    LitPart(scene, "SellDeskTop", Mesh::Box({deskSize.x + 0.24f, 0.1f, deskSize.z + 0.2f}), top, light,
-            &podium.transform(), {0, deskSize.y * 0.5f + 0.05f, 0});
-    LitPart(scene, "SellDeskBand", Mesh::Box({deskSize.x + 0.02f, 0.12f, 0.02f}), trim, light,
-            &podium.transform(), {0, deskSize.y * 0.18f, -deskSize.z * 0.5f - 0.01f});
-    LitPart(scene, "SellDeskPanel", Mesh::Box({deskSize.x * 0.7f, deskSize.y * 0.45f, 0.02f}),
-            engine::Lerp(wood, top, 0.25f), light, &podium.transform(),
-            {0, -deskSize.y * 0.12f, -deskSize.z * 0.5f - 0.012f});
+    LitPart(scene, "SellDeskTop", Mesh::Box({deskSize.x + overhang.x, topHeight, deskSize.z + overhang.y}),
+            top, light, &podium.transform(), {0, deskSize.y * 0.5f + topHeight * 0.5f, 0});
+    LitPart(scene, "SellDeskBand", Mesh::Box({deskSize.x + Board, bandHeight, Board}), trim, light,
+            &podium.transform(), {0, deskSize.y * bandAt, -deskSize.z * 0.5f - BandOut});
+    LitPart(scene, "SellDeskPanel", Mesh::Box({deskSize.x * panelShare.x, deskSize.y * panelShare.y, Board}),
+            engine::Lerp(wood, top, panelTint), light, &podium.transform(),
+            {0, deskSize.y * panelAt, -deskSize.z * 0.5f - PanelOut});
     engine::GameObject& desk = scene.CreateObject("SellDesk", R);
-    desk.transform().SetLocalPosition(deskPos + glm::vec3(0, deskSize.y + 0.1f, 0));
+    desk.transform().SetLocalPosition(deskPos + glm::vec3(0, deskSize.y + topHeight, 0));
     out.desk = &desk.transform();
 
     // The hammer turns about the end of its handle; its head strikes the block.
@@ -248,12 +262,20 @@ SellScenery BuildSellScenery(engine::Context& ctx, const std::filesystem::path& 
     hammer.transform().SetLocalEulerAngles(
         r.Vec3(r.Member(hammerData, "euler", "hammer.euler"), "hammer.euler", -Turn, Turn));
     engine::Transform* H = &hammer.transform();
-    LitPart(scene, "Handle", Mesh::Cylinder(0.05f, handle, 10), hammerWood, light, H, {0, 0, 0});
-    LitPart(scene, "Head", Mesh::Cylinder(0.17f, 0.56f, 18), hammerWood, light, H, {0.28f, handle, 0},
-            {0, 0, 90});
+    // The head lies across the handle's end; a band on each side of its middle, `bandSpread` out.
+    const float handleRadius =
+        r.Float(r.Member(hammerData, "handleRadius", "hammer"), "hammer.handleRadius", MinSize, Reach);
+    const glm::vec2 head = r.Vec2(r.Member(hammerData, "head", "hammer"), "hammer.head", MinSize, Reach);
+    const glm::vec2 headBand =
+        r.Vec2(r.Member(hammerData, "headBand", "hammer"), "hammer.headBand", MinSize, Reach);
+    const float bandSpread =
+        r.Float(r.Member(hammerData, "bandSpread", "hammer"), "hammer.bandSpread", 0, Reach);
+    LitPart(scene, "Handle", Mesh::Cylinder(handleRadius, handle, 10), hammerWood, light, H, {0, 0, 0});
+    LitPart(scene, "Head", Mesh::Cylinder(head.x, head.y, 18), hammerWood, light, H,
+            {head.y * 0.5f, handle, 0}, {0, 0, 90});
     for (const float side : {-1.0f, 1.0f})
-        LitPart(scene, "HeadBand", Mesh::Cylinder(0.18f, 0.05f, 18), band, light, H,
-                {0.2f * side + 0.025f, handle, 0}, {0, 0, 90});
+        LitPart(scene, "HeadBand", Mesh::Cylinder(headBand.x, headBand.y, 18), band, light, H,
+                {bandSpread * side + headBand.y * 0.5f, handle, 0}, {0, 0, 90});
     out.hammer = H;
 
     const auto& hammerFX = r.Object(r.Member(j, "hammerFX", "hammerFX"), "hammerFX");

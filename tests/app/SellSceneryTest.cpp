@@ -128,6 +128,8 @@ TEST(SellSceneryTest, NumbersAndPartsBeyondWhatTheStageShowsAreRefused) {
         // More particles a burst than the effect holds, and a burst that never ends.
         {"/hammerFX/burst/count", 100, sell + ": hammerFX.burst.count: is 100, outside 1..48"},
         {"/uiFX/burst/lifetime", 1e6, sell + ": uiFX.burst.lifetime: is 1e+06, outside 0.01..60"},
+        {"/desk/panelShare", {0.7, 1.5}, sell + ": desk.panelShare[1]: is 1.5, outside 0..1"},
+        {"/hammer/head", {0, 0.56}, sell + ": hammer.head[0]: is 0, outside 0.01..100"},
         {"/clips/1/tracks/2/path", "Body/Tail",
          anim + ": clips[1].tracks[2].path: 'Body/Tail' names no part of a buyer", true},
     };
