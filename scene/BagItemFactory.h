@@ -2,13 +2,14 @@
 #include <vector>
 
 #include "engine/core/Handle.h"
+#include "engine/ui/UiLayer.h"
 #include "scene/Item.h"
 
 // The item templates of the bag, handing out pooled instances of them.
 class BagItemFactory {
 public:
     std::vector<engine::Handle<Quillory::Mono::Item>> Items;
-    static constexpr int UILayer = 5;  // the layer of an item's body while it stands in the bag
+    static constexpr int UILayer = engine::UiLayer;  // the layer of an item's body while it stands in the bag
 
     [[nodiscard]] int ItemCount() const { return static_cast<int>(Items.size()); }
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/UiTweens.h"
 #include "framework/tools/Extend.h"
 #include "framework/tools/SaveExtend.h"
 #include "framework/tools/WalletMath.h"
@@ -15,16 +16,6 @@ namespace {
 
 using QUARN::Util::Tools::SaveExtend;
 namespace tw = engine::tween;
-
-tw::TweenHandle FillTo(engine::Image& image, float fill, float duration) {
-    const engine::Handle<engine::Image> h(&image);
-    return tw::FloatTo(
-        image, [h] { return h ? h->fillAmount : 0.0f; },
-        [h](float f) {
-            if (h) h->fillAmount = f;
-        },
-        fill, duration);
-}
 
 }  // namespace
 
@@ -55,11 +46,11 @@ engine::Routine Transition(engine::Component& panel, TransitionParts& parts, std
     const engine::Handle<engine::Component> owner(&panel);
     const engine::Handle<engine::Image> coverHandle(cover);
     const bool tosell = get < 0;
-    FillTo(*cover, 1.0f, 1.0f).OnComplete([owner, coverHandle, tosell] {
+    tw::FillAmountTo(*cover, 1.0f, 1.0f).OnComplete([owner, coverHandle, tosell] {
         engine::Component* p = owner.Get();
         if (!p) return;
         p->StartRoutine(Manager::SceneManager::Instance().SceneTransition(tosell, [coverHandle] {
-            if (engine::Image* img = coverHandle.Get()) FillTo(*img, 0.0f, 1.0f);
+            if (engine::Image* img = coverHandle.Get()) tw::FillAmountTo(*img, 0.0f, 1.0f);
         }));
     });
 }

@@ -8,6 +8,7 @@
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/UiTweens.h"
 #include "framework/message/GameMessage.h"
 #include "framework/message/TypedMessage.h"
 #include "framework/tools/Extend.h"
@@ -23,29 +24,9 @@ namespace {
 
 namespace tw = engine::tween;
 
-// A linear fade of an image's or a text's alpha; its colour stays free for other writers.
-template <class Graphic>
-void FadeAlpha(Graphic& graphic, float alpha, float duration) {
-    const engine::Handle<Graphic> h(&graphic);
-    tw::FloatTo(
-        graphic, [h] { return h ? h->color.a : 0.0f; },
-        [h](float a) {
-            if (h) h->color.a = a;
-        },
-        alpha, duration)
-        .SetEase(tw::Ease::Linear);
-}
-
-tw::TweenHandle AnchorYBy(engine::RectTransform& rect, float by, float duration) {
-    const engine::Handle<engine::RectTransform> h(&rect);
-    const float target = rect.AnchoredPosition().y + by;
-    return tw::FloatTo(
-               rect, [h] { return h ? h->AnchoredPosition().y : 0.0f; },
-               [h](float y) {
-                   if (h) h->SetAnchoredPosition({h->AnchoredPosition().x, y});
-               },
-               target, duration)
-        .SetEase(tw::Ease::Linear);
+// A steady rise of the bubble by `by` canvas units from where it stands now.
+tw::TweenHandle RiseBy(engine::RectTransform& rect, float by, float duration) {
+    return tw::AnchorPosYTo(rect, rect.AnchoredPosition().y + by, duration).SetEase(tw::Ease::Linear);
 }
 
 // The bubble's rises: while it shows, and while it leaves (it has faded out after the pop and the fade).
@@ -400,11 +381,12 @@ void SellPanel::FlyPriceIn(bool isLast) {
     tw::ScaleTo(bubble->transform(), glm::vec3(1.0f), PopTime).SetEase(tw::Ease::OutBack).OnComplete([self] {
         SellPanel* p = self.Get();
         if (!p) return;
-        if (engine::Image* img = p->priceImg.Get()) FadeAlpha(*img, 1.0f, FadeTime);
-        if (engine::Image* img = p->pointer.Get()) FadeAlpha(*img, 1.0f, FadeTime);
-        if (engine::Text* t = p->priceTxt.Get()) FadeAlpha(*t, 1.0f, FadeTime);
+        if (engine::Image* img = p->priceImg.Get())
+            tw::FadeTo(*img, 1.0f, FadeTime).SetEase(tw::Ease::Linear);
+        if (engine::Image* img = p->pointer.Get()) tw::FadeTo(*img, 1.0f, FadeTime).SetEase(tw::Ease::Linear);
+        if (engine::Text* t = p->priceTxt.Get()) tw::FadeTo(*t, 1.0f, FadeTime).SetEase(tw::Ease::Linear);
     });
-    AnchorYBy(*bubble, RiseOnShow, RiseTime).OnComplete([self, isLast] {
+    RiseBy(*bubble, RiseOnShow, RiseTime).OnComplete([self, isLast] {
         SellPanel* p = self.Get();
         if (!p || p->answered) return;  // answered before the buttons came: they stay away
         if (engine::Button* b = p->accept.Get()) p->SlideIn(b->transform(), &SellPanel::acceptIn);
@@ -424,11 +406,12 @@ void SellPanel::FlyPriceOut() {
     tw::ScaleTo(bubble->transform(), glm::vec3(1.0f), PopTime).SetEase(tw::Ease::OutBack).OnComplete([self] {
         SellPanel* p = self.Get();
         if (!p) return;
-        if (engine::Image* img = p->priceImg.Get()) FadeAlpha(*img, 0.0f, FadeTime);
-        if (engine::Image* img = p->pointer.Get()) FadeAlpha(*img, 0.0f, FadeTime);
-        if (engine::Text* t = p->priceTxt.Get()) FadeAlpha(*t, 0.0f, FadeTime);
+        if (engine::Image* img = p->priceImg.Get())
+            tw::FadeTo(*img, 0.0f, FadeTime).SetEase(tw::Ease::Linear);
+        if (engine::Image* img = p->pointer.Get()) tw::FadeTo(*img, 0.0f, FadeTime).SetEase(tw::Ease::Linear);
+        if (engine::Text* t = p->priceTxt.Get()) tw::FadeTo(*t, 0.0f, FadeTime).SetEase(tw::Ease::Linear);
     });
-    leavingRise = AnchorYBy(*bubble, RiseOnLeave, RiseTime);
+    leavingRise = RiseBy(*bubble, RiseOnLeave, RiseTime);
 }
 
 void SellPanel::World2UI(glm::vec3 wpos, engine::RectTransform& uiTarget) {

@@ -3,17 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/game/data/LayoutParts.h"
 #include "app/game/ui/DeskPanels.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/UiBuilder.h"
 
 namespace quillory {
-namespace {
-
-constexpr int UiLayer = 5;
-
-}  // namespace
 
 engine::SpritePtr CardSprite(glm::ivec2 size, int radius) {
     auto tex = std::make_shared<engine::Texture>(size.x, size.y);
@@ -49,64 +46,75 @@ engine::SpritePtr CardSprite(glm::ivec2 size, int radius) {
 
 namespace {
 
-engine::GameObject& Element(engine::GameObject& parent, const char* name, glm::vec2 anchorMin,
-                            glm::vec2 anchorMax, glm::vec2 size, glm::vec2 at) {
-    engine::GameObject& go = parent.scene().CreateObject(name, &parent.transform());
-    go.layer = UiLayer;
-    auto& rect = go.AddComponent<engine::RectTransform>();
-    rect.anchorMin = anchorMin;
-    rect.anchorMax = anchorMax;
-    rect.sizeDelta = size;
-    rect.SetAnchoredPosition(at);
-    return go;
+constexpr int CardRadius = 64, CellRadius = 48;  // the rounded corners of the card and the cells, in texels
+
+// The child `name` of a layout's element (`path` in errors), taken out when `take`: the cell and label
+// patterns are copied once a cell, not laid themselves.
+engine::UiNodeDef& Child(engine::UiNodeDef& parent, const std::string& name, const std::string& path,
+                         const std::string& file) {
+    for (engine::UiNodeDef& child : parent.children)
+        if (child.name == name) return child;
+    throw ContentError(file, path, "is missing (the bag is laid from it)");
+}
+
+engine::UiNodeDef Take(engine::UiNodeDef& parent, const std::string& name, const std::string& path,
+                       const std::string& file) {
+    engine::UiNodeDef taken = Child(parent, name, path, file);
+    std::erase_if(parent.children, [&](const engine::UiNodeDef& child) { return child.name == name; });
+    return taken;
 }
 
 }  // namespace
 
 Quillory::UI::ChoosePanel& BuildBagPanel(engine::GameObject& canvas,
-                                         const Quillory::Mono::ItemCatalogue& items) {
-    engine::GameObject& panel = Element(canvas, "ChoosePanel", {0, 0}, {1, 1}, {0, 0}, {0, 0});
-    auto& dim = panel.AddComponent<engine::Image>();
-    dim.color = {0.12f, 0.08f, 0.16f, 0.55f};
-
+                                         const Quillory::Mono::ItemCatalogue& items, const UiLayout& layout) {
     const float cell = items.cellSize, gap = items.cellGap;
     const glm::vec2 grid(
         static_cast<float>(items.columns) * cell + static_cast<float>(items.columns - 1) * gap,
         static_cast<float>(items.rows) * cell + static_cast<float>(items.rows - 1) * gap);
-    engine::GameObject& back =
-        Element(panel, "Card", {0.5f, 0.5f}, {0.5f, 0.5f}, grid + glm::vec2(80, 300), {0, 40});
-    auto& backImage = back.AddComponent<engine::Image>();
-    backImage.sprite = CardSprite(glm::ivec2(grid + glm::vec2(80, 300)), 64);
-    backImage.color = {1.0f, 0.96f, 0.9f, 1};
+    // The grid sizes the card and places the bag and the names over it.
+    engine::UiNodeDef root = layout.root;
+    engine::UiNodeDef& card = Child(root, "Card", "Card", layout.file);
+    card.size = grid + card.size;
+    engine::UiNodeDef& bagDef = Child(card, "Bag", "Card/Bag", layout.file);
+    engine::UiNodeDef& namesDef = Child(card, "CellLabels", "Card/CellLabels", layout.file);
+    const engine::UiNodeDef cellPattern = Take(bagDef, "Cell", "Card/Bag/Cell", layout.file);
+    const engine::UiNodeDef labelPattern = Take(namesDef, "Label", "Card/CellLabels/Label", layout.file);
+    for (engine::UiNodeDef* over : {&bagDef, &namesDef}) {
+        over->offset = {over->offset.x, over->offset.y + grid.y * 0.5f};
+        over->size = grid;
+    }
 
-    engine::GameObject& title = Element(back, "Title", {0, 1}, {1, 1}, {0, 150}, {0, -100});
-    auto& text = title.AddComponent<engine::Text>();
-    text.text = "PICK AN ITEM";
-    text.fontSize = 84;
-    text.color = {0.36f, 0.22f, 0.42f, 1};
-
-    engine::GameObject& bag = Element(back, "Bag", {0.5f, 0.0f}, {0.5f, 0.0f}, grid, {0, 40 + grid.y * 0.5f});
+    engine::UiBuilder ui(canvas.scene());
+    engine::GameObject& panel = ui.Build(root, canvas.transform());
+    const LayoutParts parts(panel, layout.file);
+    parts.Get<engine::Image>("Card", "image").sprite = CardSprite(glm::ivec2(card.size), CardRadius);
+    engine::GameObject& bag = parts.Object("Card/Bag");
     // Over the bag, drawn after it: the cells' names along their bottoms.
-    engine::GameObject& names =
-        Element(back, "CellLabels", {0.5f, 0.0f}, {0.5f, 0.0f}, grid, {0, 40 + grid.y * 0.5f});
+    engine::GameObject& names = parts.Object("Card/CellLabels");
     auto& labels = panel.AddComponent<BagCellLabels>();
-    const engine::SpritePtr card = CardSprite(glm::ivec2(static_cast<int>(cell)), 48);
+    const engine::SpritePtr cardSprite = CardSprite(glm::ivec2(static_cast<int>(cell)), CellRadius);
     for (int row = 0; row < items.rows; ++row)
         for (int column = 0; column < items.columns; ++column) {
             const glm::vec2 at(-grid.x * 0.5f + cell * 0.5f + static_cast<float>(column) * (cell + gap),
                                grid.y * 0.5f - cell * 0.5f - static_cast<float>(row) * (cell + gap));
-            engine::GameObject& cellObject =
-                Element(bag, "Cell", {0.5f, 0.5f}, {0.5f, 0.5f}, {cell, cell}, at);
-            auto& image = cellObject.AddComponent<engine::Image>();
-            image.sprite = card;
-            image.color = {0.84f, 0.93f, 1.0f, 1};
-            cellObject.AddComponent<engine::Button>();
-            engine::GameObject& label = Element(names, "Label", {0.5f, 0.5f}, {0.5f, 0.5f}, {cell - 24, 52},
-                                                at - glm::vec2(0, cell * 0.5f - 34));
-            auto& name = label.AddComponent<engine::Text>();
-            name.fontSize = 40;
-            name.color = {0.36f, 0.22f, 0.42f, 1};
-            labels.labels.emplace_back(&name);
+            engine::UiNodeDef cellDef = cellPattern;
+            cellDef.offset = at;
+            cellDef.size = {cell, cell};
+            engine::GameObject& cellObject = ui.Build(cellDef, bag.transform());
+            if (auto* image = cellObject.GetComponent<engine::Image>()) image->sprite = cardSprite;
+            if (!cellObject.GetComponent<engine::Button>())
+                throw ContentError(layout.file, "Card/Bag/Cell",
+                                   "is not pressable (a cell is the bag's button)");
+            engine::UiNodeDef labelDef = labelPattern;
+            labelDef.offset = at - glm::vec2(-labelPattern.offset.x, cell * 0.5f - labelPattern.offset.y);
+            labelDef.size = {cell + labelPattern.size.x, labelPattern.size.y};
+            engine::GameObject& label = ui.Build(labelDef, names.transform());
+            auto* text = label.GetComponent<engine::Text>();
+            if (!text)
+                throw ContentError(layout.file, "Card/CellLabels/Label",
+                                   "has no text (it names the cell's item)");
+            labels.labels.emplace_back(text);
         }
 
     auto& choose = panel.AddComponent<Quillory::UI::ChoosePanel>();
@@ -138,7 +146,7 @@ Quillory::UI::ChoosePanel& BuildPanelsWithBag(
     engine::Context& ctx, engine::GameObject& canvas, const Quillory::Mono::ItemCatalogue& items,
     const std::filesystem::path& assetDir,
     const std::vector<engine::Handle<Quillory::UI::UIPanel>>& morePanels, ColorSymbolCollection* symbols) {
-    auto& bag = BuildBagPanel(canvas, items);
+    auto& bag = BuildBagPanel(canvas, items, ReadPanelLayout(assetDir, "bag"));
     const engine::Handle<Quillory::UI::ChoosePanel> handle(&bag);
     BuildDeskPanels(
         ctx, canvas, assetDir,

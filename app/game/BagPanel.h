@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "app/game/data/UiLayoutFile.h"
 #include "content/ColorSymbolCollection.h"
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
@@ -12,11 +13,12 @@
 
 namespace quillory {
 
-// The item bag's panel under `canvas`: a dimmed backdrop, a card with its title and the grid of cells the
-// catalogue asks for. Left open and not woken: the panel manager wakes it while its cells are active, and
-// the caller closes it then.
+// The item bag's panel under `canvas`, from its layout (assets/layouts/bag.json): a dimmed backdrop, a card
+// with its title and the grid of cells the catalogue asks for. Left open and not woken: the panel manager
+// wakes it while its cells are active, and the caller closes it then. Throws ContentError naming the
+// layout's file and the element it lacks.
 Quillory::UI::ChoosePanel& BuildBagPanel(engine::GameObject& canvas,
-                                         const Quillory::Mono::ItemCatalogue& items);
+                                         const Quillory::Mono::ItemCatalogue& items, const UiLayout& layout);
 
 // The names of the items in the bag's cells, one label a cell in the cells' order. The labels stand beside
 // the cells, not in them: a cell holds nothing but its item.

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "app/game/data/FigureDef.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/core/Color.h"
 #include "engine/core/GameObject.h"
@@ -21,11 +22,13 @@ struct BuyerLook {
     std::string hairStyle = "short";  // short, bob or bun
 };
 
-// A stylised person standing on the floor and facing the camera (-Z): legs, body, head with face and
-// hair, two arms, and a bidding paddle in the right hand. Parts are named for the animator's clips:
-// "Body" (the whole figure from the feet), "Body/Head", "Body/ArmL", "Body/ArmR". The root carries the
-// Animator with `controller`; the game moves the root, the clips move the parts.
-engine::GameObject& BuildBuyerFigure(engine::Scene& scene, const BuyerLook& look, glm::vec3 towardLight,
+// A stylised person standing on the floor and facing the camera (-Z), made of `figure`'s parts in the
+// buyer's colours: as shipped, legs, body, head with face and hair, two arms, and a bidding paddle in the
+// right hand. Its joints are named for the animator's clips ("Body", "Body/Head", "Body/ArmL",
+// "Body/ArmR"). The root carries the Animator with `controller`; the game moves the root, the clips move
+// the parts.
+engine::GameObject& BuildBuyerFigure(engine::Scene& scene, const FigureDef& figure, const BuyerLook& look,
+                                     glm::vec3 towardLight,
                                      std::shared_ptr<const engine::AnimatorController> controller,
                                      engine::Transform* parent);
 

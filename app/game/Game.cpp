@@ -49,8 +49,13 @@ bool BuildGame(engine::Context& context, const Options& options, const GameHooks
             options.drawMode == "onebyone" ? DrawMode::DrawOneByOne : DrawMode::DrawTogether;
     std::vector<engine::Handle<Quillory::UI::UIPanel>> salePanels;
     if (running.scene->sale) salePanels.emplace_back(running.scene->sale->sellPanel);
-    (void)BuildPanelsWithBag(context, *running.scene->canvas, *running.scene->items, assets, salePanels,
-                             &running.scene->content->symbols);
+    try {
+        (void)BuildPanelsWithBag(context, *running.scene->canvas, *running.scene->items, assets, salePanels,
+                                 &running.scene->content->symbols);
+    } catch (const std::exception& e) {
+        context.log.Error(e.what());
+        return false;
+    }
     if (running.scene->sale)
         if (auto* play = Quillory::Manager::UIManager::Instance().GetPanel<Quillory::UI::PlayPanel>())
             ConnectSale(context, *running.scene->sale, *play);

@@ -15,6 +15,7 @@
 #include "engine/render/CanvasCamera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/UiLayer.h"
 #include "play/GameManager.h"
 #include "play/LevelManager.h"
 #include "play/LightManager.h"
@@ -71,6 +72,68 @@ engine::GameObject& MakeQuad(engine::Scene& scene, const std::string& name, glm:
     return go;
 }
 
+// The camera looking down at the desk, and the user interface's canvas with the camera that shows it.
+void MakeCameras(engine::Scene& scene, const SceneLayout& place, GameScene& out) {
+    engine::GameObject& cameraObject = scene.CreateObject("Main Camera");
+    cameraObject.tag = "MainCamera";
+    cameraObject.transform().SetPosition(place.camera.position);
+    cameraObject.transform().SetEulerAngles(place.camera.euler);
+    auto& camera = cameraObject.AddComponent<engine::Camera>();
+    camera.fieldOfView = place.camera.fieldOfView;
+    camera.keepWidthBelowAspect = AuthoredAspect;
+    camera.clearColor = place.camera.clearColor;
+    out.camera = &cameraObject;
+
+    engine::GameObject& uiCameraObject = scene.CreateObject("UICamera");
+    auto& uiCamera = uiCameraObject.AddComponent<engine::Camera>();
+    uiCamera.orthographic = true;
+    uiCamera.depth = 1;
+    uiCamera.clearColorBuffer = false;
+    uiCamera.cullingMask = 1 << engine::UiLayer;
+    uiCameraObject.AddComponent<engine::CanvasCamera>();  // bag items stand in the canvas's pixel space
+    camera.cullingMask = ~(1 << engine::UiLayer);
+    engine::GameObject& canvas = scene.CreateObject("Canvas");
+    canvas.layer = engine::UiLayer;
+    canvas.AddComponent<engine::Canvas>().screenMatchMode = engine::Canvas::ScreenMatchMode::Expand;
+    out.canvas = &canvas;
+}
+
+// The desk, the sheet anchor with a soft shadow under where the sheet lies, and the rack with its tray.
+Quillory::Mono::PenSoft& LayDesk(engine::Scene& scene, const SceneLayout& place, GameScene& out) {
+    auto deskMaterial = std::make_shared<engine::Material>("Desk", engine::ShaderKind::Unlit);
+    deskMaterial->SetTexture("_MainTex", DeskTexture(place.desk.color, place.desk.grain,
+                                                     std::max(place.desk.size.x, place.desk.size.y)));
+    engine::GameObject& desk = MakeQuad(scene, "Desk", place.desk.size, deskMaterial);
+    // Where a carried pen looks down to find the path under it.
+    desk.AddComponent<engine::PlaneCollider>().size = place.desk.size;
+    out.desk = &desk;
+
+    engine::GameObject& paperTrans = scene.CreateObject("PaperTrans");
+    paperTrans.transform().SetPosition(place.paperTrans.position);
+    paperTrans.transform().SetEulerAngles(place.paperTrans.euler);
+    out.paperTrans = &paperTrans;
+    auto shadowMaterial = std::make_shared<engine::Material>("Shadow", engine::ShaderKind::UnlitTransparent);
+    shadowMaterial->SetColor("_BaseColor", place.sheetShadow.color);
+    engine::GameObject& shadow = MakeQuad(scene, "SheetShadow", place.sheetShadow.size, shadowMaterial);
+    shadow.transform().SetPosition(paperTrans.transform().Position() + place.sheetShadow.offset);
+
+    engine::GameObject& rack = scene.CreateObject("PenSoft");
+    rack.transform().SetPosition(place.rack.position);
+    auto& penSoft = rack.AddComponent<Quillory::Mono::PenSoft>();
+    out.rack = &rack;
+    auto trayMaterial = std::make_shared<engine::Material>("Tray", engine::ShaderKind::Unlit);
+    trayMaterial->SetColor("_BaseColor", place.rack.trayColor);
+    engine::GameObject& tray = scene.CreateObject("Tray");
+    const glm::vec3 traySize = place.rack.tray;
+    tray.AddComponent<engine::MeshFilter>().mesh = engine::Mesh::Box(traySize);
+    tray.AddComponent<engine::MeshRenderer>().SetSharedMaterial(trayMaterial);
+    // The tray lies on the desk, under the rack.
+    tray.transform().SetPosition(
+        glm::vec3(rack.transform().Position().x, traySize.y * 0.5f, rack.transform().Position().z) +
+        place.rack.trayOffset);
+    return penSoft;
+}
+
 }  // namespace
 
 std::unique_ptr<GameScene> BuildGameScene(engine::Context& ctx, const std::filesystem::path& assetDir) {
@@ -87,64 +150,10 @@ std::unique_ptr<GameScene> BuildGameScene(engine::Context& ctx, const std::files
     }
     engine::Scene& scene = ctx.scene;
 
-    // Camera looking down at the desk.
-    engine::GameObject& cameraObject = scene.CreateObject("Main Camera");
-    cameraObject.tag = "MainCamera";
-    cameraObject.transform().SetPosition(place.camera.position);
-    cameraObject.transform().SetEulerAngles(place.camera.euler);
-    auto& camera = cameraObject.AddComponent<engine::Camera>();
-    camera.fieldOfView = place.camera.fieldOfView;
-    camera.keepWidthBelowAspect = AuthoredAspect;
-    camera.clearColor = place.camera.clearColor;
-    out->camera = &cameraObject;
-
-    // The user interface: its canvas and the camera that shows it.
-    engine::GameObject& uiCameraObject = scene.CreateObject("UICamera");
-    auto& uiCamera = uiCameraObject.AddComponent<engine::Camera>();
-    uiCamera.orthographic = true;
-    uiCamera.depth = 1;
-    uiCamera.clearColorBuffer = false;
-    uiCamera.cullingMask = 1 << UiLayer;
-    uiCameraObject.AddComponent<engine::CanvasCamera>();  // bag items stand in the canvas's pixel space
-    camera.cullingMask = ~(1 << UiLayer);
-    engine::GameObject& canvas = scene.CreateObject("Canvas");
-    canvas.layer = UiLayer;
-    canvas.AddComponent<engine::Canvas>().screenMatchMode = engine::Canvas::ScreenMatchMode::Expand;
-    out->canvas = &canvas;
-
-    // The desk.
-    auto deskMaterial = std::make_shared<engine::Material>("Desk", engine::ShaderKind::Unlit);
-    deskMaterial->SetTexture("_MainTex", DeskTexture(place.desk.color, place.desk.grain,
-                                                     std::max(place.desk.size.x, place.desk.size.y)));
-    engine::GameObject& desk = MakeQuad(scene, "Desk", place.desk.size, deskMaterial);
-    // Where a carried pen looks down to find the path under it.
-    desk.AddComponent<engine::PlaneCollider>().size = place.desk.size;
-    out->desk = &desk;
-
-    // The sheet anchor, with a soft shadow under where the sheet lies.
-    engine::GameObject& paperTrans = scene.CreateObject("PaperTrans");
-    paperTrans.transform().SetPosition(place.paperTrans.position);
-    paperTrans.transform().SetEulerAngles(place.paperTrans.euler);
-    out->paperTrans = &paperTrans;
-    auto shadowMaterial = std::make_shared<engine::Material>("Shadow", engine::ShaderKind::UnlitTransparent);
-    shadowMaterial->SetColor("_BaseColor", {0.35f, 0.22f, 0.10f, 0.18f});
-    engine::GameObject& shadow = MakeQuad(scene, "SheetShadow", {6.25f, 6.25f}, shadowMaterial);
-    shadow.transform().SetPosition(paperTrans.transform().Position() + glm::vec3(0.06f, -0.015f, -0.08f));
-
-    // The rack and its tray.
-    engine::GameObject& rack = scene.CreateObject("PenSoft");
-    rack.transform().SetPosition(place.rack.position);
-    auto& penSoft = rack.AddComponent<Quillory::Mono::PenSoft>();
-    out->rack = &rack;
-    auto trayMaterial = std::make_shared<engine::Material>("Tray", engine::ShaderKind::Unlit);
-    trayMaterial->SetColor("_BaseColor", place.rack.trayColor);
-    engine::GameObject& tray = scene.CreateObject("Tray");
-    const glm::vec3 traySize = place.rack.tray;
-    tray.AddComponent<engine::MeshFilter>().mesh = engine::Mesh::Box(traySize);
-    tray.AddComponent<engine::MeshRenderer>().SetSharedMaterial(trayMaterial);
-    tray.transform().SetPosition(
-        glm::vec3(rack.transform().Position().x, traySize.y * 0.5f, rack.transform().Position().z) +
-        place.rack.trayOffset);
+    MakeCameras(scene, place, *out);
+    Quillory::Mono::PenSoft& penSoft = LayDesk(scene, place, *out);
+    engine::GameObject& paperTrans = *out->paperTrans.Get();
+    engine::GameObject& canvas = *out->canvas.Get();
 
     // Content: catalogues, level path trees under the anchor's placement, the pen template.
     out->content = LoadGameContent(assetDir, paperTrans.transform(), ctx.log, LoadPenTemplate);
@@ -170,7 +179,7 @@ std::unique_ptr<GameScene> BuildGameScene(engine::Context& ctx, const std::files
     for (const auto& pen : content.pens.Pen)
         if (pen)
             Quillory::Mono::AddPenSymbol(*static_cast<Quillory::Mono::Pen*>(pen.Get()), content.symbols,
-                                         0.42f);
+                                         place.rack.symbolSize);
 
     // Trail effects are decoration: without them the game still plays.
     try {

@@ -13,7 +13,6 @@ namespace quillory {
 // The authored desk scene, built from data under the asset folder: the main camera, the desk, the sheet
 // anchor, the rack, the level paths, the catalogues and the managers. Game code reads these through its
 // fields and never creates them.
-inline constexpr int UiLayer = 5;
 
 struct GameScene {
     std::unique_ptr<GameContent> content;

@@ -2,124 +2,74 @@
 
 #include "anim/CoinTweenPanel.h"
 #include "app/game/SaleSprites.h"
+#include "app/game/data/LayoutParts.h"
 #include "engine/render/Canvas.h"
+#include "engine/ui/UiBuilder.h"
+#include "engine/ui/UiLayer.h"
 #include "ui/SettingPanel.h"
 #include "ui/UIManager.h"
 
 namespace quillory {
 namespace {
 
-engine::GameObject& UiNode(engine::Scene& scene, const char* name, engine::Transform& parent,
-                           glm::vec2 anchor, glm::vec2 size, glm::vec2 at) {
-    engine::GameObject& go = scene.CreateObject(name, &parent);
-    go.layer = 5;
-    auto& rect = go.AddComponent<engine::RectTransform>();
-    rect.anchorMin = rect.anchorMax = anchor;
-    rect.sizeDelta = size;
-    rect.SetAnchoredPosition(at);
-    return go;
+constexpr float PillRound = 0.45f;  // a pill's corner radius, of its height
+constexpr float PillLabel = 0.36f;  // a pill's label, of its height
+constexpr int BoxRadius = 52;       // the offers box and the stars' row
+constexpr int BubbleRadius = 60;
+
+// A rounded box of the element's own size, drawn for it.
+void RoundBox(engine::Image& image, int radius) {
+    const glm::vec2 size = image.GetComponent<engine::RectTransform>()->sizeDelta;
+    image.sprite = RoundedRectSprite(static_cast<int>(size.x), static_cast<int>(size.y), radius);
 }
 
-engine::Text& Label(engine::Scene& scene, const char* name, engine::Transform& parent, const char* text,
-                    float size, engine::Color color) {
-    engine::GameObject& go = UiNode(scene, name, parent, {0.5f, 0.5f}, {0, 0}, {0, 0});
-    auto& rect = *go.GetComponent<engine::RectTransform>();
-    rect.anchorMin = {0, 0};
-    rect.anchorMax = {1, 1};
-    auto& t = go.AddComponent<engine::Text>();
-    t.text = text;
-    t.fontSize = size;
-    t.color = color;
-    return t;
-}
-
-// A pill button at its rest place: the slides start from local (0, 0, 0), so each sits under a holder
-// object that marks where it rests.
-engine::Button& PillButton(engine::Scene& scene, const char* name, engine::Transform& parent,
-                           glm::vec2 anchor, glm::vec2 at, glm::vec2 size, engine::Color color,
-                           const char* text) {
-    engine::GameObject& holder =
-        UiNode(scene, (std::string(name) + "Place").c_str(), parent, anchor, {0, 0}, at);
-    engine::GameObject& go = UiNode(scene, name, holder.transform(), {0.5f, 0.5f}, size, {0, 0});
-    auto& image = go.AddComponent<engine::Image>();
-    image.sprite = RoundedRectSprite(static_cast<int>(size.x), static_cast<int>(size.y),
-                                     static_cast<int>(size.y * 0.45f));
-    image.color = color;
-    Label(scene, "Label", go.transform(), text, size.y * 0.36f, engine::Color::White());
-    return go.AddComponent<engine::Button>();
+// A pill button of the layout: its rounded box and its label at the pill's own size.
+engine::Button& Pill(const LayoutParts& parts, const std::string& path) {
+    engine::Image& image = parts.Get<engine::Image>(path, "image");
+    const float height = image.GetComponent<engine::RectTransform>()->sizeDelta.y;
+    RoundBox(image, static_cast<int>(height * PillRound));
+    parts.Get<engine::Text>(path + "/Label", "text").fontSize = height * PillLabel;
+    return parts.Get<engine::Button>(path, "button");
 }
 
 Quillory::UI::SellPanel& BuildSellPanel(engine::Scene& scene, engine::GameObject& canvas,
-                                        const SellScenery& s) {
-    engine::GameObject& panel = UiNode(scene, "SellPanel", canvas.transform(), {0.5f, 0.5f}, {0, 0}, {0, 0});
-    auto& panelRect = *panel.GetComponent<engine::RectTransform>();
-    panelRect.anchorMin = {0, 0};
-    panelRect.anchorMax = {1, 1};
+                                        const SellScenery& s, const UiLayout& layout) {
+    engine::UiBuilder ui(scene);
+    engine::GameObject& panel = ui.Build(layout.root, canvas.transform());
+    const LayoutParts parts(panel, layout.file);
+    engine::Button& sell = Pill(parts, "SellInAuctionPlace/SellInAuction");
+    engine::Button& accept = Pill(parts, "AcceptPlace/Accept");
+    engine::Button& decline = Pill(parts, "DeclinePlace/Decline");
+    RoundBox(parts.Get<engine::Image>("OffersBoxPlace/OffersBox", "image"), BoxRadius);
+    engine::Text& offers = parts.Get<engine::Text>("OffersBoxPlace/OffersBox/AuctionTimeUI", "text");
 
-    engine::Button& sell = PillButton(scene, "SellInAuction", panel.transform(), {0.5f, 0}, {0, 300},
-                                      {640, 170}, {0.96f, 0.62f, 0.16f, 1}, "SELL AT AUCTION");
-    engine::Button& accept = PillButton(scene, "Accept", panel.transform(), {0.5f, 0}, {250, 190}, {400, 150},
-                                        {0.30f, 0.74f, 0.36f, 1}, "ACCEPT");
-    engine::Button& decline = PillButton(scene, "Decline", panel.transform(), {0.5f, 0}, {-250, 190},
-                                         {400, 150}, {0.88f, 0.32f, 0.32f, 1}, "DECLINE");
-
-    // The offers box at the top, under the wallet's row and beside the goal preview (the panel lays it out
-    // for the screen at each offer).
-    engine::GameObject& boxPlace =
-        UiNode(scene, "OffersBoxPlace", panel.transform(), {0.5f, 1}, {0, 0}, {190, -290});
-    engine::GameObject& box =
-        UiNode(scene, "OffersBox", boxPlace.transform(), {0.5f, 0.5f}, {600, 110}, {0, 0});
-    auto& boxImage = box.AddComponent<engine::Image>();
-    boxImage.sprite = RoundedRectSprite(600, 110, 52);
-    boxImage.color = {0.16f, 0.12f, 0.20f, 0.78f};
-    boxImage.raycastTarget = false;
-    engine::Text& offers = Label(scene, "AuctionTimeUI", box.transform(), "", 46, {1.0f, 0.86f, 0.35f, 1});
-
-    // The drawing's stars, beside the offers box: a dim socket for each, lit over it when earned.
-    engine::GameObject& starsRow =
-        UiNode(scene, "StarsRow", panel.transform(), {0.5f, 1}, {260, 110}, {-150, -290});
-    auto& rowImage = starsRow.AddComponent<engine::Image>();
-    rowImage.sprite = RoundedRectSprite(260, 110, 52);
-    rowImage.color = {0.16f, 0.12f, 0.20f, 0.78f};
-    rowImage.raycastTarget = false;
-    const engine::SpritePtr star = StarSprite(76);
+    // The drawing's stars: a dim socket for each, lit over it when earned.
+    RoundBox(parts.Get<engine::Image>("StarsRow", "image"), BoxRadius);
+    const std::vector<engine::GameObject*> sockets = parts.Named("StarsRow", "StarSocket", 3);
+    const std::vector<engine::GameObject*> lit = parts.Named("StarsRow", "Star", 3);
+    const engine::SpritePtr star =
+        StarSprite(static_cast<int>(lit.front()->GetComponent<engine::RectTransform>()->sizeDelta.x));
     std::vector<engine::Handle<engine::GameObject>> stars;
-    for (int i = 0; i < 3; ++i) {
-        const glm::vec2 at{static_cast<float>(i - 1) * 78.0f, 2};
-        auto& socket = UiNode(scene, "StarSocket", starsRow.transform(), {0.5f, 0.5f}, {76, 76}, at)
-                           .AddComponent<engine::Image>();
-        socket.sprite = star;
-        socket.color = {0.05f, 0.03f, 0.07f, 0.55f};
-        socket.raycastTarget = false;
-        engine::GameObject& lit = UiNode(scene, "Star", starsRow.transform(), {0.5f, 0.5f}, {76, 76}, at);
-        auto& litImage = lit.AddComponent<engine::Image>();
-        litImage.sprite = star;
-        litImage.color = {1.0f, 0.80f, 0.22f, 1};
-        litImage.raycastTarget = false;
-        stars.emplace_back(&lit);
+    for (std::size_t i = 0; i < lit.size(); ++i) {
+        for (engine::GameObject* o : {sockets[i], lit[i]}) {
+            auto* image = o->GetComponent<engine::Image>();
+            if (!image)
+                throw ContentError(layout.file, "StarsRow/" + o->name,
+                                   "has no image (the panel binds to it)");
+            image->sprite = star;
+        }
+        stars.emplace_back(lit[i]);
     }
-    starsRow.SetActive(false);
 
     // The price bubble, placed over the buyer each offer, and its pointer down to the buyer's head.
-    engine::GameObject& bubble =
-        UiNode(scene, "PriceImg", panel.transform(), {0.5f, 0.5f}, {330, 146}, {0, 0});
-    bubble.GetComponent<engine::RectTransform>()->pivot = {0.5f, 0.0f};  // the pointer hangs from here
-    auto& bubbleImage = bubble.AddComponent<engine::Image>();
-    bubbleImage.sprite = BubbleSprite(330, 146, 60, 0);
-    bubbleImage.color = {1, 1, 1, 0};
-    bubbleImage.raycastTarget = false;
-    engine::GameObject& pointer =
-        UiNode(scene, "Pointer", bubble.transform(), {0.5f, 0.0f}, {60, 46}, {0, 2});
-    pointer.GetComponent<engine::RectTransform>()->pivot = {0.5f, 1.0f};  // its base, under the bubble
-    auto& pointerImage = pointer.AddComponent<engine::Image>();
-    pointerImage.sprite = PointerSprite(60, 46);
-    pointerImage.color = {1, 1, 1, 0};
-    pointerImage.raycastTarget = false;
-    engine::GameObject& priceNode =
-        UiNode(scene, "PriceTxt", bubble.transform(), {0.5f, 0.5f}, {320, 140}, {0, 0});
-    auto& price = priceNode.AddComponent<engine::Text>();
-    price.fontSize = 84;
-    price.color = {0.20f, 0.55f, 0.22f, 1};
+    engine::Image& bubbleImage = parts.Get<engine::Image>("PriceImg", "image");
+    const glm::vec2 bubbleSize = bubbleImage.GetComponent<engine::RectTransform>()->sizeDelta;
+    bubbleImage.sprite =
+        BubbleSprite(static_cast<int>(bubbleSize.x), static_cast<int>(bubbleSize.y), BubbleRadius, 0);
+    engine::Image& pointerImage = parts.Get<engine::Image>("PriceImg/Pointer", "image");
+    const glm::vec2 pointerSize = pointerImage.GetComponent<engine::RectTransform>()->sizeDelta;
+    pointerImage.sprite = PointerSprite(static_cast<int>(pointerSize.x), static_cast<int>(pointerSize.y));
+    engine::Text& price = parts.Get<engine::Text>("PriceImg/PriceTxt", "text");
 
     auto& sellPanel = panel.AddComponent<Quillory::UI::SellPanel>();
     sellPanel.sellInAuction = &sell;
@@ -129,7 +79,7 @@ Quillory::UI::SellPanel& BuildSellPanel(engine::Scene& scene, engine::GameObject
     sellPanel.priceImg = &bubbleImage;
     sellPanel.pointer = &pointerImage;
     sellPanel.auctionTimeUI = &offers;
-    sellPanel.starsRow = starsRow.GetComponent<engine::RectTransform>();
+    sellPanel.starsRow = &parts.Get<engine::RectTransform>("StarsRow", "rectangle");
     sellPanel.stars = std::move(stars);
     sellPanel.hammer = s.hammer;
     sellPanel.hammerFX = s.hammerFX;
@@ -139,7 +89,7 @@ Quillory::UI::SellPanel& BuildSellPanel(engine::Scene& scene, engine::GameObject
 // The coin template the coin panel copies, made in the templates scene.
 engine::GameObject& CoinTemplate(engine::Scene& templates) {
     engine::GameObject& go = templates.CreateObject("Coin");
-    go.layer = 5;
+    go.layer = engine::UiLayer;
     go.AddComponent<engine::RectTransform>().sizeDelta = {84, 84};
     auto& image = go.AddComponent<engine::Image>();
     image.sprite = CoinSprite(84);
@@ -153,7 +103,8 @@ engine::GameObject& CoinTemplate(engine::Scene& templates) {
 SaleParts BuildSale(engine::Context& ctx, engine::GameObject& canvas, const std::filesystem::path& assetDir) {
     SaleParts out;
     out.scenery = BuildSellScenery(ctx, assetDir);
-    out.sellPanel = &BuildSellPanel(ctx.scene, canvas, out.scenery);
+    out.sellPanel = &BuildSellPanel(ctx.scene, canvas, out.scenery, ReadPanelLayout(assetDir, "sell_panel"));
+    out.coinFlight = ReadPanelLayout(assetDir, "coin_flight");
     out.sellPanel->gameObject().SetActive(false);
     return out;
 }
@@ -181,12 +132,8 @@ void ConnectSale(engine::Context& ctx, const SaleParts& sale, Quillory::UI::Play
     sell.SendAway();
 
     // The coin flight starts from the play panel's centre and scatters below its control point.
-    engine::Scene& scene = ctx.scene;
-    engine::GameObject& coins =
-        UiNode(scene, "CoinTweenPanel", play.transform(), {0.5f, 0.5f}, {0, 0}, {0, 0});
-    UiNode(scene, "Coins", coins.transform(), {0.5f, 0.5f}, {0, 0}, {0, 0});
-    UiNode(scene, "BezierControlPoint", coins.transform(), {0.5f, 0.5f}, {0, 0}, {-60, 420});
-    UiNode(scene, "TempRect", coins.transform(), {0.5f, 0.5f}, {0, 0}, {0, 0});
+    engine::UiBuilder build(ctx.scene);
+    engine::GameObject& coins = build.Build(sale.coinFlight.root, play.transform());
     auto& panel = coins.AddComponent<CoinTweenPanel>();
     panel.coinTweenPrefab = &CoinTemplate(ctx.templates);
     play.coinTweenPanel = &panel;

@@ -2,6 +2,7 @@
 #include <filesystem>
 
 #include "app/game/SellScenery.h"
+#include "app/game/data/UiLayoutFile.h"
 #include "ui/PlayPanel.h"
 #include "ui/SellPanel.h"
 
@@ -10,10 +11,12 @@ namespace quillory {
 struct SaleParts {
     SellScenery scenery;
     Quillory::UI::SellPanel* sellPanel = nullptr;
+    UiLayout coinFlight;  // laid under the play panel once it is there
 };
 
-// The sell scenery and the sell panel under `canvas` (inactive until the film is torn). Throws for bad
-// content. The panel manager wakes the sell panel with the others.
+// The sell scenery and the sell panel under `canvas` (inactive until the film is torn), from sell.json and
+// the layouts sell_panel.json and coin_flight.json. Throws ContentError for bad content. The panel manager
+// wakes the sell panel with the others.
 SaleParts BuildSale(engine::Context& ctx, engine::GameObject& canvas, const std::filesystem::path& assetDir);
 
 // Once the panel manager exists: hands it the buyers and the celebration, and gives the play panel its

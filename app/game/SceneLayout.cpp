@@ -55,11 +55,17 @@ SceneLayout ReadSceneLayout(const nlohmann::json& doc, const std::string& file) 
     layout.paperTrans.position = anchor.Place("position");
     layout.paperTrans.euler = anchor.Turn("euler");
 
+    const Block shadow(r, doc, "sheetShadow");
+    layout.sheetShadow.size = r.Vec2(shadow.Field("size"), shadow.Name("size"), R::MinSize, R::Reach);
+    layout.sheetShadow.offset = shadow.Place("offset");
+    layout.sheetShadow.color = shadow.Colour("color");
+
     const Block rack(r, doc, "rack");
     layout.rack.position = rack.Place("position");
     layout.rack.tray = rack.Size("tray");
     layout.rack.trayOffset = rack.Place("trayOffset");
     layout.rack.trayColor = rack.Colour("trayColor");
+    layout.rack.symbolSize = r.Float(rack.Field("symbolSize"), rack.Name("symbolSize"), R::MinSize, R::Reach);
 
     layout.penStart = r.Vec3(r.Member(doc, "penStart", ""), "penStart", -R::Reach, R::Reach);
 

@@ -24,9 +24,16 @@ struct SceneLayout {
     struct Anchor {
         glm::vec3 position{}, euler{};
     } paperTrans;
+    // The soft shadow under where the sheet lies, `offset` from the sheet's anchor.
+    struct Shadow {
+        glm::vec2 size{};
+        glm::vec3 offset{};
+        engine::Color color;
+    } sheetShadow;
     struct Rack {
         glm::vec3 position{}, tray{}, trayOffset{};
         engine::Color trayColor;
+        float symbolSize = 0;  // world units across each pen's colour-blind badge
     } rack;
     glm::vec3 penStart{};
     struct LightLine {

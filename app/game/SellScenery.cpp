@@ -10,6 +10,7 @@
 #include "engine/anim/AnimatorControllerJson.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/UiLayer.h"
 
 namespace quillory {
 namespace {
@@ -84,6 +85,31 @@ struct BurstShape {
     glm::vec3 gravity;
 };
 
+// A block's "burst": how many particles, how long they live and how they fly.
+BurstShape ReadBurst(const JsonReader& r, const nlohmann::json& block, const std::string& field) {
+    const std::string f = field + ".burst";
+    const auto& b = r.Object(r.Member(block, "burst", field), f);
+    const auto number = [&](const char* key, float min, float max) {
+        return r.Float(r.Member(b, key, f), f + "." + key, min, max);
+    };
+    const auto whole = [&](const char* key, std::int64_t min, std::int64_t max) {
+        const std::int64_t n = r.Integer(r.Member(b, key, f), f + "." + key);
+        if (n < min || n > max)
+            r.Fail(f + "." + key, "is " + std::to_string(n) + ", outside " + std::to_string(min) + ".." +
+                                      std::to_string(max));
+        return static_cast<int>(n);
+    };
+    BurstShape shape{};
+    shape.capacity = whole("capacity", 1, 10000);
+    shape.burst = whole("count", 1, shape.capacity);
+    shape.lifetime = number("lifetime", 0.01f, 60);
+    shape.speed = number("speed", 0, Reach);
+    shape.size = number("size", MinSize, Reach);
+    shape.spread = number("spread", 0, 180);
+    shape.gravity = r.Vec3(r.Member(b, "gravity", f), f + ".gravity", -Reach, Reach);
+    return shape;
+}
+
 void Burst(engine::ParticleEffect& effect, const BurstShape& shape) {
     effect.capacity = shape.capacity;
     effect.burst = shape.burst;
@@ -133,6 +159,10 @@ SellScenery BuildSellScenery(engine::Context& ctx, const std::filesystem::path& 
     out.buyerAnimator = std::make_shared<engine::AnimatorController>(
         engine::ParseAnimatorController(ReadJsonFile(animFile), animFile.string()));
 
+    const std::filesystem::path figureFile =
+        assetDir / r.FileName(r.Member(j, "figure", ""), "figure", "the asset folder");
+    const FigureDef figure = ReadFigureFile(figureFile);
+
     engine::GameObject& root = scene.CreateObject("SellScene");
     root.transform().SetPosition(r.Vec3(r.Member(j, "root", "root"), "root", -RootReach, RootReach));
     out.root = &root;
@@ -151,14 +181,16 @@ SellScenery BuildSellScenery(engine::Context& ctx, const std::filesystem::path& 
     camera.clearColor = r.Color(r.Member(cam, "clearColor", "camera.clearColor"), "camera.clearColor");
     camera.keepWidthBelowAspect = AuthoredAspect;
     camera.depth = 0.5f;  // over the desk camera, under the user interface
-    camera.cullingMask = ~(1 << 5);
+    camera.cullingMask = ~(1 << engine::UiLayer);
     out.camera = &camera;
 
     const auto& floor = r.Object(r.Member(j, "floor", "floor"), "floor");
     const glm::vec2 floorSize = r.Vec2(r.Member(floor, "size", "floor.size"), "floor.size", MinSize, Reach);
     TexturedQuad(scene, "StageFloor", floorSize,
                  StripeTexture("stage floor", r.Color(r.Member(floor, "color", "floor.color"), "floor.color"),
-                               r.Color(r.Member(floor, "grain", "floor.grain"), "floor.grain"), 10, 12),
+                               r.Color(r.Member(floor, "grain", "floor.grain"), "floor.grain"),
+                               r.Float(r.Member(floor, "stripes", "floor"), "floor.stripes", 0, 100),
+                               r.Float(r.Member(floor, "boards", "floor"), "floor.boards", 0, 100)),
                  R);
 
     const auto& wall = r.Object(r.Member(j, "wall", "wall"), "wall");
@@ -166,7 +198,8 @@ SellScenery BuildSellScenery(engine::Context& ctx, const std::filesystem::path& 
     engine::GameObject& curtain =
         TexturedQuad(scene, "Curtain", wallSize,
                      StripeTexture("curtain", r.Color(r.Member(wall, "color", "wall.color"), "wall.color"),
-                                   r.Color(r.Member(wall, "fold", "wall.fold"), "wall.fold"), 18, 0),
+                                   r.Color(r.Member(wall, "fold", "wall.fold"), "wall.fold"),
+                                   r.Float(r.Member(wall, "folds", "wall"), "wall.folds", 0, 100), 0),
                      R);
     curtain.transform().SetLocalPosition(
         r.Vec3(r.Member(wall, "position", "wall.position"), "wall.position", -Reach, Reach));
@@ -186,17 +219,31 @@ SellScenery BuildSellScenery(engine::Context& ctx, const std::filesystem::path& 
     const engine::Color wood = r.Color(r.Member(deskData, "color", "desk.color"), "desk.color");
     const engine::Color top = r.Color(r.Member(deskData, "top", "desk.top"), "desk.top");
     const engine::Color trim = r.Color(r.Member(deskData, "trim", "desk.trim"), "desk.trim");
+    // The top's overhang and height in metres; the band's height, and where it and the front panel sit, as
+    // shares of the podium's height; the panel's size as shares of the podium's front.
+    const glm::vec2 overhang =
+        r.Vec2(r.Member(deskData, "topOverhang", "desk"), "desk.topOverhang", 0, Reach);
+    const float topHeight =
+        r.Float(r.Member(deskData, "topHeight", "desk"), "desk.topHeight", MinSize, Reach);
+    const float bandHeight =
+        r.Float(r.Member(deskData, "bandHeight", "desk"), "desk.bandHeight", MinSize, Reach);
+    const float bandAt = r.Float(r.Member(deskData, "bandAt", "desk"), "desk.bandAt", -0.5f, 0.5f);
+    const glm::vec2 panelShare = r.Vec2(r.Member(deskData, "panelShare", "desk"), "desk.panelShare", 0, 1);
+    const float panelAt = r.Float(r.Member(deskData, "panelAt", "desk"), "desk.panelAt", -0.5f, 0.5f);
+    const float panelTint = r.Float(r.Member(deskData, "panelTint", "desk"), "desk.panelTint", 0, 1);
+    // The band and the panel are thin boards on the front, the panel a little further out than the band.
+    constexpr float Board = 0.02f, BandOut = 0.01f, PanelOut = 0.012f;
     engine::GameObject& podium = LitPart(scene, "SellDeskBody", Mesh::Box(deskSize), wood, light, R,
                                          deskPos + glm::vec3(0, deskSize.y * 0.5f, 0));
-    LitPart(scene, "SellDeskTop", Mesh::Box({deskSize.x + 0.24f, 0.1f, deskSize.z + 0.2f}), top, light,
-            &podium.transform(), {0, deskSize.y * 0.5f + 0.05f, 0});
-    LitPart(scene, "SellDeskBand", Mesh::Box({deskSize.x + 0.02f, 0.12f, 0.02f}), trim, light,
-            &podium.transform(), {0, deskSize.y * 0.18f, -deskSize.z * 0.5f - 0.01f});
-    LitPart(scene, "SellDeskPanel", Mesh::Box({deskSize.x * 0.7f, deskSize.y * 0.45f, 0.02f}),
-            engine::Lerp(wood, top, 0.25f), light, &podium.transform(),
-            {0, -deskSize.y * 0.12f, -deskSize.z * 0.5f - 0.012f});
+    LitPart(scene, "SellDeskTop", Mesh::Box({deskSize.x + overhang.x, topHeight, deskSize.z + overhang.y}),
+            top, light, &podium.transform(), {0, deskSize.y * 0.5f + topHeight * 0.5f, 0});
+    LitPart(scene, "SellDeskBand", Mesh::Box({deskSize.x + Board, bandHeight, Board}), trim, light,
+            &podium.transform(), {0, deskSize.y * bandAt, -deskSize.z * 0.5f - BandOut});
+    LitPart(scene, "SellDeskPanel", Mesh::Box({deskSize.x * panelShare.x, deskSize.y * panelShare.y, Board}),
+            engine::Lerp(wood, top, panelTint), light, &podium.transform(),
+            {0, deskSize.y * panelAt, -deskSize.z * 0.5f - PanelOut});
     engine::GameObject& desk = scene.CreateObject("SellDesk", R);
-    desk.transform().SetLocalPosition(deskPos + glm::vec3(0, deskSize.y + 0.1f, 0));
+    desk.transform().SetLocalPosition(deskPos + glm::vec3(0, deskSize.y + topHeight, 0));
     out.desk = &desk.transform();
 
     // The hammer turns about the end of its handle; its head strikes the block.
@@ -205,7 +252,9 @@ SellScenery BuildSellScenery(engine::Context& ctx, const std::filesystem::path& 
         r.Float(r.Member(hammerData, "handle", "hammer.handle"), "hammer.handle", MinSize, Reach);
     const engine::Color hammerWood = r.Color(r.Member(hammerData, "wood", "hammer.wood"), "hammer.wood");
     const engine::Color band = r.Color(r.Member(hammerData, "band", "hammer.band"), "hammer.band");
-    LitPart(scene, "SoundBlock", Mesh::Cylinder(0.3f, 0.1f, 20), hammerWood, light, R,
+    const glm::vec2 blockSize =
+        r.Vec2(r.Member(hammerData, "blockSize", "hammer"), "hammer.blockSize", MinSize, Reach);
+    LitPart(scene, "SoundBlock", Mesh::Cylinder(blockSize.x, blockSize.y, 20), hammerWood, light, R,
             r.Vec3(r.Member(hammerData, "block", "hammer.block"), "hammer.block", -Reach, Reach));
     engine::GameObject& hammer = scene.CreateObject("Hammer", R);
     hammer.transform().SetLocalPosition(
@@ -213,19 +262,27 @@ SellScenery BuildSellScenery(engine::Context& ctx, const std::filesystem::path& 
     hammer.transform().SetLocalEulerAngles(
         r.Vec3(r.Member(hammerData, "euler", "hammer.euler"), "hammer.euler", -Turn, Turn));
     engine::Transform* H = &hammer.transform();
-    LitPart(scene, "Handle", Mesh::Cylinder(0.05f, handle, 10), hammerWood, light, H, {0, 0, 0});
-    LitPart(scene, "Head", Mesh::Cylinder(0.17f, 0.56f, 18), hammerWood, light, H, {0.28f, handle, 0},
-            {0, 0, 90});
+    // The head lies across the handle's end; a band on each side of its middle, `bandSpread` out.
+    const float handleRadius =
+        r.Float(r.Member(hammerData, "handleRadius", "hammer"), "hammer.handleRadius", MinSize, Reach);
+    const glm::vec2 head = r.Vec2(r.Member(hammerData, "head", "hammer"), "hammer.head", MinSize, Reach);
+    const glm::vec2 headBand =
+        r.Vec2(r.Member(hammerData, "headBand", "hammer"), "hammer.headBand", MinSize, Reach);
+    const float bandSpread =
+        r.Float(r.Member(hammerData, "bandSpread", "hammer"), "hammer.bandSpread", 0, Reach);
+    LitPart(scene, "Handle", Mesh::Cylinder(handleRadius, handle, 10), hammerWood, light, H, {0, 0, 0});
+    LitPart(scene, "Head", Mesh::Cylinder(head.x, head.y, 18), hammerWood, light, H,
+            {head.y * 0.5f, handle, 0}, {0, 0, 90});
     for (const float side : {-1.0f, 1.0f})
-        LitPart(scene, "HeadBand", Mesh::Cylinder(0.18f, 0.05f, 18), band, light, H,
-                {0.2f * side + 0.025f, handle, 0}, {0, 0, 90});
+        LitPart(scene, "HeadBand", Mesh::Cylinder(headBand.x, headBand.y, 18), band, light, H,
+                {bandSpread * side + headBand.y * 0.5f, handle, 0}, {0, 0, 90});
     out.hammer = H;
 
     const auto& hammerFX = r.Object(r.Member(j, "hammerFX", "hammerFX"), "hammerFX");
     engine::ParticleEffect& sparks = Effect(
         scene, "HammerFX",
         r.Vec3(r.Member(hammerFX, "position", "hammerFX.position"), "hammerFX.position", -Reach, Reach), R);
-    Burst(sparks, {48, 36, 0.7f, 3.2f, 0.09f, 70, {0, -6, 0}});
+    Burst(sparks, ReadBurst(r, hammerFX, "hammerFX"));
     sparks.colors = Colors(r, r.Member(hammerFX, "colors", "hammerFX.colors"), "hammerFX.colors");
     out.hammerFX = &sparks;
 
@@ -233,7 +290,7 @@ SellScenery BuildSellScenery(engine::Context& ctx, const std::filesystem::path& 
     engine::ParticleEffect& confetti =
         Effect(scene, "UIFX",
                r.Vec3(r.Member(uiFX, "position", "uiFX.position"), "uiFX.position", -Reach, Reach), R);
-    Burst(confetti, {120, 110, 2.6f, 6.5f, 0.14f, 55, {0, -4.5f, 0}});
+    Burst(confetti, ReadBurst(r, uiFX, "uiFX"));
     confetti.colors = Colors(r, r.Member(uiFX, "colors", "uiFX.colors"), "uiFX.colors");
     out.uiFX = &confetti;
 
@@ -254,7 +311,7 @@ SellScenery BuildSellScenery(engine::Context& ctx, const std::filesystem::path& 
         look.hairStyle = r.String(r.Member(p, "hairStyle", f + ".hairStyle"), f + ".hairStyle");
         if (look.hairStyle != "short" && look.hairStyle != "bob" && look.hairStyle != "bun")
             r.Fail(f + ".hairStyle", "'" + look.hairStyle + "' is not short, bob or bun");
-        out.people.push_back(&BuildBuyerFigure(scene, look, light, out.buyerAnimator, R).transform());
+        out.people.push_back(&BuildBuyerFigure(scene, figure, look, light, out.buyerAnimator, R).transform());
     }
     CheckPartPaths(*out.buyerAnimator, *out.people.front(), animFile.string());
 

@@ -31,6 +31,15 @@ TweenHandle AnchorPosTo(RectTransform& rect, const glm::vec2& position, float du
         [&rect](glm::vec2 p) { rect.SetAnchoredPosition(p); }, position, duration);
 }
 
+TweenHandle AnchorPosYTo(RectTransform& rect, float y, float duration) {
+    return FloatTo(
+        rect, [&rect] { return rect.AnchoredPosition().y; },
+        [&rect](float to) {
+            rect.SetAnchoredPosition({rect.AnchoredPosition().x, to});
+        },
+        y, duration);
+}
+
 TweenHandle ColorTo(Image& image, const Color& color, float duration) {
     return ColorOf(image, color, duration);
 }

@@ -20,6 +20,7 @@
 #include "support/CiSkip.h"
 #include "support/PngWriter.h"
 #include "ui/ChoosePanel.h"
+#include "ui/FinishPanel.h"
 #include "ui/PlayPanel.h"
 #include "ui/UIManager.h"
 
@@ -123,6 +124,29 @@ TEST_F(ItemFlowPictures, BagSettledSheetAndHalfTornFilm) {
     EXPECT_EQ(paper->paperState, PaperState::EndMoving);
     ASSERT_TRUE(RunUntil([&] { return paper->paperState == PaperState::EndTearing; }, 20));
     (void)torn;
+}
+
+// The desk as the level starts, and the finish card once its count-up has shown the result block: the drawn
+// picture beside the goal, the accuracy and the stars it earned.
+TEST_F(ItemFlowPictures, DeskAndFinishCard) {
+    Run(1.0f);
+    Shot("desk_start");
+    Quillory::UI::FinishPanel* finish = nullptr;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            finish = ctx.scene.FindComponent<Quillory::UI::FinishPanel>();
+            return finish && ((finish->complete && finish->complete->ActiveSelf()) ||
+                              (finish->fail && finish->fail->ActiveSelf()));
+        },
+        90));
+    Run(1.0f);
+    Shot("finish_card");
+    ASSERT_NE(finish->draw.Get(), nullptr);
+    EXPECT_NE(finish->draw->sprite, nullptr) << "the drawn picture is missing";
+    EXPECT_NE(finish->progressTxt->text, "0% ACCURATE");
+    int shown = 0;
+    for (const auto& star : finish->stars) shown += star->transform().LocalScale().x > 0.5f ? 1 : 0;
+    EXPECT_GE(shown, 1) << "a drawing good enough to go on earns a star";
 }
 
 }  // namespace

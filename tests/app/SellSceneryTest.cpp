@@ -20,6 +20,13 @@ namespace {
 
 const std::filesystem::path Assets = QUILLORY_SOURCE_DIR "/assets";
 
+// The shipped buyer figure where a sell.json in `dir` finds it.
+void CopyFigure(const std::filesystem::path& dir) {
+    std::filesystem::create_directories(dir / "scenes");
+    std::filesystem::copy_file(Assets / "scenes" / "buyer_figure.json", dir / "scenes" / "buyer_figure.json",
+                               std::filesystem::copy_options::overwrite_existing);
+}
+
 TEST(SellSceneryTest, ShippedStageHasWhatTheSaleNeeds) {
     engine::Context ctx;
     const quillory::SellScenery s = quillory::BuildSellScenery(ctx, Assets);
@@ -61,6 +68,7 @@ TEST(SellSceneryTest, BadStageDataNamesTheFileAndField) {
     std::filesystem::create_directories(dir);
     std::filesystem::copy_file(Assets / "buyer_anim.json", dir / "buyer_anim.json",
                                std::filesystem::copy_options::overwrite_existing);
+    CopyFigure(dir);
     std::ifstream in(Assets / "sell.json");
     const nlohmann::json good = nlohmann::json::parse(in);
     struct Case {
@@ -74,6 +82,8 @@ TEST(SellSceneryTest, BadStageDataNamesTheFileAndField) {
         {"/people/0/skin", {1, 2}, "people[0].skin"},
         {"/camera/fieldOfView", "wide", "camera.fieldOfView"},
         {"/animator", "missing.json", "missing.json"},
+        {"/figure", "scenes/missing.json", "scenes/missing.json"},
+        {"/hammerFX/burst", 3, "hammerFX.burst"},
     };
     for (const Case& c : cases) {
         nlohmann::json bad = good;
@@ -95,6 +105,7 @@ TEST(SellSceneryTest, BadStageDataNamesTheFileAndField) {
 TEST(SellSceneryTest, NumbersAndPartsBeyondWhatTheStageShowsAreRefused) {
     const std::filesystem::path dir = quillory_test::TestOutputPath("sell-ranges");
     std::filesystem::create_directories(dir);
+    CopyFigure(dir);
     std::ifstream in(Assets / "sell.json");
     const nlohmann::json good = nlohmann::json::parse(in);
     std::ifstream animIn(Assets / "buyer_anim.json");
@@ -114,6 +125,11 @@ TEST(SellSceneryTest, NumbersAndPartsBeyondWhatTheStageShowsAreRefused) {
         {"/floor/size", {24, 1e30}, sell + ": floor.size[1]: is 1e+30, outside 0.01..100"},
         {"/light", {0, 0, 0}, sell + ": light: is not a direction towards the light (too short)"},
         {"/people/2/yaw", 1e9, sell + ": people[2].yaw: is 1e+09, outside -360..360"},
+        // More particles a burst than the effect holds, and a burst that never ends.
+        {"/hammerFX/burst/count", 100, sell + ": hammerFX.burst.count: is 100, outside 1..48"},
+        {"/uiFX/burst/lifetime", 1e6, sell + ": uiFX.burst.lifetime: is 1e+06, outside 0.01..60"},
+        {"/desk/panelShare", {0.7, 1.5}, sell + ": desk.panelShare[1]: is 1.5, outside 0..1"},
+        {"/hammer/head", {0, 0.56}, sell + ": hammer.head[0]: is 0, outside 0.01..100"},
         {"/clips/1/tracks/2/path", "Body/Tail",
          anim + ": clips[1].tracks[2].path: 'Body/Tail' names no part of a buyer", true},
     };

@@ -48,7 +48,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                      Within(s.paperTrans.euler, -R::Turn, R::Turn));
         FUZZ_PROMISE(Within(s.rack.position, -R::Reach, R::Reach) &&
                      Within(s.rack.tray, R::MinSize, R::Reach) &&
-                     Within(s.rack.trayOffset, -R::Reach, R::Reach) && Colour(s.rack.trayColor));
+                     Within(s.rack.trayOffset, -R::Reach, R::Reach) && Colour(s.rack.trayColor) &&
+                     Within(s.rack.symbolSize, R::MinSize, R::Reach));
+        FUZZ_PROMISE(Within(s.sheetShadow.size, R::MinSize, R::Reach) &&
+                     Within(s.sheetShadow.offset, -R::Reach, R::Reach) && Colour(s.sheetShadow.color));
         FUZZ_PROMISE(Within(s.penStart, -R::Reach, R::Reach));
         FUZZ_PROMISE(Colour(s.lightLine.color) && Within(s.lightLine.endWidth, R::MinSize, R::MaxLineWidth));
     } catch (const ContentError& e) {

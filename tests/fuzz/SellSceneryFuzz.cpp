@@ -22,12 +22,16 @@
 
 namespace {
 
-// A private asset folder: the input becomes its sell.json, next to the shipped buyer animation.
+// A private asset folder: the input becomes its sell.json, next to the shipped buyer animation and figure.
 const std::filesystem::path& AssetDir() {
     static const std::filesystem::path dir = [] {
         auto d = std::filesystem::temp_directory_path() / ("quillory-fuzz-sell-" + std::to_string(getpid()));
         std::filesystem::create_directories(d);
         std::filesystem::copy_file(QUILLORY_SOURCE_DIR "/assets/buyer_anim.json", d / "buyer_anim.json",
+                                   std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::create_directories(d / "scenes");
+        std::filesystem::copy_file(QUILLORY_SOURCE_DIR "/assets/scenes/buyer_figure.json",
+                                   d / "scenes" / "buyer_figure.json",
                                    std::filesystem::copy_options::overwrite_existing);
         return d;
     }();

@@ -16,11 +16,13 @@ void BuildDeskPanels(engine::Context& ctx, engine::GameObject& canvas, const std
                      ColorSymbolCollection* symbols) {
     const UiSprites sprites = UiSprites::Load(assetDir / "ui", ctx.log);
     UiBuilder ui(ctx.scene, sprites);
-    Quillory::UI::PlayPanel& play = LayPlayPanel(ui, canvas.transform());
+    Quillory::UI::PlayPanel& play =
+        LayPlayPanel(ui, canvas.transform(), ReadPanelLayout(assetDir, "play_panel"));
     // The first level's hand over the play panel, under the menu, the finish card and the cover.
-    LayFirstLevelHint(ui, canvas.transform());
+    LayFirstLevelHint(ui, canvas.transform(), ReadPanelLayout(assetDir, "first_level_hint"));
     // The settings menu over the play panel, under the finish panel's card.
-    Quillory::UI::SettingPanel& settings = LaySettingPanel(ui, canvas.transform());
+    Quillory::UI::SettingPanel& settings =
+        LaySettingPanel(ui, canvas.transform(), ReadPanelLayout(assetDir, "setting_panel"));
     AddMenuToggle(
         ui, settings, "SoundButton", "button_sound", [] { return engine::Audio::Get().SoundEnabled(); },
         [] { engine::Audio::Get().ToggleSound(); });
@@ -28,8 +30,10 @@ void BuildDeskPanels(engine::Context& ctx, engine::GameObject& canvas, const std
         ui, settings, "SymbolsButton", "button_symbols",
         [] { return Quillory::Manager::ColorSymbolSwitch::Enabled(); },
         [] { Quillory::Manager::ColorSymbolSwitch::Toggle(); });
-    Quillory::UI::FinishPanel& finish = LayFinishPanel(ui, canvas.transform());
-    play.transitionImg = &LayTransitionCover(ui, canvas.transform());
+    Quillory::UI::FinishPanel& finish =
+        LayFinishPanel(ui, canvas.transform(), ReadPanelLayout(assetDir, "finish_panel"));
+    play.transitionImg =
+        &LayTransitionCover(ui, canvas.transform(), ReadPanelLayout(assetDir, "transition_cover"));
     if (symbols && play.colorfulPicture) {
         auto& marks = play.colorfulPicture->gameObject().AddComponent<Quillory::UI::PreviewSymbols>();
         marks.symbols = symbols;

@@ -13,7 +13,8 @@ namespace quillory {
 // Lays the panels on the desk under `canvas` (the play panel, the finish panel and the transition cover)
 // and creates the panel manager with them, which wakes them. Sprites come from `assetDir`/ui. The finish
 // panel's next buttons then call `onNext`. `morePanels` join the manager's list after the desk's own. With
-// `symbols`, the preview marks its regions with them while the colour-blind switch is on.
+// `symbols`, the preview marks its regions with them while the colour-blind switch is on. Throws
+// ContentError naming the file and the field for a bad layout.
 void BuildDeskPanels(engine::Context& ctx, engine::GameObject& canvas, const std::filesystem::path& assetDir,
                      const std::function<void()>& onNext,
                      const std::vector<engine::Handle<Quillory::UI::UIPanel>>& morePanels = {},

@@ -1,26 +1,15 @@
+#include "app/game/data/LayoutParts.h"
 #include "app/game/ui/PanelLayouts.h"
 
 namespace quillory {
 
-Quillory::UI::FirstLevelHint& LayFirstLevelHint(UiBuilder& ui, engine::Transform& canvas) {
-    // No image of its own over the desk: presses go through to the pens.
-    engine::GameObject& root = ui.Stretched("FirstLevelHint", canvas);
+Quillory::UI::FirstLevelHint& LayFirstLevelHint(UiBuilder& ui, engine::Transform& canvas,
+                                                const UiLayout& layout) {
+    engine::GameObject& root = ui.Build(layout.root, canvas);
+    const LayoutParts parts(root, layout.file);
     auto& hint = root.AddComponent<Quillory::UI::FirstLevelHint>();
-
-    engine::GameObject& tap = ui.Element("Tap", root.transform(), {0.5f, 0.5f}, {0, 0}, {170, 170});
-    engine::Image& ring = ui.Image(tap, "icon_tap", {0.18f, 0.12f, 0.26f, 0.85f});
-    ring.raycastTarget = false;
-    tap.SetActive(false);
-    hint.tap = tap.GetComponent<engine::RectTransform>();
-
-    engine::GameObject& hand = ui.Element("Hand", root.transform(), {0.5f, 0.5f}, {0, 0}, {200, 260});
-    auto* rect = hand.GetComponent<engine::RectTransform>();
-    rect->pivot = {0.39f, 0.95f};  // the fingertip
-    engine::Image& glove = ui.Image(hand, "hand");
-    glove.raycastTarget = false;
-    glove.preserveAspect = true;
-    hand.SetActive(false);
-    hint.hand = rect;
+    hint.tap = &parts.Get<engine::RectTransform>("Tap", "rectangle");
+    hint.hand = &parts.Get<engine::RectTransform>("Hand", "rectangle");
     return hint;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "app/game/data/UiLayoutFile.h"
 #include "app/game/ui/UiBuilder.h"
 #include "ui/FinishPanel.h"
 #include "ui/FirstLevelHint.h"
@@ -6,12 +7,14 @@
 
 namespace quillory {
 
-// The authored layouts of the panels on the desk, on the 1080 × 1920 reference canvas.
-Quillory::UI::PlayPanel& LayPlayPanel(UiBuilder& ui, engine::Transform& canvas);
-Quillory::UI::FinishPanel& LayFinishPanel(UiBuilder& ui, engine::Transform& canvas);
+// The panels on the desk, laid from their layouts (assets/layouts/) on the 1080 × 1920 reference canvas.
+// Each throws ContentError naming the layout's file and the element when one it binds to is not there.
+Quillory::UI::PlayPanel& LayPlayPanel(UiBuilder& ui, engine::Transform& canvas, const UiLayout& layout);
+Quillory::UI::FinishPanel& LayFinishPanel(UiBuilder& ui, engine::Transform& canvas, const UiLayout& layout);
 // The first level's teaching hand over the desk (hidden until it has something to show).
-Quillory::UI::FirstLevelHint& LayFirstLevelHint(UiBuilder& ui, engine::Transform& canvas);
+Quillory::UI::FirstLevelHint& LayFirstLevelHint(UiBuilder& ui, engine::Transform& canvas,
+                                                const UiLayout& layout);
 // The full-screen transition cover, over every panel: open (fill 0) at the start.
-engine::Image& LayTransitionCover(UiBuilder& ui, engine::Transform& canvas);
+engine::Image& LayTransitionCover(UiBuilder& ui, engine::Transform& canvas, const UiLayout& layout);
 
 }  // namespace quillory

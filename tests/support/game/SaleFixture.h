@@ -7,6 +7,7 @@
 #include "app/game/ui/DeskPanels.h"
 #include "engine/core/Context.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
+#include "engine/ui/UiLayer.h"
 #include "framework/message/GameMessage.h"
 #include "framework/message/TypedMessage.h"
 #include "support/SteppedContext.h"
@@ -24,7 +25,7 @@ struct SaleFixture {
     explicit SaleFixture(engine::Screen screen = {1080, 1920}) {
         ctx.screen = screen;
         canvas = &ctx.scene.CreateObject("Canvas");
-        canvas->layer = 5;
+        canvas->layer = engine::UiLayer;
         canvas->AddComponent<engine::Canvas>();
         sale = quillory::BuildSale(ctx, *canvas, QUILLORY_SOURCE_DIR "/assets");
         quillory::BuildDeskPanels(ctx, *canvas, QUILLORY_SOURCE_DIR "/assets", [] {},
