@@ -76,57 +76,62 @@ first_frames() {  # driver label
     done
 }
 
-first_frames offscreen offscreen
-if [ -n "${DISPLAY:-}" ]; then first_frames x11 x11; fi
+# Idle CPU and the exit from the idle desk, then drawing CPU and the exit from a drawing level; once per repeat.
+idle_drawing_and_exits() {
+    local rep game bare ga gma ba bma gb gmb bb bmb w0 w gameGone bareGone
+    for ((rep = 0; rep < reps; ++rep)); do
+        # The idle desk beside the bare clear-and-swap loop, at the same time (the same load).
+        rm -rf "$data/idle"
+        "$exe" --data-dir "$data/idle" --level 1 >/dev/null 2>&1 &
+        game=$!
+        "$floor" --idle &
+        bare=$!
+        sleep 3  # past start-up
+        read -r ga gma < <(cpu_ns "$game")
+        read -r ba bma < <(cpu_ns "$bare")
+        w0=$(date +%s%N)
+        sleep "$idleSeconds"
+        read -r gb gmb < <(cpu_ns "$game")
+        read -r bb bmb < <(cpu_ns "$bare")
+        w=$(($(date +%s%N) - w0))
+        note idle_cpu_process "$(percent "$ga" "$gb" "$w")" "$(percent "$ba" "$bb" "$w")"
+        note idle_cpu_main_thread "$(percent "$gma" "$gmb" "$w")" "$(percent "$bma" "$bmb" "$w")"
+        stop_and_time "$game"
+        gameGone=$gone_ms
+        stop_and_time "$bare"
+        bareGone=$gone_ms  # the exit floor: a bare window closing the way such a program does
+        note exit_idle_ms "$gameGone" "$bareGone"
 
-for ((rep = 0; rep < reps; ++rep)); do
-    # The idle desk beside the bare clear-and-swap loop, at the same time (the same load).
-    rm -rf "$data/idle"
-    "$exe" --data-dir "$data/idle" --level 1 >/dev/null 2>&1 &
-    game=$!
-    "$floor" --idle &
-    bare=$!
-    sleep 3  # past start-up
-    read -r ga gma < <(cpu_ns "$game")
-    read -r ba bma < <(cpu_ns "$bare")
-    w0=$(date +%s%N)
-    sleep "$idleSeconds"
-    read -r gb gmb < <(cpu_ns "$game")
-    read -r bb bmb < <(cpu_ns "$bare")
-    w=$(($(date +%s%N) - w0))
-    note idle_cpu_process "$(percent "$ga" "$gb" "$w")" "$(percent "$ba" "$bb" "$w")"
-    stop_and_time "$game"
-    gameGone=$gone_ms
-    stop_and_time "$bare"
-    bareGone=$gone_ms  # the exit floor: a bare window closing the way such a program does
-    note exit_idle_ms "$gameGone" "$bareGone"
+        # An 8-pen level once PLAY is pressed, beside one textured full-window quad a frame.
+        rm -rf "$data/draw"
+        "$exe" --data-dir "$data/draw" --level "$drawLevel" --autoplay >"$data/draw.out" 2>/dev/null &
+        game=$!
+        "$floor" --quad &
+        bare=$!
+        await_line "$data/draw.out" "press play"
+        sleep 0.5  # the pens are on their way
+        read -r ga gma < <(cpu_ns "$game")
+        read -r ba bma < <(cpu_ns "$bare")
+        w0=$(date +%s%N)
+        sleep "$drawSeconds"
+        read -r gb gmb < <(cpu_ns "$game")
+        read -r bb bmb < <(cpu_ns "$bare")
+        w=$(($(date +%s%N) - w0))
+        grep -q "^level $drawLevel score" "$data/draw.out" &&
+            echo "warning: the pens finished inside the drawing window (machine too slow?)" >&2
+        note draw_cpu_main_thread "$(percent "$gma" "$gmb" "$w")" "$(percent "$bma" "$bmb" "$w")"
+        note draw_cpu_process "$(percent "$ga" "$gb" "$w")" "$(percent "$ba" "$bb" "$w")"
+        stop_and_time "$game"
+        note exit_drawing_ms "$gone_ms" "$bareGone"
+        kill -TERM "$bare"
+        wait "$bare" || true
+    done
+}
 
-    # An 8-pen level once PLAY is pressed, beside one textured full-window quad a frame.
-    rm -rf "$data/draw"
-    "$exe" --data-dir "$data/draw" --level "$drawLevel" --autoplay >"$data/draw.out" 2>/dev/null &
-    game=$!
-    "$floor" --quad &
-    bare=$!
-    await_line "$data/draw.out" "press play"
-    sleep 0.5  # the pens are on their way
-    read -r ga gma < <(cpu_ns "$game")
-    read -r ba bma < <(cpu_ns "$bare")
-    w0=$(date +%s%N)
-    sleep "$drawSeconds"
-    read -r gb gmb < <(cpu_ns "$game")
-    read -r bb bmb < <(cpu_ns "$bare")
-    w=$(($(date +%s%N) - w0))
-    grep -q "^level $drawLevel score" "$data/draw.out" &&
-        echo "warning: the pens finished inside the drawing window (machine too slow?)" >&2
-    note draw_cpu_main_thread "$(percent "$gma" "$gmb" "$w")" "$(percent "$bma" "$bmb" "$w")"
-    note draw_cpu_process "$(percent "$ga" "$gb" "$w")" "$(percent "$ba" "$bb" "$w")"
-    stop_and_time "$game"
-    note exit_drawing_ms "$gone_ms" "$bareGone"
-    kill -TERM "$bare"
-    wait "$bare" || true
-done
-
-echo "process figures, $reps runs each, game / bare window on the same driver ($SDL_VIDEODRIVER unless named):"
+# Every figure gathered so far, each as game, floor and ratio with their spreads.
+print_results() {
+    local name
+    echo "process figures, $reps runs each, game / bare window on the same driver ($SDL_VIDEODRIVER unless named):"
 for name in $(awk '!seen[$1]++ { print $1 }' "$results"); do
     echo "  $name: game $(awk -v n="$name" '$1 == n { print $2 }' "$results" | spread)" \
         "| floor $(awk -v n="$name" '$1 == n { print $3 }' "$results" | spread)" \
@@ -135,11 +140,22 @@ done
 echo "  (first frames in ms, CPU in % of one core; idle floor: clear and swap 60 times a second;" \
     "drawing floor: one textured full-window quad a frame; exit floor: the clear-and-swap window's;" \
     "level $drawLevel has 8 pens)"
+}
 
-[ -n "${SKIP_MEMORY:-}" ] && exit 0
 peak() {  # peak RSS in MB of a command
     /usr/bin/time -f '%M' "$@" 2>&1 >/dev/null | tail -1 | awk '{printf "%.0f MB", $1/1024}'
 }
-rm -rf "$data/h3" "$data/h50" "$data/w3" "$data/w50"
-echo "headless autoplay peak RSS: 3 levels $(peak "$exe" --data-dir "$data/h3" --headless --autoplay-levels 3), 50 levels $(peak "$exe" --data-dir "$data/h50" --headless --autoplay-levels 50)"
-echo "windowed autoplay peak RSS: 3 levels $(peak "$exe" --data-dir "$data/w3" --autoplay-levels 3), 50 levels $(peak "$exe" --data-dir "$data/w50" --autoplay-levels 50)"
+
+# Peak memory over few and many levels, headless and windowed (SKIP_MEMORY=1 leaves it out).
+memory_figures() {
+    rm -rf "$data/h3" "$data/h50" "$data/w3" "$data/w50"
+    echo "headless autoplay peak RSS: 3 levels $(peak "$exe" --data-dir "$data/h3" --headless --autoplay-levels 3), 50 levels $(peak "$exe" --data-dir "$data/h50" --headless --autoplay-levels 50)"
+    echo "windowed autoplay peak RSS: 3 levels $(peak "$exe" --data-dir "$data/w3" --autoplay-levels 3), 50 levels $(peak "$exe" --data-dir "$data/w50" --autoplay-levels 50)"
+}
+
+# One function per section: a new section is a function of its own, called here.
+first_frames offscreen offscreen
+if [ -n "${DISPLAY:-}" ]; then first_frames x11 x11; fi
+idle_drawing_and_exits
+print_results
+if [ -z "${SKIP_MEMORY:-}" ]; then memory_figures; fi

@@ -1,13 +1,14 @@
 // Our brush rasteriser against cairo on the game's painting work: a pen moving a few texels a frame over a
 // 2048 x 2048 sheet, painted one segment per call as the game does frame by frame.
 //
-// paint_bench prints both painters' times, then the cairo / ours time ratio and our cost per call at 80 px
-// segments over that at 7 px. For instruction counts, --only=ours or --only=cairo (with --segment=7 or 80)
-// runs one pass of the work by one painter:
+// paint_bench prints both painters' times, then the cairo / ours time ratios (fastest and median of five
+// repeats, wall and CPU time) and our cost per call at 80 px segments over that at 7 px. For instruction
+// counts, --only=ours or --only=cairo (with --segment=7 or 80) runs one pass of the work by one painter:
 //   valgrind --tool=callgrind --toggle-collect='*PaintWith*' paint_bench --only=ours
 #include <benchmark/benchmark.h>
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -110,37 +111,53 @@ void Cairo(benchmark::State& state) {
     cairo_surface_destroy(surface);
 }
 
-// Passes every result on to the console and keeps each one's time for the ratios.
+// Passes every result on to the console and keeps each one's times for the ratios.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
-            if (!run.error_occurred) times[run.benchmark_name()] = run.GetAdjustedRealTime();
+            if (!run.error_occurred)
+                times[run.benchmark_name()] = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
         }
         ConsoleReporter::ReportRuns(runs);
     }
 
-    // The median over repetitions when there were any.
-    [[nodiscard]] double Time(const std::string& name) const {
-        for (const std::string& key : {name + "_median", name}) {
+    struct Times {
+        double real = 0, cpu = 0;
+    };
+    // `statistic` ("min", "median") over repetitions; the single run's time when there were none.
+    [[nodiscard]] Times Time(const std::string& name, const std::string& statistic) const {
+        for (const std::string& key : {name + "_" + statistic, name}) {
             if (const auto it = times.find(key); it != times.end()) return it->second;
         }
-        return 0.0;
+        return {};
     }
 
 private:
-    std::map<std::string, double> times;
+    std::map<std::string, Times> times;
 };
 
-void PrintRatio(const char* what, double numerator, double denominator) {
-    if (numerator > 0 && denominator > 0) std::printf("%s: %.2f\n", what, numerator / denominator);
+double Ratio(double numerator, double denominator) {
+    return numerator > 0 && denominator > 0 ? numerator / denominator : 0.0;
+}
+
+// Wall time and CPU time both: on a shared machine the wall clock also counts the time others had the core.
+void PrintRatio(const RatioReporter& reporter, const char* what, const std::string& top,
+                const std::string& bottom) {
+    std::printf("%s:", what);
+    for (const char* statistic : {"min", "median"}) {
+        const RatioReporter::Times a = reporter.Time(top, statistic), b = reporter.Time(bottom, statistic);
+        std::printf(" %s %.2f (cpu %.2f)%s", statistic, Ratio(a.real, b.real), Ratio(a.cpu, b.cpu),
+                    statistic[1] == 'i' ? "," : "\n");
+    }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Timings on a shared machine drift, so by default each case runs several times, interleaved with the
-    // others, and the ratios come from medians. Flags given on the command line come later and win.
+    // Timings on a shared machine drift, so by default each case runs five times, interleaved with the
+    // others, and the ratios are given for the fastest and the median of the five. Flags given on the command
+    // line come later and win.
     std::vector<std::string> flags{"--benchmark_repetitions=5", "--benchmark_enable_random_interleaving=true",
                                    "--benchmark_report_aggregates_only=true"};
     std::string only, segment = "7";
@@ -167,6 +184,10 @@ int main(int argc, char** argv) {
         for (const int step : {7, 80}) {
             auto* bench = benchmark::RegisterBenchmark(name, name[0] == 'O' ? Ours : Cairo)->Arg(step);
             bench->Unit(benchmark::kMillisecond);
+            // The least disturbed of the repeats, beside the median: the figure a loaded machine moves least.
+            bench->ComputeStatistics("min", [](const std::vector<double>& v) {
+                return v.empty() ? 0.0 : *std::min_element(v.begin(), v.end());
+            });
             if (!only.empty()) bench->Iterations(1);  // one pass of the work, for an instruction count
         }
     }
@@ -180,8 +201,8 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    PrintRatio("cairo / ours time at 7 px segments", reporter.Time("Cairo/7"), reporter.Time("Ours/7"));
-    PrintRatio("cairo / ours time at 80 px segments", reporter.Time("Cairo/80"), reporter.Time("Ours/80"));
-    PrintRatio("ours, cost per call at 80 px / 7 px", reporter.Time("Ours/80"), reporter.Time("Ours/7"));
+    PrintRatio(reporter, "cairo / ours time at 7 px segments", "Cairo/7", "Ours/7");
+    PrintRatio(reporter, "cairo / ours time at 80 px segments", "Cairo/80", "Ours/80");
+    PrintRatio(reporter, "ours, cost per call at 80 px / 7 px", "Ours/80", "Ours/7");
     return 0;
 }

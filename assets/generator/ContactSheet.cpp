@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "Geometry.h"
+#include "PngFile.h"
 
 namespace levelart {
 
@@ -144,9 +145,13 @@ void WriteContactSheet(const std::string& path, const std::vector<std::string>& 
         }
     }
     cairo_destroy(cr);
-    const cairo_status_t status = cairo_surface_write_to_png(surface, path.c_str());
+    try {
+        SaveRgbaPng(surface, path);
+    } catch (...) {
+        cairo_surface_destroy(surface);
+        throw;
+    }
     cairo_surface_destroy(surface);
-    if (status != CAIRO_STATUS_SUCCESS) throw std::runtime_error("cannot write " + path);
 }
 
 }  // namespace levelart

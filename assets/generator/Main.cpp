@@ -25,12 +25,6 @@ using namespace levelart;
 
 namespace {
 
-void SavePng(cairo_surface_t* surface, const fs::path& path) {
-    if (cairo_surface_write_to_png(surface, path.c_str()) != CAIRO_STATUS_SUCCESS) {
-        throw std::runtime_error("cannot write " + path.string());
-    }
-}
-
 // What a level must meet for its paint to read as the picture whatever order the pens run in.
 constexpr double kMinCovered = 0.97;
 constexpr double kMaxIntrusionRadii = 0.5;
@@ -124,9 +118,9 @@ int main(int argc, char** argv) {
             SaveRgbaPng(grey, (pictureDir / "grey.png").string());
             SaveRgbaPng(film, (pictureDir / "film.png").string());
             if (!previewDir.empty()) {
-                SavePng(painted, previewDir / (level.id + "_painted.png"));
-                SavePng(reversed, previewDir / (level.id + "_reversed.png"));
-                SavePng(spots, previewDir / (level.id + "_spots.png"));
+                SaveRgbaPng(painted, (previewDir / (level.id + "_painted.png")).string());
+                SaveRgbaPng(reversed, (previewDir / (level.id + "_reversed.png")).string());
+                SaveRgbaPng(spots, (previewDir / (level.id + "_spots.png")).string());
             }
             WriteLevelFile((levelsDir / (level.id + ".json")).string(), level, built.paths);
             playingOrder.push_back(level.id + ".json");

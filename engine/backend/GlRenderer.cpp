@@ -132,8 +132,7 @@ struct GlRenderer::Impl {
         const glm::vec3 right = glm::normalize(glm::vec3(cameraToWorld[0]));
         const glm::vec3 up = glm::normalize(glm::vec3(cameraToWorld[1]));
         BuildParticleQuads(effect.Particles(), right, up, vertices);
-        gl.particle.Use();
-        glUniformMatrix4fv(gl.particleMvp, 1, GL_FALSE, glm::value_ptr(viewProjection));
+        gl.UseParticle(viewProjection);
         gl.stream.Draw(vertices, gl.stats);
     }
 };

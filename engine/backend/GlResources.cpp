@@ -24,23 +24,40 @@ bool GlResources::Build(std::string& error) {
     litViewDir = lit.Uniform("uViewDir");
     litOrthographic = lit.Uniform("uOrthographic");
     litLightDir = lit.Uniform("uLightDir");
-    lit.Use();
+    Use(lit);
     glUniform1i(litTexture, 0);
-    unlit.Use();
+    Use(unlit);
     glUniform1i(unlitTexture, 0);
     return true;
 }
 
+void GlResources::Use(const GlProgram& program) {
+    if (usedProgram == program.Id()) return;
+    program.Use();
+    usedProgram = program.Id();
+}
+
+void GlResources::SetTint(GLint location, Color& sent, const Color& tint) {
+    if (sent.r == tint.r && sent.g == tint.g && sent.b == tint.b && sent.a == tint.a) return;
+    glUniform4f(location, tint.r, tint.g, tint.b, tint.a);
+    sent = tint;
+}
+
 void GlResources::UseUnlit(const glm::mat4& mvp, const Color& tint, const TexturePtr& texture) {
-    unlit.Use();
+    Use(unlit);
     glUniformMatrix4fv(unlitMvp, 1, GL_FALSE, glm::value_ptr(mvp));
-    glUniform4f(unlitColor, tint.r, tint.g, tint.b, tint.a);
+    SetTint(unlitColor, unlitTint, tint);
     textures.Bind(texture, stats);
+}
+
+void GlResources::UseParticle(const glm::mat4& mvp) {
+    Use(particle);
+    glUniformMatrix4fv(particleMvp, 1, GL_FALSE, glm::value_ptr(mvp));
 }
 
 void GlResources::UseLit(const glm::mat4& mvp, const glm::mat4& model, const Color& tint,
                          const TexturePtr& texture) {
-    lit.Use();
+    Use(lit);
     glUniformMatrix4fv(litMvp, 1, GL_FALSE, glm::value_ptr(mvp));
     glUniformMatrix4fv(litModel, 1, GL_FALSE, glm::value_ptr(model));
     // A squashed-flat object (a scale tween at zero) has no inverse; its normals then stay as they are.
@@ -48,13 +65,13 @@ void GlResources::UseLit(const glm::mat4& mvp, const glm::mat4& model, const Col
     const glm::mat3 normalMatrix =
         std::abs(glm::determinant(linear)) > 1e-12f ? glm::transpose(glm::inverse(linear)) : glm::mat3(1.0f);
     glUniformMatrix3fv(litNormalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
-    glUniform4f(litColor, tint.r, tint.g, tint.b, tint.a);
+    SetTint(litColor, litTint, tint);
     textures.Bind(texture, stats);
 }
 
 void GlResources::UseLitView(const glm::vec3& eye, const glm::vec3& viewDir, bool orthographic,
                              const glm::vec3& lightDir) {
-    lit.Use();
+    Use(lit);
     glUniform3f(litEye, eye.x, eye.y, eye.z);
     glUniform3f(litViewDir, viewDir.x, viewDir.y, viewDir.z);
     glUniform1f(litOrthographic, orthographic ? 1.0f : 0.0f);

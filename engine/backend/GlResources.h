@@ -42,6 +42,16 @@ struct GlResources {
     // The camera's eye point and view direction, and the key light's direction (pointing from the light).
     void UseLitView(const glm::vec3& eye, const glm::vec3& viewDir, bool orthographic,
                     const glm::vec3& lightDir);
+    // Selects the particle program with a transform.
+    void UseParticle(const glm::mat4& mvp);
+
+private:
+    // What the context was last given, so that a draw sends only what differs from the draw before: a
+    // software driver revalidates its state at each change. Programs are made once and never unbound.
+    void Use(const GlProgram& program);
+    void SetTint(GLint location, Color& sent, const Color& tint);
+    GLuint usedProgram = 0;
+    Color unlitTint{-1, -1, -1, -1}, litTint{-1, -1, -1, -1};
 };
 
 }  // namespace engine

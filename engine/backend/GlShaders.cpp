@@ -7,25 +7,30 @@ layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 uniform mat4 uMvp;
+uniform vec4 uColor;
 out vec2 vUv;
 out vec4 vColor;
+flat out vec4 vTint;
 void main() {
     vUv = aUv;
     vColor = aColor;
+    vTint = uColor;
     gl_Position = uMvp * vec4(aPosition, 1.0);
 }
 )";
 
-// highp: a painted sheet is larger than mediump can address texel by texel.
+// highp: a painted sheet is larger than mediump can address texel by texel. The tint comes through the
+// vertex stage, flat: a software driver (llvmpipe) then copies its fragment state only when the texture
+// changes, not at every draw of another colour.
 const char* const UnlitFragmentShader = R"(
 precision highp float;
 in vec2 vUv;
 in vec4 vColor;
+flat in vec4 vTint;
 uniform sampler2D uTexture;
-uniform vec4 uColor;
 layout(location = 0) out vec4 fragColor;
 void main() {
-    fragColor = texture(uTexture, vUv) * uColor * vColor;
+    fragColor = texture(uTexture, vUv) * vTint * vColor;
 }
 )";
 
@@ -37,35 +42,39 @@ layout(location = 3) in vec3 aNormal;
 uniform mat4 uMvp;
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
+uniform vec4 uColor;
 out vec2 vUv;
 out vec4 vColor;
+flat out vec4 vTint;
 out vec3 vNormal;
 out vec3 vWorld;
 void main() {
     vUv = aUv;
     vColor = aColor;
+    vTint = uColor;
     vNormal = uNormalMatrix * aNormal;
     vWorld = (uModel * vec4(aPosition, 1.0)).xyz;
     gl_Position = uMvp * vec4(aPosition, 1.0);
 }
 )";
 
-// Both sides of a surface shade as its front: the normal is turned towards the eye.
+// Both sides of a surface shade as its front: the normal is turned towards the eye. The tint comes flat
+// through the vertex stage, as in the unlit program.
 const char* const LitFragmentShader = R"(
 precision highp float;
 in vec2 vUv;
 in vec4 vColor;
+flat in vec4 vTint;
 in vec3 vNormal;
 in vec3 vWorld;
 uniform sampler2D uTexture;
-uniform vec4 uColor;
 uniform vec3 uEye;
 uniform vec3 uViewDir;
 uniform float uOrthographic;
 uniform vec3 uLightDir;
 layout(location = 0) out vec4 fragColor;
 void main() {
-    vec4 base = texture(uTexture, vUv) * uColor * vColor;
+    vec4 base = texture(uTexture, vUv) * vTint * vColor;
     vec3 n = normalize(vNormal);
     vec3 toEye = uOrthographic > 0.5 ? -uViewDir : normalize(uEye - vWorld);
     if (dot(n, toEye) < 0.0) n = -n;

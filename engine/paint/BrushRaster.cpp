@@ -198,12 +198,13 @@ struct RowRuns {
 }
 
 // Asks for a run's cache lines ahead of use: set up a batch of rows, and their lines arrive while the rest of
-// the batch is set up. Pays off on long strokes, which reach rows far from those just painted.
+// the batch is set up. Pays off on long strokes, which reach rows far from those just painted. Only both
+// ends: the lines between follow by themselves once the row's first is asked for, and a request per line
+// cost more than it saved.
 [[gnu::always_inline]] inline void Prefetch(const std::uint8_t* row, Run run) {
     const std::uint8_t* begin = row + static_cast<std::size_t>(run.first) * 4;
-    const int bytes = (run.last - run.first + 1) * 4;
-    for (int offset = 0; offset < bytes; offset += 64) __builtin_prefetch(begin + offset, 1);
-    __builtin_prefetch(begin + bytes - 1, 1);
+    __builtin_prefetch(begin, 1);
+    __builtin_prefetch(begin + static_cast<std::size_t>(run.last - run.first) * 4, 1);
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 #include "engine/render/PngWriter.h"
 
 #include <png.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -43,7 +45,7 @@ void OnFlush(png_structp png) {
 }
 
 // Plain data only between setjmp and a longjmp back to it: nothing here needs a destructor run.
-bool Encode(Output& out, png_bytep* rows, png_uint_32 width, png_uint_32 height) {
+bool Encode(Output& out, png_bytep* rows, png_uint_32 width, png_uint_32 height, int compression) {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &out, OnError, OnWarning);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (!info) {
@@ -56,6 +58,7 @@ bool Encode(Output& out, png_bytep* rows, png_uint_32 width, png_uint_32 height)
         return false;
     }
     png_set_write_fn(png, &out, OnWrite, OnFlush);
+    if (compression >= 0) png_set_compression_level(png, compression);
     png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
@@ -65,9 +68,30 @@ bool Encode(Output& out, png_bytep* rows, png_uint_32 width, png_uint_32 height)
     return true;
 }
 
+// Writes the whole picture to `target`; on failure `error` says why and what is left there is the caller's
+// to remove.
+bool WriteFile(const std::filesystem::path& target, png_bytep* rows, png_uint_32 width, png_uint_32 height,
+               int compression, std::string& error) {
+    Output out;
+    out.file = std::fopen(target.c_str(), "wb");
+    if (!out.file) {
+        error = std::strerror(errno);
+        return false;
+    }
+    const bool encoded = Encode(out, rows, width, height, compression);
+    // The close writes what the stream still holds: a full disk often shows only here.
+    errno = 0;
+    const bool closed = std::fclose(out.file) == 0;
+    if (!closed && !out.error) out.error = errno ? errno : EIO;
+    if (encoded && closed) return true;
+    error = out.error ? std::string(std::strerror(out.error)) : std::string(out.message);
+    return false;
+}
+
 }  // namespace
 
-bool WritePng(const Texture& texture, const std::filesystem::path& file, std::string& error) {
+bool WritePng(const Texture& texture, const std::filesystem::path& file, std::string& error,
+              int compression) {
     // Only into a folder that is there: a mistyped path must not leave folders behind.
     std::error_code ec;
     if (file.has_parent_path() && !std::filesystem::is_directory(file.parent_path(), ec)) {
@@ -79,27 +103,32 @@ bool WritePng(const Texture& texture, const std::filesystem::path& file, std::st
     for (int y = 0; y < texture.Height(); ++y)
         rows[static_cast<std::size_t>(texture.Height() - 1 - y)] =
             const_cast<png_bytep>(texture.Data() + static_cast<std::size_t>(y) * rowBytes);
+    const auto width = static_cast<png_uint_32>(texture.Width());
+    const auto height = static_cast<png_uint_32>(texture.Height());
 
-    Output out;
-    out.file = std::fopen(file.c_str(), "wb");
-    if (!out.file) {
-        error = "cannot write " + file.string() + " (" + std::strerror(errno) + ")";
+    // A device or the like is only written to; it cannot be replaced by a rename.
+    const std::filesystem::file_status status = std::filesystem::status(file, ec);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        if (WriteFile(file, rows.data(), width, height, compression, error)) return true;
+        error = "cannot write " + file.string() + " (" + error + ")";
         return false;
     }
-    const bool encoded = Encode(out, rows.data(), static_cast<png_uint_32>(texture.Width()),
-                                static_cast<png_uint_32>(texture.Height()));
-    // The close writes what the stream still holds: a full disk often shows only here.
-    errno = 0;
-    const bool closed = std::fclose(out.file) == 0;
-    if (!closed && !out.error) out.error = errno ? errno : EIO;
-    if (encoded && closed) return true;
-
-    error = "cannot write " + file.string() + " (" +
-            (out.error ? std::string(std::strerror(out.error)) : std::string(out.message)) + ")";
-    // A broken picture is no capture: it goes, unless the name is a device or the like that was only written
-    // to.
-    if (std::filesystem::is_regular_file(std::filesystem::symlink_status(file, ec)))
-        std::filesystem::remove(file, ec);
+    // Beside the file, so the rename stays on one file system; named per process, so two writers of one
+    // name do not share a half file.
+    std::filesystem::path part = file;
+    part += ".part-" + std::to_string(static_cast<long long>(::getpid()));
+    std::string why;
+    bool written = WriteFile(part, rows.data(), width, height, compression, why);
+    if (written) {
+        std::filesystem::rename(part, file, ec);
+        if (ec) {
+            why = ec.message();
+            written = false;
+        }
+    }
+    if (written) return true;
+    error = "cannot write " + file.string() + " (" + why + ")";
+    std::filesystem::remove(part, ec);
     return false;
 }
 

@@ -157,6 +157,16 @@ TEST_F(GlRendererTest, BlendsTransparentThingsAndMixesBlockVertexAndMaterialColo
     EXPECT_THAT(At(shown, 0.25f, -0.5f), Near(Blue));
 }
 
+// Draws one after another, each in another colour: each shows its own tint, none the one before it (the tint
+// travels through the vertex stage).
+TEST_F(GlRendererTest, EachDrawShowsItsOwnTint) {
+    TopCamera(Blue);
+    const std::pair<float, Color32> cases[] = {{-0.45f, Red}, {-0.15f, Green}, {0.15f, White}, {0.45f, Red}};
+    for (const auto& [x, tint] : cases) Quad("quad", {x, 0, 0}, {0.25f, 0.25f}, engine::FromColor32(tint));
+    const engine::Texture shown = Frame();
+    for (const auto& [x, tint] : cases) EXPECT_THAT(At(shown, x, 0), Near(tint)) << "at " << x;
+}
+
 TEST_F(GlRendererTest, ChangedMeshesGoUpAgain) {
     TopCamera(Blue);
     auto& quad = Quad("quad", {0, 0, 0}, {0.4f, 0.4f}, engine::FromColor32(Red));

@@ -54,22 +54,49 @@ TEST(PngWriter, AFullDeviceIsAFailure) {
     EXPECT_TRUE(fs::exists("/dev/full"));
 }
 
-// A disk that fills halfway through the file (here a file size limit): no broken picture is left behind.
-TEST(PngWriter, AWriteThatFailsHalfwayLeavesNoFile) {
-    quillory_test::PrefsTestFolder folder;
+// Runs `write` with files limited to a size, so that a write past it fails with EFBIG (a disk that fills).
+template <typename Write>
+bool WithFileSizeLimit(rlim_t bytes, const Write& write) {
     rlimit old{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    if (getrlimit(RLIMIT_FSIZE, &old) != 0) return false;
     const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);  // the write fails with EFBIG instead
     rlimit small = old;
-    small.rlim_cur = 20000;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    std::string error;
-    const bool written = engine::WritePng(Noise(256, 256), folder / "big.png", error);
+    small.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &small);
+    const bool written = write();
     setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, previousHandler);
-    EXPECT_FALSE(written);
-    EXPECT_NE(error.find("big.png"), std::string::npos) << error;
+    return written;
+}
+
+// A disk that fills halfway through the file: no broken picture is left behind, under the name or beside it,
+// and a picture that was there before is still there, whole.
+TEST(PngWriter, AWriteThatFailsHalfwayLeavesNoHalfFile) {
+    quillory_test::PrefsTestFolder folder;
+    const engine::Texture before(4, 4, {1, 2, 3, 255});
+    std::string error;
+    ASSERT_TRUE(engine::WritePng(before, folder / "kept.png", error)) << error;
+    const auto keptSize = fs::file_size(folder / "kept.png");
+    for (const char* name : {"big.png", "kept.png"}) {
+        SCOPED_TRACE(name);
+        error.clear();
+        const bool written =
+            WithFileSizeLimit(20000, [&] { return engine::WritePng(Noise(256, 256), folder / name, error); });
+        EXPECT_FALSE(written);
+        EXPECT_NE(error.find(name), std::string::npos) << error;
+    }
     EXPECT_FALSE(fs::exists(folder / "big.png"));
+    ASSERT_TRUE(fs::exists(folder / "kept.png"));
+    EXPECT_EQ(fs::file_size(folder / "kept.png"), keptSize);
+    int w = 0, h = 0, channels = 0;
+    unsigned char* pixels = stbi_load((folder / "kept.png").c_str(), &w, &h, &channels, 4);
+    ASSERT_NE(pixels, nullptr);
+    EXPECT_EQ(w, 4);
+    EXPECT_EQ(pixels[2], 3);
+    stbi_image_free(pixels);
+    int entries = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder.Path())) ++entries;
+    EXPECT_EQ(entries, 1) << "a temporary file was left behind";
 }
 
 }  // namespace
