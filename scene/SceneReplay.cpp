@@ -4,11 +4,15 @@
 
 namespace Quillory::Manager {
 
-engine::Routine SceneManager::ReplayLevel(std::function<void()> callback) {
+engine::Routine SceneManager::ReplayLevel(std::function<void()> callback, int level) {
     ClearScene();
     // The cleared sheet's painting components are gone before the pool hands the same sheet out again.
     co_await engine::NextFrame{};
-    LevelManager::Instance().Replay();  // lays the fresh sheet inside this call, through EnterLevel
+    // Lays the fresh sheet inside this call, through EnterLevel.
+    if (level > 0)
+        LevelManager::Instance().PlayLevel(level);
+    else
+        LevelManager::Instance().Replay();
     co_await engine::NextFrame{};
     if (callback) callback();
 }

@@ -4,6 +4,7 @@
 #include <glm/glm.hpp>
 #include <optional>
 
+#include "app/game/AutoplayButton.h"
 #include "engine/core/Context.h"
 
 namespace quillory {
@@ -23,18 +24,12 @@ public:
     int acceptAt = 150;
 
 private:
-    struct Steady {  // how long a button has stood ready at one place
-        glm::vec2 at{-1.0f};
-        float seconds = 0;
-    };
-    [[nodiscard]] std::optional<glm::vec2> Ready(engine::GameObject* button, Steady& steady, float dt,
-                                                 bool pressable);
     void Report();
 
     engine::Context& ctx;
     std::FILE* out;
     std::function<void()> onSold;
-    Steady sell, accept, decline;
+    SteadyTap sell, accept, decline;
     int pendingPrice = -1;  // the accepted price, until its report is printed
     int pendingLevel = 0;
 };

@@ -6,8 +6,10 @@
 #include "app/game/Autoplay.h"
 #include "app/game/BagPanel.h"
 #include "app/game/GameScene.h"
+#include "app/game/MenuAssembly.h"
 #include "app/game/report/ItemSection.h"
 #include "app/game/report/SaleSection.h"
+#include "app/game/report/ShopSection.h"
 #include "app/game/report/SettingsSection.h"
 #include "app/game/report/StateReport.h"
 #include "app/game/ui/DeskPanels.h"
@@ -25,6 +27,7 @@ namespace {
 // What the game keeps alive for as long as its context runs.
 struct RunningGame {
     std::unique_ptr<GameScene> scene;
+    std::unique_ptr<MenuParts> menus;  // the level map and the shop
     Autoplay* autoplay = nullptr;  // owned by the context, as a frame system
 };
 }  // namespace
@@ -60,11 +63,23 @@ bool BuildGame(engine::Context& context, const Options& options) {
             options.drawMode == "onebyone" ? DrawMode::DrawOneByOne : DrawMode::DrawTogether;
     std::vector<engine::Handle<Quillory::UI::UIPanel>> salePanels;
     if (running.scene->sale) salePanels.emplace_back(running.scene->sale->sellPanel);
+    running.menus = BuildMenus(context, *running.scene, assets);
+    if (running.menus) {
+        salePanels.emplace_back(running.menus->map.Get());
+        salePanels.emplace_back(running.menus->shop.Get());
+    }
     (void)BuildPanelsWithBag(context, *running.scene->canvas, *running.scene->items, assets, salePanels,
                              &running.scene->content->symbols);
     if (running.scene->sale)
         if (auto* play = Quillory::Manager::UIManager::Instance().GetPanel<Quillory::UI::PlayPanel>())
             ConnectSale(context, *running.scene->sale, *play);
+    if (running.menus)
+        if (auto* play = Quillory::Manager::UIManager::Instance().GetPanel<Quillory::UI::PlayPanel>()) {
+            ConnectMenus(*running.menus, *running.scene, *play);
+            AddShopSections(StateReport::Of(context), context, running.menus->catalogue);
+            if (running.autoplay && options.autoplayShop)
+                running.autoplay->UseShop(std::make_unique<AutoplayShop>(stdout, running.menus->catalogue));
+        }
     AddGameSections(StateReport::Of(context), context);
     AddItemSection(StateReport::Of(context), context);
     if (running.scene->sale) AddSaleSection(StateReport::Of(context), context);

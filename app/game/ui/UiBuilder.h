@@ -24,6 +24,8 @@ public:
                          engine::Color color = engine::Color::White());
     engine::Text& Text(engine::GameObject& element, const std::string& text, float size, engine::Color color,
                        engine::TextAlignment alignment = engine::TextAlignment::Center);
+    // The named sprite, for a panel that swaps sprites itself.
+    [[nodiscard]] engine::SpritePtr Sprite(const std::string& name) const { return sprites.Get(name); }
     // A button of the named sprite with a label (and an icon at its left when named).
     engine::Button& Button(const std::string& name, engine::Transform& parent, glm::vec2 anchor,
                            glm::vec2 offset, glm::vec2 size, const std::string& sprite,
