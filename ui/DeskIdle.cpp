@@ -5,7 +5,9 @@
 #include "scene/SceneManager.h"
 #include "ui/ChoosePanel.h"
 #include "ui/FinishPanel.h"
+#include "ui/LevelMapPanel.h"
 #include "ui/PlayPanel.h"
+#include "ui/ShopPanel.h"
 #include "ui/UIManager.h"
 
 namespace Quillory::UI {
@@ -31,6 +33,17 @@ bool DeskIdle() {
         if (p->penState != PenState::Perpare && p->penState != PenState::Ready) return false;
     }
     return true;
+}
+
+}  // namespace Quillory::UI
+
+namespace Quillory::UI {
+
+bool MenuSheetOpen() {
+    const auto& ui = Manager::UIManager::Instance();
+    const auto* map = ui.GetPanel<LevelMapPanel>();
+    const auto* shop = ui.GetPanel<ShopPanel>();
+    return (map && map->IsOpen()) || (shop && shop->IsOpen());
 }
 
 }  // namespace Quillory::UI

@@ -6,5 +6,7 @@ namespace Quillory::UI {
 // sheet on the desk and not yet drawn, no pen running or carried, no result, bag or sale on screen. Only
 // then may the player leave for the level map or the shop.
 [[nodiscard]] bool DeskIdle();
+// Whether the level map or the shop covers the desk: their buttons on the desk hide meanwhile.
+[[nodiscard]] bool MenuSheetOpen();
 
 }  // namespace Quillory::UI

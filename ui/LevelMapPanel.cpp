@@ -76,7 +76,7 @@ void LevelMapPanel::Refresh() {
 }
 
 void LevelMapPanel::Open() {
-    if (IsOpen() || !DeskIdle()) return;
+    if (IsOpen() || !DeskIdle() || MenuSheetOpen()) return;
     Manager::UIManager::Instance().Trigger();
     if (sheet) sheet->SetActive(true);
     Refresh();
@@ -98,20 +98,22 @@ void LevelMapPanel::Choose(int index) {
     const int count = static_cast<int>(cards.size());
     const CardState state = StateOf(index, count);
     if (state == CardState::Locked) return;
-    Manager::UIManager::Instance().Trigger();
     Close();
-    if (state == CardState::Playing) return;  // already on the desk
     const auto& levels = Manager::LevelManager::Instance();
     // The player's own level is played under its own number, whichever round of the order it is in.
     const int level = state == CardState::Current ? levels.CurrentLevel() : index + 1;
-    if (level == levels.Level()) return;
-    if (playLevel) playLevel(level);
+    if (state == CardState::Playing || level == levels.Level() || !playLevel) {
+        Manager::UIManager::Instance().Trigger();  // already on the desk
+        return;
+    }
+    playLevel(level);  // with its own tick
 }
 
 void LevelMapPanel::OnUpdate(float /*dt*/) {
     const bool idle = DeskIdle();
+    const bool show = idle && !MenuSheetOpen();
     if (engine::Button* b = openBtn.Get())
-        if (b->gameObject().ActiveSelf() != idle) b->gameObject().SetActive(idle);
+        if (b->gameObject().ActiveSelf() != show) b->gameObject().SetActive(show);
     if (!idle && IsOpen()) Close();
 }
 

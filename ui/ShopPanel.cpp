@@ -51,7 +51,7 @@ std::vector<std::string> ShopPanel::ShownIds() const {
 }
 
 void ShopPanel::Open() {
-    if (IsOpen() || !DeskIdle() || !catalogue) return;
+    if (IsOpen() || !DeskIdle() || MenuSheetOpen() || !catalogue) return;
     if (sheet) sheet->SetActive(true);
     Refresh();
 }
@@ -109,8 +109,11 @@ void ShopPanel::Refresh() {
             t->text = tab == Tab::Desks ? catalogue->desks[i].name : catalogue->pens[i].name;
         const bool owned = wallet.Owns(id);
         const int price = wallet.Price(id);
-        if (engine::Text* t = card.actionText.Get())
+        if (engine::Text* t = card.actionText.Get()) {
             t->text = !owned ? std::to_string(price) : id == chosen ? "IN USE" : "USE";
+            if (auto* rect = t->GetComponent<engine::RectTransform>())
+                rect->SetAnchoredPosition({owned ? 0.0f : card.labelShift, rect->AnchoredPosition().y});
+        }
         if (engine::GameObject* coin = card.coin.Get()) coin->SetActive(!owned);
         if (engine::Button* b = card.action.Get()) b->interactable = owned ? id != chosen : price <= money;
     }
@@ -122,8 +125,9 @@ void ShopPanel::Refresh() {
 
 void ShopPanel::OnUpdate(float /*dt*/) {
     const bool idle = DeskIdle();
+    const bool show = idle && !MenuSheetOpen();
     if (engine::Button* b = openBtn.Get())
-        if (b->gameObject().ActiveSelf() != idle) b->gameObject().SetActive(idle);
+        if (b->gameObject().ActiveSelf() != show) b->gameObject().SetActive(show);
     if (!idle && IsOpen()) Close();
 }
 

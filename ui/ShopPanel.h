@@ -25,6 +25,7 @@ public:
         engine::Handle<engine::Button> action;
         engine::Handle<engine::Text> actionText;
         engine::Handle<engine::GameObject> coin;  // beside a price
+        float labelShift = 0;                     // the label's offset beside the coin
     };
 
     engine::Handle<engine::Button> openBtn;   // authored, on the desk

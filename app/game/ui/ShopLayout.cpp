@@ -38,17 +38,18 @@ Quillory::UI::ShopPanel& LayShop(UiBuilder& ui, engine::Transform& canvas, const
         Quillory::UI::ShopPanel::Card c;
         c.root = &card;
         engine::GameObject& preview =
-            ui.Element("Preview", card.transform(), {0.5f, 0.5f}, {0, s.card.y * 0.17f}, s.preview);
+            ui.Element("Preview", card.transform(), {0.5f, 0.5f}, {0, s.card.y * 0.21f}, s.preview);
         c.preview = &ui.Image(preview, "");
         c.preview->preserveAspect = true;
         c.preview->raycastTarget = false;
         engine::GameObject& name =
-            ui.Element("Name", card.transform(), {0.5f, 0.5f}, {0, -s.card.y * 0.14f}, {s.card.x, s.name});
+            ui.Element("Name", card.transform(), {0.5f, 0.5f}, {0, -s.card.y * 0.08f}, {s.card.x, s.name});
         c.name = &ui.Text(name, "", s.name, Ink);
         c.action = &ui.Button("Action", card.transform(), {0.5f, 0.5f}, {0, -s.card.y * 0.33f}, s.action,
                               "button_green", "", "coin");
         c.actionText = c.action->transform().Children().front()->gameObject().GetComponent<engine::Text>();
         c.coin = &c.action->transform().Children().back()->gameObject();
+        c.labelShift = c.actionText->GetComponent<engine::RectTransform>()->AnchoredPosition().x;
         panel.cards.push_back(c);
     }
     panel.closeBtn = &LaySheetHeader(ui, sheet.transform(), layout, "SHOP");
