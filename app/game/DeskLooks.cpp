@@ -26,27 +26,31 @@ float PatternAt(DeskPattern pattern, float x, float y, float noise) {
             return 0.25f * stripe + 0.10f * noise;
         }
         case DeskPattern::Planks: {
-            // Boards 1.6 units wide, their joints dark, each board's grain shifted.
-            const float board = std::floor(x / 1.6f);
-            const float joint = Fract(x / 1.6f) < 0.035f ? 0.9f : 0.0f;
-            const float grain = 0.5f + 0.5f * std::sin(y * 2.3f + board * 1.7f + std::sin(y * 0.4f + board) * 1.5f);
+            // Boards 3.2 units wide, their joints dark, each board's grain shifted.
+            const float board = std::floor(x / 3.2f);
+            const float joint = Fract(x / 3.2f) < 0.04f ? 0.85f : 0.0f;
+            const float grain = 0.5f + 0.5f * std::sin(y * 1.4f + board * 1.7f + std::sin(y * 0.3f + board) * 1.5f);
             return std::max(joint, 0.22f * grain + 0.08f * noise);
         }
         case DeskPattern::Linen: {
-            const float warp = 0.5f + 0.5f * std::sin(x * 9.0f), weft = 0.5f + 0.5f * std::sin(y * 9.0f);
-            return 0.18f * warp * weft + 0.12f * noise;
+            const float warp = 0.5f + 0.5f * std::sin(x * 3.1f), weft = 0.5f + 0.5f * std::sin(y * 3.1f);
+            return 0.22f * warp * weft + 0.12f * noise;
         }
         case DeskPattern::Dots: {
-            const float dx = Fract(x / 0.9f) - 0.5f, dy = Fract(y / 0.9f + (static_cast<int>(std::floor(x / 0.9f)) & 1) * 0.5f) - 0.5f;
-            return (dx * dx + dy * dy < 0.045f ? 0.7f : 0.0f) + 0.05f * noise;
+            // Soft dots on a staggered grid of 2.4 units; each is some 14 texels across.
+            const float col = std::floor(x / 2.4f);
+            const float dx = Fract(x / 2.4f) - 0.5f;
+            const float dy = Fract(y / 2.4f + (static_cast<int>(col) & 1) * 0.5f) - 0.5f;
+            const float d = std::sqrt(dx * dx + dy * dy);
+            return 0.75f * std::clamp((0.24f - d) / 0.05f, 0.0f, 1.0f) + 0.05f * noise;
         }
         case DeskPattern::Marble: {
             const float vein = std::abs(std::sin(x * 0.7f + y * 0.35f + 2.2f * std::sin(x * 0.23f - y * 0.41f)));
             return 0.55f * std::pow(1.0f - vein, 6.0f) + 0.06f * noise;
         }
         case DeskPattern::Tiles: {
-            const bool grout = Fract(x / 1.25f) < 0.05f || Fract(y / 1.25f) < 0.05f;
-            const bool odd = ((static_cast<int>(std::floor(x / 1.25f)) + static_cast<int>(std::floor(y / 1.25f))) & 1) != 0;
+            const bool grout = Fract(x / 3.0f) < 0.05f || Fract(y / 3.0f) < 0.05f;
+            const bool odd = ((static_cast<int>(std::floor(x / 3.0f)) + static_cast<int>(std::floor(y / 3.0f))) & 1) != 0;
             return grout ? 0.85f : (odd ? 0.18f : 0.0f) + 0.06f * noise;
         }
     }
