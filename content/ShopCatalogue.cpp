@@ -12,7 +12,8 @@ constexpr std::int64_t HighestPrice = 1000000;
 
 std::string Id(const JsonReader& r, const nlohmann::json& entry, const std::string& field) {
     std::string id = r.String(r.Member(entry, "id", field), field + ".id");
-    if (id.empty() || id.size() > LongestId) r.Fail(field + ".id", "is not 1.." + std::to_string(LongestId) + " long");
+    if (id.empty() || id.size() > LongestId)
+        r.Fail(field + ".id", "is not 1.." + std::to_string(LongestId) + " long");
     for (const char c : id)
         if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')))
             r.Fail(field + ".id", "holds a character other than letters and digits");
@@ -33,7 +34,8 @@ int Price(const JsonReader& r, const nlohmann::json& entry, const std::string& f
           int before) {
     const std::int64_t price = r.Integer(r.Member(entry, "price", field), field + ".price");
     if (index == 0) {
-        if (price != 0) r.Fail(field + ".price", "is not 0: the first entry is the default, owned from the start");
+        if (price != 0)
+            r.Fail(field + ".price", "is not 0: the first entry is the default, owned from the start");
     } else if (price < 1 || price > HighestPrice) {
         r.Fail(field + ".price", "is outside 1.." + std::to_string(HighestPrice));
     } else if (price < before) {
@@ -71,7 +73,8 @@ PenPart Part(const JsonReader& r, const nlohmann::json& value, const std::string
 }
 
 template <class Entry, class ReadOne>
-std::vector<Entry> List(const JsonReader& r, const nlohmann::json& doc, const std::string& key, ReadOne readOne) {
+std::vector<Entry> List(const JsonReader& r, const nlohmann::json& doc, const std::string& key,
+                        ReadOne readOne) {
     const nlohmann::json& list = r.Array(r.Member(doc, key, ""), key);
     if (list.empty() || list.size() > MostEntries)
         r.Fail(key, "does not hold 1.." + std::to_string(MostEntries) + " entries");
@@ -112,7 +115,8 @@ ShopCatalogue ReadShopCatalogue(const nlohmann::json& doc, const std::string& fi
         DeskTheme d;
         d.desk = r.Color(r.Member(e, "desk", field), field + ".desk");
         d.grain = r.Color(r.Member(e, "grain", field), field + ".grain");
-        d.pattern = Pattern(r, r.String(r.Member(e, "pattern", field), field + ".pattern"), field + ".pattern");
+        d.pattern =
+            Pattern(r, r.String(r.Member(e, "pattern", field), field + ".pattern"), field + ".pattern");
         d.tray = r.Color(r.Member(e, "tray", field), field + ".tray");
         d.background = r.Color(r.Member(e, "background", field), field + ".background");
         return d;

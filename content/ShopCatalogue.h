@@ -11,7 +11,7 @@
 enum class DeskPattern { Grain, Planks, Linen, Dots, Marble, Tiles };
 
 struct DeskTheme {
-    std::string id;  // the saved name: letters and digits
+    std::string id;    // the saved name: letters and digits
     std::string name;  // as the shop shows it
     int price = 0;
     engine::Color desk, grain;  // the desk surface and the pattern's second colour
@@ -33,10 +33,10 @@ struct PenStyle {
     std::string id;
     std::string name;
     int price = 0;
-    PenPart body;                       // in the pen's own colour
-    PenPart cap;                        // over the body's top end
-    engine::Color capColor;             // the cap's own look: the paint and body colours stay the path's
-    float capLift = 0;                  // how far above the body's top the cap's centre stands
+    PenPart body;            // in the pen's own colour
+    PenPart cap;             // over the body's top end
+    engine::Color capColor;  // the cap's own look: the paint and body colours stay the path's
+    float capLift = 0;       // how far above the body's top the cap's centre stands
 };
 
 struct ShopCatalogue {

@@ -45,8 +45,9 @@ std::vector<int> BestStars::Load(int count) {
         static std::string reported;
         if (reported != text) {
             reported = text;
-            Extend::Warn("BestStars: saved \"" + std::string(Key) + "\" is not a string of digits 0 to 3 (at most " +
-                         std::to_string(MaxEntries) + "); read as no stars until the next finished level");
+            Extend::Warn("BestStars: saved \"" + std::string(Key) +
+                         "\" is not a string of digits 0 to 3 (at most " + std::to_string(MaxEntries) +
+                         "); read as no stars until the next finished level");
         }
         return stars;
     }
@@ -59,7 +60,8 @@ bool BestStars::Record(int index, int count, int stars) {
     std::vector<int> saved = Load(count);
     // Entries past the order (a save from a longer order) are kept as they are.
     if (SaveExtend::Exist(Key))
-        if (const auto parsed = Parse(SaveExtend::Get<std::string>(Key, 2)); parsed && parsed->size() > saved.size())
+        if (const auto parsed = Parse(SaveExtend::Get<std::string>(Key, 2));
+            parsed && parsed->size() > saved.size())
             saved = *parsed;
     const int clamped = std::clamp(stars, 0, 3);
     if (saved[static_cast<std::size_t>(index)] >= clamped) return false;

@@ -20,7 +20,8 @@ class FinishPanel final : public engine::ComponentOf<FinishPanel, UIPanel> {
 public:
     // Star bands of the count-up: the first star from 0.3, the second from 0.6, the third from 0.9;
     // the complete block from 0.5.
-    static constexpr float FirstStar = Manager::BestStars::FirstStar, SecondStar = Manager::BestStars::SecondStar,
+    static constexpr float FirstStar = Manager::BestStars::FirstStar,
+                           SecondStar = Manager::BestStars::SecondStar,
                            ThirdStar = Manager::BestStars::ThirdStar, Pass = 0.5f;
 
     engine::Handle<engine::GameObject> fail;      // child 1 is its next button

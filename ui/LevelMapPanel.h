@@ -26,7 +26,7 @@ public:
     };
     enum class CardState { Done, Current, Playing, Locked };
 
-    engine::Handle<engine::Button> openBtn;   // authored, on the desk
+    engine::Handle<engine::Button> openBtn;    // authored, on the desk
     engine::Handle<engine::GameObject> sheet;  // authored: the map itself, shown while open
     engine::Handle<engine::Button> closeBtn;
     engine::Handle<ScrollDrag> scroll;

@@ -18,9 +18,11 @@ void ReplayBehindCover(PlayPanel& panel, int level) {
     engine::tween::FillAmountTo(*cover, 1.0f, 1.0f).OnComplete([owner, coverHandle, level] {
         PlayPanel* p = owner.Get();
         if (!p) return;
-        p->StartRoutine(Manager::SceneManager::Instance().ReplayLevel([coverHandle] {
-            if (engine::Image* img = coverHandle.Get()) engine::tween::FillAmountTo(*img, 0.0f, 1.0f);
-        }, level));
+        p->StartRoutine(Manager::SceneManager::Instance().ReplayLevel(
+            [coverHandle] {
+                if (engine::Image* img = coverHandle.Get()) engine::tween::FillAmountTo(*img, 0.0f, 1.0f);
+            },
+            level));
     });
 }
 

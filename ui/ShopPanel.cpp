@@ -104,7 +104,8 @@ void ShopPanel::Refresh() {
         if (engine::GameObject* root = card.root.Get()) root->SetActive(shown);
         if (!shown) continue;
         const std::string& id = ids[i];
-        if (engine::Image* img = card.preview.Get()) img->sprite = i < previews.size() ? previews[i] : nullptr;
+        if (engine::Image* img = card.preview.Get())
+            img->sprite = i < previews.size() ? previews[i] : nullptr;
         if (engine::Text* t = card.name.Get())
             t->text = tab == Tab::Desks ? catalogue->desks[i].name : catalogue->pens[i].name;
         const bool owned = wallet.Owns(id);

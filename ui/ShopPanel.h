@@ -28,7 +28,7 @@ public:
         float labelShift = 0;                     // the label's offset beside the coin
     };
 
-    engine::Handle<engine::Button> openBtn;   // authored, on the desk
+    engine::Handle<engine::Button> openBtn;    // authored, on the desk
     engine::Handle<engine::GameObject> sheet;  // authored: the shop itself, shown while open
     engine::Handle<engine::Button> closeBtn;
     engine::Handle<engine::Button> desksTab, pensTab;

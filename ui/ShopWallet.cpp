@@ -82,7 +82,8 @@ const DeskTheme& ShopWallet::ChosenDesk() const {
 const PenStyle& ShopWallet::ChosenPen() const {
     const std::string id = SaveExtend::Exist(PenKey) ? SaveExtend::Get<std::string>(PenKey, 2) : "";
     const PenStyle* p = catalogue.FindPen(id);
-    if (!id.empty() && (!p || !Owns(id))) ReportOnce(PenKey, id, "is no owned pen style; the first one is used");
+    if (!id.empty() && (!p || !Owns(id)))
+        ReportOnce(PenKey, id, "is no owned pen style; the first one is used");
     return p && Owns(id) ? *p : catalogue.pens.front();
 }
 

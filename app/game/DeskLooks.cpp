@@ -29,7 +29,8 @@ float PatternAt(DeskPattern pattern, float x, float y, float noise) {
             // Boards 3.2 units wide, their joints dark, each board's grain shifted.
             const float board = std::floor(x / 3.2f);
             const float joint = Fract(x / 3.2f) < 0.04f ? 0.85f : 0.0f;
-            const float grain = 0.5f + 0.5f * std::sin(y * 1.4f + board * 1.7f + std::sin(y * 0.3f + board) * 1.5f);
+            const float grain =
+                0.5f + 0.5f * std::sin(y * 1.4f + board * 1.7f + std::sin(y * 0.3f + board) * 1.5f);
             return std::max(joint, 0.22f * grain + 0.08f * noise);
         }
         case DeskPattern::Linen: {
@@ -45,12 +46,14 @@ float PatternAt(DeskPattern pattern, float x, float y, float noise) {
             return 0.75f * std::clamp((0.24f - d) / 0.05f, 0.0f, 1.0f) + 0.05f * noise;
         }
         case DeskPattern::Marble: {
-            const float vein = std::abs(std::sin(x * 0.7f + y * 0.35f + 2.2f * std::sin(x * 0.23f - y * 0.41f)));
+            const float vein =
+                std::abs(std::sin(x * 0.7f + y * 0.35f + 2.2f * std::sin(x * 0.23f - y * 0.41f)));
             return 0.55f * std::pow(1.0f - vein, 6.0f) + 0.06f * noise;
         }
         case DeskPattern::Tiles: {
             const bool grout = Fract(x / 3.0f) < 0.05f || Fract(y / 3.0f) < 0.05f;
-            const bool odd = ((static_cast<int>(std::floor(x / 3.0f)) + static_cast<int>(std::floor(y / 3.0f))) & 1) != 0;
+            const bool odd =
+                ((static_cast<int>(std::floor(x / 3.0f)) + static_cast<int>(std::floor(y / 3.0f))) & 1) != 0;
             return grout ? 0.85f : (odd ? 0.18f : 0.0f) + 0.06f * noise;
         }
     }
@@ -123,7 +126,8 @@ void ApplyPenStyle(Quillory::Mono::Pen& pen, const PenStyle& style) {
     }
     cap->GetComponent<engine::MeshFilter>()->mesh = PartMesh(style.cap);
     if (auto* renderer = cap->GetComponent<engine::MeshRenderer>())
-        if (const engine::MaterialPtr& material = renderer->SharedMaterial()) material->SetMainColor(style.capColor);
+        if (const engine::MaterialPtr& material = renderer->SharedMaterial())
+            material->SetMainColor(style.capColor);
     const glm::vec3 base = body.transform().LocalPosition();
     cap->transform().SetLocalPosition(base + glm::vec3(0, style.body.height + style.capLift, 0));
 }

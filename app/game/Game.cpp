@@ -9,8 +9,8 @@
 #include "app/game/MenuAssembly.h"
 #include "app/game/report/ItemSection.h"
 #include "app/game/report/SaleSection.h"
-#include "app/game/report/ShopSection.h"
 #include "app/game/report/SettingsSection.h"
+#include "app/game/report/ShopSection.h"
 #include "app/game/report/StateReport.h"
 #include "app/game/ui/DeskPanels.h"
 #include "app/platform/AssetFolder.h"
@@ -28,7 +28,7 @@ namespace {
 struct RunningGame {
     std::unique_ptr<GameScene> scene;
     std::unique_ptr<MenuParts> menus;  // the level map and the shop
-    Autoplay* autoplay = nullptr;  // owned by the context, as a frame system
+    Autoplay* autoplay = nullptr;      // owned by the context, as a frame system
 };
 }  // namespace
 
@@ -76,13 +76,13 @@ bool BuildGame(engine::Context& context, const Options& options) {
     if (running.menus)
         if (auto* play = Quillory::Manager::UIManager::Instance().GetPanel<Quillory::UI::PlayPanel>()) {
             ConnectMenus(*running.menus, *running.scene, *play);
-            AddShopSections(StateReport::Of(context), context, running.menus->catalogue);
             if (running.autoplay && options.autoplayShop)
                 running.autoplay->UseShop(std::make_unique<AutoplayShop>(stdout, running.menus->catalogue));
         }
     AddGameSections(StateReport::Of(context), context);
     AddItemSection(StateReport::Of(context), context);
     if (running.scene->sale) AddSaleSection(StateReport::Of(context), context);
+    if (running.menus) AddShopSections(StateReport::Of(context), context, running.menus->catalogue);
     engine::GameObject& tools = context.scene.CreateObject("[Tools]");
     tools.AddComponent<GAInitializer>();
     // Our data folder stands where the project folder would, so the captures land beside the saves.

@@ -86,7 +86,8 @@ std::unique_ptr<GameScene> BuildGameScene(engine::Context& ctx, const std::files
     DeskTheme deskLook;
     deskLook.desk = place.desk.color;
     deskLook.grain = place.desk.grain;
-    deskLook.background = {place.desk.color.r * 0.78f, place.desk.color.g * 0.78f, place.desk.color.b * 0.78f, 1};
+    deskLook.background = {place.desk.color.r * 0.78f, place.desk.color.g * 0.78f, place.desk.color.b * 0.78f,
+                           1};
     deskMaterial->SetTexture("_MainTex",
                              DeskTexture(deskLook, std::max(place.desk.size.x, place.desk.size.y)));
     engine::GameObject& desk = MakeQuad(scene, "Desk", place.desk.size, deskMaterial);

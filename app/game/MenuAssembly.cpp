@@ -53,7 +53,8 @@ std::unique_ptr<MenuParts> BuildMenus(engine::Context& ctx, GameScene& scene,
     shop.showPen = [](const PenStyle& style) { DressPens(style); };
     const Quillory::UI::ShopWallet wallet(menus->catalogue);
     // The first theme is the scene's own look: only another one is painted over it.
-    if (&wallet.ChosenDesk() != &menus->catalogue.desks.front()) ApplyDeskTheme(menus->desk, wallet.ChosenDesk());
+    if (&wallet.ChosenDesk() != &menus->catalogue.desks.front())
+        ApplyDeskTheme(menus->desk, wallet.ChosenDesk());
     QUARN::Message::MessageManager::Instance().RegisterListener(
         static_cast<int>(GameMessage::EnterLevel), [parts](const QUARN::Message::Msg&) {
             DressPens(Quillory::UI::ShopWallet(parts->catalogue).ChosenPen());

@@ -9,7 +9,6 @@ namespace {
 
 const Rgb Body = Hex(0x2F9BFF);
 
-
 void Gear(cairo_t* cr, double cx, double cy, double r) {
     constexpr int teeth = 8;
     const double outer = r, inner = r * 0.76;

@@ -68,7 +68,8 @@ std::vector<Sold> SalesPrinted(const std::string& out) {
 // The shop's prices by id.
 std::map<std::string, int> ShopPrices() {
     std::map<std::string, int> prices;
-    const nlohmann::json shop = nlohmann::json::parse(Slurp(fs::path(QUILLORY_SOURCE_DIR) / "assets" / "shop.json"));
+    const nlohmann::json shop =
+        nlohmann::json::parse(Slurp(fs::path(QUILLORY_SOURCE_DIR) / "assets" / "shop.json"));
     for (const char* list : {"desks", "pens"})
         for (const auto& item : shop[list]) prices[item["id"].get<std::string>()] = item["price"].get<int>();
     return prices;
@@ -215,8 +216,10 @@ private:
             Fault(figures, kill, seconds, "owned items were lost" + state);
         for (std::size_t i = lastOwned.size(); i < owned.size(); ++i) {
             const auto price = prices.find(owned[i]);
-            if (price == prices.end()) Fault(figures, kill, seconds, "owns \"" + owned[i] + "\", not for sale");
-            else spent += price->second;
+            if (price == prices.end())
+                Fault(figures, kill, seconds, "owns \"" + owned[i] + "\", not for sale");
+            else
+                spent += price->second;
             if (std::count(owned.begin(), owned.end(), owned[i]) != 1)
                 Fault(figures, kill, seconds, "owns \"" + owned[i] + "\" twice" + state);
         }
@@ -263,8 +266,8 @@ TEST(SaleKill, RandomKillsDuringAutoplayNeverPayASaleTwiceNorLoseOne) {
     std::vector<Chain> chains;
     for (int c = 0; c < Chains; ++c) {
         fs::create_directories(root / ("chain-" + std::to_string(c)));
-        chains.emplace_back(root / ("chain-" + std::to_string(c)), 9001u + static_cast<unsigned>(c),
-                            slowdown, c < ShoppingChains);
+        chains.emplace_back(root / ("chain-" + std::to_string(c)), 9001u + static_cast<unsigned>(c), slowdown,
+                            c < ShoppingChains);
     }
     std::vector<Figures> figures(Chains);
     std::vector<std::thread> threads;

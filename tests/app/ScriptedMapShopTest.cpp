@@ -16,9 +16,9 @@
 
 namespace {
 
+using QUARN::Util::Tools::SaveExtend;
 using Quillory::Manager::LevelManager;
 using Quillory::Manager::UIManager;
-using QUARN::Util::Tools::SaveExtend;
 using testing_support::ScriptedGame;
 
 Quillory::UI::LevelMapPanel& Map() {
@@ -106,7 +106,8 @@ TEST(ScriptedShop, BuyingShowsTheNewTotalAtOnceAndPutsTheItemOnTheDesk) {
     // The pens in the rack wear the style's cap at once.
     const auto& body = game.PenNo(0).meshRenderers[1]->gameObject();
     bool capped = false;
-    for (const engine::Transform* part : body.transform().Parent()->Children()) capped |= part->gameObject().name == "Cap";
+    for (const engine::Transform* part : body.transform().Parent()->Children())
+        capped |= part->gameObject().name == "Cap";
     EXPECT_TRUE(capped);
 }
 

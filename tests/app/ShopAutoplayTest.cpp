@@ -45,10 +45,11 @@ TEST(ShopAutoplay, EveryLevelScoresFullKeepsThreeStarsAndTheWalletIsSalesLessPur
     const fs::path folder = fs::temp_directory_path() / ("quillory-shop-" + std::to_string(::getpid()));
     fs::remove_all(folder);
     fs::create_directories(folder);
-    const std::string command = "'" + std::string(QUILLORY_EXECUTABLE) + "' --headless --autoplay-shop --seed 7" +
-                                " --autoplay-levels " + std::to_string(levels) + " --frames 900000 --data-dir '" +
-                                (folder / "data").string() + "' --report '" + (folder / "report.json").string() +
-                                "' > '" + (folder / "out.txt").string() + "' 2> '" + (folder / "err.txt").string() + "'";
+    const std::string command =
+        "'" + std::string(QUILLORY_EXECUTABLE) + "' --headless --autoplay-shop --seed 7" +
+        " --autoplay-levels " + std::to_string(levels) + " --frames 900000 --data-dir '" +
+        (folder / "data").string() + "' --report '" + (folder / "report.json").string() + "' > '" +
+        (folder / "out.txt").string() + "' 2> '" + (folder / "err.txt").string() + "'";
     const int raw = std::system(command.c_str());
     const std::string out = Slurp(folder / "out.txt"), err = Slurp(folder / "err.txt");
     ASSERT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << err;
@@ -87,7 +88,7 @@ TEST(ShopAutoplay, EveryLevelScoresFullKeepsThreeStarsAndTheWalletIsSalesLessPur
     EXPECT_EQ(report["saved"]["BestStars"], std::string(static_cast<std::size_t>(levels), '3'));
     // Owned: the two defaults and everything bought, in the catalogue's order; the last bought of each kind
     // is the one in use.
-    std::vector<std::string> owned = report["owned"].get<std::vector<std::string>>();
+    std::vector<std::string> owned = report["owned"].get<std::vector<std::string> >();
     EXPECT_EQ(owned.size(), boughtIds.size() + 2) << report["owned"].dump();
     for (const std::string& id : boughtIds)
         EXPECT_NE(std::find(owned.begin(), owned.end(), id), owned.end()) << id;

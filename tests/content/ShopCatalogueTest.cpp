@@ -1,10 +1,9 @@
 // The shop's catalogue: the shipped one, and documents its strict loader refuses, each naming its field.
-#include "content/ShopCatalogue.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "content/ShopCatalogue.h"
 #include "content/loader/ContentError.h"
 
 namespace {
@@ -15,7 +14,8 @@ TEST(ShopCatalogue, TheShippedOneHasSixOfEachWithTheFirstFreeAndPricesRising) {
     ASSERT_GE(shop.pens.size(), 6u);
     EXPECT_EQ(shop.desks.front().price, 0);
     EXPECT_EQ(shop.pens.front().price, 0);
-    for (std::size_t i = 1; i < shop.desks.size(); ++i) EXPECT_GE(shop.desks[i].price, shop.desks[i - 1].price);
+    for (std::size_t i = 1; i < shop.desks.size(); ++i)
+        EXPECT_GE(shop.desks[i].price, shop.desks[i - 1].price);
     for (std::size_t i = 1; i < shop.pens.size(); ++i) EXPECT_GE(shop.pens[i].price, shop.pens[i - 1].price);
     ASSERT_NE(shop.FindDesk("Walnut"), nullptr);
     EXPECT_EQ(shop.FindDesk("Walnut")->pattern, DeskPattern::Planks);
@@ -45,12 +45,12 @@ TEST(ShopCatalogue, RefusesWhatTheShopCannotSellNamingTheField) {
         nlohmann::json value;
         const char* field;
     } cases[] = {
-        {"/desks/0/price", 5, "desks[0].price"},            // the default is free
-        {"/desks/1/price", 0, "desks[1].price"},            // the others cost something
+        {"/desks/0/price", 5, "desks[0].price"},  // the default is free
+        {"/desks/1/price", 0, "desks[1].price"},  // the others cost something
         {"/desks/1/price", 2000000, "desks[1].price"},
-        {"/desks/1/id", "A", "desks[1].id"},                // twice
-        {"/pens/0/id", "B", "pens[0].id"},                  // a desk's id: both kinds are saved in one list
-        {"/desks/1/id", "A,B", "desks[1].id"},              // would break the saved list
+        {"/desks/1/id", "A", "desks[1].id"},    // twice
+        {"/pens/0/id", "B", "pens[0].id"},      // a desk's id: both kinds are saved in one list
+        {"/desks/1/id", "A,B", "desks[1].id"},  // would break the saved list
         {"/desks/1/id", "", "desks[1].id"},
         {"/desks/1/name", "", "desks[1].name"},
         {"/desks/1/name", "A VERY LONG NAME INDEED", "desks[1].name"},
@@ -70,7 +70,8 @@ TEST(ShopCatalogue, RefusesWhatTheShopCannotSellNamingTheField) {
             (void)ReadShopCatalogue(doc, "shop.json");
             ADD_FAILURE() << c.pointer << " = " << c.value.dump() << " was accepted";
         } catch (const ContentError& e) {
-            EXPECT_NE(std::string(e.what()).find(std::string("shop.json: ") + c.field + ":"), std::string::npos)
+            EXPECT_NE(std::string(e.what()).find(std::string("shop.json: ") + c.field + ":"),
+                      std::string::npos)
                 << e.what();
         }
     }

@@ -33,7 +33,8 @@ void CheckList(const std::vector<Entry>& list, std::set<std::string>& ids) {
     FUZZ_PROMISE(!list.empty() && list.size() <= 32);
     for (std::size_t i = 0; i < list.size(); ++i) {
         const Entry& e = list[i];
-        FUZZ_PROMISE(i == 0 ? e.price == 0 : e.price >= 1 && e.price <= 1000000 && e.price >= list[i - 1].price);
+        FUZZ_PROMISE(i == 0 ? e.price == 0
+                            : e.price >= 1 && e.price <= 1000000 && e.price >= list[i - 1].price);
         FUZZ_PROMISE(!e.id.empty() && e.id.size() <= 24 && ids.insert(e.id).second);
         for (const char c : e.id) FUZZ_PROMISE(std::isalnum(static_cast<unsigned char>(c)));
         FUZZ_PROMISE(!e.name.empty() && e.name.size() <= 16);
@@ -54,7 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const DeskTheme& d : shop.desks)
             FUZZ_PROMISE(Colour(d.desk) && Colour(d.grain) && Colour(d.tray) && Colour(d.background));
         for (const PenStyle& p : shop.pens)
-            FUZZ_PROMISE(Part(p.body) && Part(p.cap) && Colour(p.capColor) && p.capLift >= -0.5f && p.capLift <= 0.5f);
+            FUZZ_PROMISE(Part(p.body) && Part(p.cap) && Colour(p.capColor) && p.capLift >= -0.5f &&
+                         p.capLift <= 0.5f);
     } catch (const ContentError& e) {
         FUZZ_PROMISE(std::string_view(e.what()).starts_with(file + ": "));
     }

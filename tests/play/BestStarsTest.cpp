@@ -1,25 +1,24 @@
 // Best stars per entry of the level order, and playing a finished level again from the level map.
-#include "play/BestStars.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "framework/tools/SaveExtend.h"
+#include "play/BestStars.h"
 #include "play/HandLevel.h"
 #include "play/LevelManager.h"
 
 using play_testing::HandLevel;
 using play_testing::RowsOfPaths;
+using QUARN::Util::Tools::SaveExtend;
 using Quillory::Manager::BestStars;
 using Quillory::Manager::LevelManager;
-using QUARN::Util::Tools::SaveExtend;
 
 namespace {
 
 TEST(BestStars, ScoresGiveStarsAtTheFinishPanelsBands) {
-    const std::pair<float, int> cases[] = {{0.0f, 0}, {0.29f, 0}, {0.3f, 1}, {0.59f, 1}, {0.6f, 2},
-                                           {0.89f, 2}, {0.9f, 3}, {1.0f, 3}};
+    const std::pair<float, int> cases[] = {{0.0f, 0}, {0.29f, 0}, {0.3f, 1}, {0.59f, 1},
+                                           {0.6f, 2}, {0.89f, 2}, {0.9f, 3}, {1.0f, 3}};
     for (const auto& [score, stars] : cases) EXPECT_EQ(BestStars::StarsFor(score), stars) << score;
 }
 

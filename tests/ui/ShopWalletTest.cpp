@@ -1,6 +1,4 @@
 // What the player owns and has chosen, and the purchase that takes the coins and records the item together.
-#include "ui/ShopWallet.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,6 +7,7 @@
 #include "engine/core/Context.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "ui/PlayPanel.h"
+#include "ui/ShopWallet.h"
 
 using Quillory::UI::PlayPanel;
 using Quillory::UI::ShopWallet;

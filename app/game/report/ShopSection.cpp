@@ -14,9 +14,8 @@ void AddShopSections(StateReport& report, engine::Context& /*ctx*/, const ShopCa
         return nlohmann::ordered_json(
             Quillory::Manager::BestStars::Load(Quillory::Manager::GameManager::Instance().OrderCount()));
     });
-    report.Add("owned", [&catalogue] {
-        return nlohmann::ordered_json(Quillory::UI::ShopWallet(catalogue).Owned());
-    });
+    report.Add("owned",
+               [&catalogue] { return nlohmann::ordered_json(Quillory::UI::ShopWallet(catalogue).Owned()); });
     report.Add("chosen", [&catalogue] {
         const Quillory::UI::ShopWallet wallet(catalogue);
         return nlohmann::ordered_json{{"desk", wallet.ChosenDesk().id}, {"pen", wallet.ChosenPen().id}};
@@ -25,7 +24,8 @@ void AddShopSections(StateReport& report, engine::Context& /*ctx*/, const ShopCa
         const auto& ui = Quillory::Manager::UIManager::Instance();
         const auto* map = ui.GetPanel<Quillory::UI::LevelMapPanel>();
         const auto* shop = ui.GetPanel<Quillory::UI::ShopPanel>();
-        return nlohmann::ordered_json{{"mapOpen", map && map->IsOpen()}, {"shopOpen", shop && shop->IsOpen()}};
+        return nlohmann::ordered_json{{"mapOpen", map && map->IsOpen()},
+                                      {"shopOpen", shop && shop->IsOpen()}};
     });
 }
 

@@ -13,7 +13,8 @@ Quillory::UI::LevelMapPanel& LayLevelMap(UiBuilder& ui, engine::Transform& canva
     const MenuLayout::Map& m = layout.map;
     engine::GameObject& root = ui.Stretched("LevelMapPanel", canvas);
     auto& panel = root.AddComponent<Quillory::UI::LevelMapPanel>();
-    panel.openBtn = &LayDeskButton(ui, root.transform(), layout, layout.buttons.map, "button_map", "MapButton");
+    panel.openBtn =
+        &LayDeskButton(ui, root.transform(), layout, layout.buttons.map, "button_map", "MapButton");
 
     engine::GameObject& sheet = LaySheet(ui, root.transform(), layout);
     panel.sheet = &sheet;

@@ -17,7 +17,9 @@ struct Reader {
     [[nodiscard]] std::string Name(const char* key) const { return field + "." + key; }
     [[nodiscard]] float Size(const char* key) const { return r.Float(At(key), Name(key), 1.0f, Reach); }
     [[nodiscard]] glm::vec2 Extent(const char* key) const { return r.Vec2(At(key), Name(key), 1.0f, Reach); }
-    [[nodiscard]] glm::vec2 Offset(const char* key) const { return r.Vec2(At(key), Name(key), -Reach, Reach); }
+    [[nodiscard]] glm::vec2 Offset(const char* key) const {
+        return r.Vec2(At(key), Name(key), -Reach, Reach);
+    }
     [[nodiscard]] engine::Color Color(const char* key) const { return r.Color(At(key), Name(key)); }
     [[nodiscard]] int Count(const char* key, int most) const {
         const std::int64_t n = r.Integer(At(key), Name(key));
@@ -40,8 +42,8 @@ MenuLayout ReadMenuLayout(const std::filesystem::path& file) {
     if (r.String(buttons.At("anchor"), "buttons.anchor") != "top right")
         r.Fail("buttons.anchor", "is not \"top right\", the only corner clear of the gear and the goal");
     const Reader sheet = part("sheet");
-    out.sheet = {sheet.Color("backdrop"), sheet.Color("headerColor"), sheet.Size("header"), sheet.Size("title"),
-                 sheet.Offset("close")};
+    out.sheet = {sheet.Color("backdrop"), sheet.Color("headerColor"), sheet.Size("header"),
+                 sheet.Size("title"), sheet.Offset("close")};
     const Reader map = part("map");
     out.map.columns = map.Count("columns", 8);
     out.map.card = map.Extent("card");

@@ -25,7 +25,8 @@ engine::Button& LaySheetHeader(UiBuilder& ui, engine::Transform& sheet, const Me
     rect->anchorMin = {0.0f, 1.0f};
     rect->anchorMax = {1.0f, 1.0f};
     ui.Image(header, "", layout.sheet.headerColor);
-    engine::GameObject& text = ui.Element("Title", header.transform(), {0.5f, 0.0f}, {0, h * 0.5f + 4}, {700, h});
+    engine::GameObject& text =
+        ui.Element("Title", header.transform(), {0.5f, 0.0f}, {0, h * 0.5f + 4}, {700, h});
     ui.Text(text, title, layout.sheet.title, engine::Color::White()).SetOutline(0.3f, Outline);
     engine::GameObject& close = ui.Element("CloseButton", sheet, {1.0f, 1.0f}, layout.sheet.close,
                                            {layout.buttons.side, layout.buttons.side});

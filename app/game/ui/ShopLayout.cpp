@@ -14,15 +14,16 @@ Quillory::UI::ShopPanel& LayShop(UiBuilder& ui, engine::Transform& canvas, const
     engine::GameObject& root = ui.Stretched("ShopPanel", canvas);
     auto& panel = root.AddComponent<Quillory::UI::ShopPanel>();
     panel.catalogue = &catalogue;
-    panel.openBtn = &LayDeskButton(ui, root.transform(), layout, layout.buttons.shop, "button_shop", "ShopButton");
+    panel.openBtn =
+        &LayDeskButton(ui, root.transform(), layout, layout.buttons.shop, "button_shop", "ShopButton");
     engine::GameObject& sheet = LaySheet(ui, root.transform(), layout);
     panel.sheet = &sheet;
 
     const float tabsY = -(layout.sheet.header + s.tabs * 0.5f);
-    panel.desksTab =
-        &ui.Button("DesksTab", sheet.transform(), {0.5f, 1.0f}, {-s.tab.x * 0.55f, tabsY}, s.tab, "pill", "DESKS");
-    panel.pensTab =
-        &ui.Button("PensTab", sheet.transform(), {0.5f, 1.0f}, {s.tab.x * 0.55f, tabsY}, s.tab, "pill", "PENS");
+    panel.desksTab = &ui.Button("DesksTab", sheet.transform(), {0.5f, 1.0f}, {-s.tab.x * 0.55f, tabsY}, s.tab,
+                                "pill", "DESKS");
+    panel.pensTab = &ui.Button("PensTab", sheet.transform(), {0.5f, 1.0f}, {s.tab.x * 0.55f, tabsY}, s.tab,
+                               "pill", "PENS");
     panel.tabOn = s.tabOn;
     panel.tabOff = s.tabOff;
 
