@@ -1,6 +1,7 @@
 #include "ui/LevelMapPanel.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/ui/BackKey.h"
 #include "play/BestStars.h"
@@ -23,17 +24,22 @@ void LevelMapPanel::Wake() {
             Manager::UIManager::Instance().Trigger();
             self->Close();
         });
-    for (std::size_t i = 0; i < cards.size(); ++i)
-        if (engine::Button* b = cards[i].button.Get())
-            b->onClick.AddListener([self, i] {
-                if (self) self->Choose(static_cast<int>(i));
-            });
+    BindCards();
     backKeyId = engine::BackKey::Get().Add([self] {
         if (!self || !self->IsOpen()) return false;
         self->Close();
         return true;
     });
     if (sheet) sheet->SetActive(false);
+}
+
+void LevelMapPanel::BindCards() {
+    const engine::Handle<LevelMapPanel> self(this);
+    for (; boundCards < cards.size(); ++boundCards)
+        if (engine::Button* b = cards[boundCards].button.Get())
+            b->onClick.AddListener([self, i = boundCards] {
+                if (self) self->Choose(static_cast<int>(i));
+            });
 }
 
 void LevelMapPanel::OnDestroy() {
@@ -78,6 +84,10 @@ void LevelMapPanel::Refresh() {
 void LevelMapPanel::Open() {
     if (IsOpen() || !DeskIdle() || MenuSheetOpen()) return;
     Manager::UIManager::Instance().Trigger();
+    if (layCards) {
+        std::exchange(layCards, nullptr)(*this);
+        BindCards();
+    }
     if (sheet) sheet->SetActive(true);
     Refresh();
     // The level in play in view, its row in the middle of the map where the scroll allows.

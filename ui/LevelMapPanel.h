@@ -30,9 +30,12 @@ public:
     engine::Handle<engine::GameObject> sheet;  // authored: the map itself, shown while open
     engine::Handle<engine::Button> closeBtn;
     engine::Handle<ScrollDrag> scroll;
-    std::vector<Card> cards;  // authored: entry k of the order is card k
-    float cardStep = 0;       // authored: the distance between rows of cards
-    int columns = 3;          // authored
+    std::vector<Card> cards;  // entry k of the order is card k
+    // Lays the cards, once, when the map first opens: start-up does not wait for a sheet it may never
+    // show. Set by the assembly.
+    std::function<void(LevelMapPanel&)> layCards;
+    float cardStep = 0;  // authored: the distance between rows of cards
+    int columns = 3;     // authored
     // Faces of the cards by state, and the star sprites, authored.
     engine::Color doneFace, currentFace, lockedFace;
     engine::SpritePtr starFull, starEmpty;
@@ -56,7 +59,9 @@ protected:
 private:
     void Refresh();
     void Choose(int index);
+    void BindCards();
 
+    std::size_t boundCards = 0;  // cards whose presses are bound
     int backKeyId = 0;
 };
 

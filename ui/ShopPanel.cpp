@@ -1,5 +1,7 @@
 #include "ui/ShopPanel.h"
 
+#include <utility>
+
 #include "engine/ui/BackKey.h"
 #include "framework/tools/Extend.h"
 #include "ui/DeskIdle.h"
@@ -52,6 +54,7 @@ std::vector<std::string> ShopPanel::ShownIds() const {
 
 void ShopPanel::Open() {
     if (IsOpen() || !DeskIdle() || MenuSheetOpen() || !catalogue) return;
+    if (makePreviews) std::exchange(makePreviews, nullptr)(*this);
     if (sheet) sheet->SetActive(true);
     Refresh();
 }

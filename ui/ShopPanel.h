@@ -35,7 +35,10 @@ public:
     std::vector<Card> cards;  // authored: as many as the longer list
     engine::Color tabOn, tabOff;
     const ShopCatalogue* catalogue = nullptr;                  // authored; outlives the panel
-    std::vector<engine::SpritePtr> deskPreviews, penPreviews;  // one per item, authored
+    std::vector<engine::SpritePtr> deskPreviews, penPreviews;  // one per item
+    // Fills the previews, once, when the shop first opens: start-up does not wait for pictures it may
+    // never show. Set by the assembly.
+    std::function<void(ShopPanel&)> makePreviews;
     // Put a chosen item on the desk; set by the assembly.
     std::function<void(const DeskTheme&)> showDesk;
     std::function<void(const PenStyle&)> showPen;

@@ -36,15 +36,17 @@ std::unique_ptr<MenuParts> BuildMenus(engine::Context& ctx, GameScene& scene,
         ctx.log.Error(std::string(e.what()) + " (the game plays without its level map and shop)");
         return nullptr;
     }
-    const UiSprites sprites = UiSprites::Load(assetDir / "ui", ctx.log);
-    UiBuilder ui(ctx.scene, sprites);
+    menus->sprites = UiSprites::Load(assetDir / "ui", ctx.log);
+    UiBuilder ui(ctx.scene, menus->sprites);
     engine::Transform& canvas = scene.canvas->transform();
     const int levels = scene.content ? scene.content->levelOrder.OrderCount() : 0;
     menus->map = &LayLevelMap(ui, canvas, layout, levels);
     Quillory::UI::ShopPanel& shop = LayShop(ui, canvas, layout, menus->catalogue);
     menus->shop = &shop;
-    for (const DeskTheme& d : menus->catalogue.desks) shop.deskPreviews.push_back(DeskPreview(d));
-    for (const PenStyle& p : menus->catalogue.pens) shop.penPreviews.push_back(PenPreview(p));
+    shop.makePreviews = [](Quillory::UI::ShopPanel& panel) {
+        for (const DeskTheme& d : panel.catalogue->desks) panel.deskPreviews.push_back(DeskPreview(d));
+        for (const PenStyle& p : panel.catalogue->pens) panel.penPreviews.push_back(PenPreview(p));
+    };
 
     menus->desk = {MaterialOf(scene.desk.Get()), MaterialOf(scene.tray.Get()),
                    scene.camera ? scene.camera->GetComponent<engine::Camera>() : nullptr, scene.deskSide};

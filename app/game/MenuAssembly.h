@@ -4,6 +4,7 @@
 
 #include "app/game/DeskLooks.h"
 #include "app/game/GameScene.h"
+#include "app/game/ui/UiSprites.h"
 #include "content/ShopCatalogue.h"
 #include "engine/core/Context.h"
 #include "ui/LevelMapPanel.h"
@@ -15,6 +16,7 @@ namespace quillory {
 // The level map and the shop, with what they change on the desk.
 struct MenuParts {
     ShopCatalogue catalogue;
+    UiSprites sprites;  // the level map lays its cards from them when it first opens
     DeskLook desk;
     engine::Handle<Quillory::UI::LevelMapPanel> map;
     engine::Handle<Quillory::UI::ShopPanel> shop;
