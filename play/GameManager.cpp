@@ -6,6 +6,7 @@
 #include "framework/message/GameMessage.h"
 #include "framework/message/TypedMessage.h"
 #include "framework/tools/Extend.h"
+#include "play/BestStars.h"
 #include "scene/Paper.h"
 #include "scene/SceneManager.h"
 
@@ -35,6 +36,7 @@ void GameManager::InitData(int level) {
     int index = (level % n + n - 1) % n;
     if (index < 0) index += n;
     curLevelData = order->GetLevelData(index);
+    orderIndex = index;
     if (!curLevelData.LevelPaths || curLevelData.LevelPaths->empty()) {
         Extend::Error("Cannot start level " + std::to_string(level) + ": order entry " +
                       std::to_string(index) + " has no paths");
@@ -159,6 +161,8 @@ void GameManager::CompleteDraw() {
 
 engine::Routine GameManager::Complete() {
     const float percent = RightPercent();
+    // Kept the moment they are earned, whatever happens to the sale after.
+    BestStars::Record(orderIndex, OrderCount(), BestStars::StarsFor(percent));
     if (percent >= 0.9f) {
         if (Mono::Paper* paper = SceneManager::Instance().CurPaper()) {
             paper->PlayFX(true);

@@ -23,6 +23,9 @@ public:
     LevelOrder* order = nullptr;       // authored
 
     [[nodiscard]] const Quillory::Base::LevelData& CurLevelData() const { return curLevelData; }
+    // The running level's entry of the order, 0-based (-1 before the first level), and the order's length.
+    [[nodiscard]] int OrderIndex() const { return orderIndex; }
+    [[nodiscard]] int OrderCount() const { return order ? order->OrderCount() : 0; }
     // Entry k was made in the colour of path k.
     [[nodiscard]] const std::vector<engine::Handle<Quillory::Mono::Pen>>& CurPens() const { return curPens; }
 
@@ -65,6 +68,7 @@ private:
     };
 
     Quillory::Base::LevelData curLevelData;
+    int orderIndex = -1;
     std::vector<engine::Handle<Quillory::Mono::Pen>> curPens;
     std::map<int, engine::Handle<Quillory::Mono::Pen>> penMap;  // every path index is a key from the start
     std::map<int, PenColor> penColorMap;

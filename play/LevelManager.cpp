@@ -18,6 +18,7 @@ void LevelManager::OnStart() {
     if (saved < 1)
         Extend::Warn("LevelManager: saved \"" + std::string(LevelSaveName) + "\" is " +
                      std::to_string(saved) + ", not a level number (1 or more)");
+    current = saved;
     SetLevel(saved);
 }
 
@@ -27,6 +28,7 @@ void LevelManager::SetLevel(int value) {
 }
 
 int LevelManager::NextLevel() const {
+    if (Replaying()) return current;
     // Past the largest level number the count stays there rather than wrapping to a negative one.
     return level < std::numeric_limits<int>::max() ? level + 1 : level;
 }
@@ -34,8 +36,15 @@ int LevelManager::NextLevel() const {
 void LevelManager::Complete() {
     // A paid sale has saved this number already (see ui/SalePayment.h); saving it again changes nothing.
     const int next = NextLevel();
+    current = next;
     SetLevel(next);
     SaveExtend::Save<int>(next, LevelSaveName);
+}
+
+bool LevelManager::PlayLevel(int value) {
+    if (current < 0 || value < 1 || value > current) return false;
+    SetLevel(value);
+    return true;
 }
 
 void LevelManager::Replay() {

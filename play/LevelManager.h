@@ -9,11 +9,19 @@ class LevelManager final : public QUARN::Manager::MonoSingleton<LevelManager, Ba
 public:
     static constexpr const char* LevelSaveName = "Level";
 
+    // The level being played.
     [[nodiscard]] int Level() const { return level; }
-    // The number Complete() moves on to: one more, held at the largest level number.
+    // The player's own level, as saved: the one played unless a finished level is being played again.
+    [[nodiscard]] int CurrentLevel() const { return current; }
+    [[nodiscard]] bool Replaying() const { return level != current; }
+    // The number Complete() moves on to: one more, held at the largest level number; after a level played
+    // again, the player's own level (the saved number never goes back).
     [[nodiscard]] int NextLevel() const;
     // Advances to the next level: starts it at once, then saves its number.
     void Complete() override;
+    // Plays `value` (1 up to the player's own level) from its start; nothing is saved. False, doing
+    // nothing, for a level the player has not reached.
+    bool PlayLevel(int value) override;
     // Starts the current level again from its start; its number stays, and nothing is saved.
     void Replay() override;
 
@@ -25,6 +33,7 @@ private:
     void SetLevel(int value);  // writing the level starts it
 
     int level = -1;
+    int current = -1;
 };
 
 }  // namespace Quillory::Manager

@@ -54,8 +54,9 @@ public:
     void ClearScene();
     // The level again from its start, for a drawing that failed: clears the desk, and a frame later starts
     // the same level (a fresh sheet and pens; no bag, no sale, nothing saved); a frame after that calls
-    // `callback`. Run it on the component that asks for it.
-    engine::Routine ReplayLevel(std::function<void()> callback);
+    // `callback`. Run it on the component that asks for it. With `level` above 0, that level is started
+    // instead (LevelManager::PlayLevel: a finished one from the level map, or the player's own).
+    engine::Routine ReplayLevel(std::function<void()> callback, int level = 0);
 
     // Rack forwards: lay the waiting pens out; the second form waits 2 s for the glide, then acts.
     void Soft();

@@ -5,6 +5,7 @@
 #include "engine/core/Routine.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Sprite.h"
+#include "play/BestStars.h"
 #include "ui/UIPanel.h"
 
 namespace Quillory::UI {
@@ -18,7 +19,9 @@ class FinishPanel final : public engine::ComponentOf<FinishPanel, UIPanel> {
 public:
     // Star bands of the count-up: the first star from 0.3, the second from 0.6, the third from 0.9;
     // the complete block from 0.5.
-    static constexpr float FirstStar = 0.3f, SecondStar = 0.6f, ThirdStar = 0.9f, Pass = 0.5f;
+    static constexpr float FirstStar = Manager::BestStars::FirstStar,
+                           SecondStar = Manager::BestStars::SecondStar,
+                           ThirdStar = Manager::BestStars::ThirdStar, Pass = 0.5f;
 
     engine::Handle<engine::GameObject> fail;      // child 1 is its next button
     engine::Handle<engine::GameObject> complete;  // child 1 is its next button

@@ -4,6 +4,7 @@
 
 #include "app/game/BagPanel.h"
 #include "app/game/GameScene.h"
+#include "app/game/MenuAssembly.h"
 #include "app/game/ui/DeskPanels.h"
 #include "app/platform/AssetFolder.h"
 #include "engine/FrameSystems.h"
@@ -19,6 +20,7 @@ namespace {
 // What the game keeps alive for as long as its context runs.
 struct RunningGame {
     std::unique_ptr<GameScene> scene;
+    std::unique_ptr<MenuParts> menus;  // the level map and the shop
 };
 }  // namespace
 
@@ -49,6 +51,11 @@ bool BuildGame(engine::Context& context, const Options& options, const GameHooks
             options.drawMode == "onebyone" ? DrawMode::DrawOneByOne : DrawMode::DrawTogether;
     std::vector<engine::Handle<Quillory::UI::UIPanel>> salePanels;
     if (running.scene->sale) salePanels.emplace_back(running.scene->sale->sellPanel);
+    running.menus = BuildMenus(context, *running.scene, assets);
+    if (running.menus) {
+        salePanels.emplace_back(running.menus->map.Get());
+        salePanels.emplace_back(running.menus->shop.Get());
+    }
     try {
         (void)BuildPanelsWithBag(context, *running.scene->canvas, *running.scene->items, assets, salePanels,
                                  &running.scene->content->symbols);
@@ -56,14 +63,17 @@ bool BuildGame(engine::Context& context, const Options& options, const GameHooks
         context.log.Error(e.what());
         return false;
     }
-    if (running.scene->sale)
-        if (auto* play = Quillory::Manager::UIManager::Instance().GetPanel<Quillory::UI::PlayPanel>())
-            ConnectSale(context, *running.scene->sale, *play);
+    if (auto* play = Quillory::Manager::UIManager::Instance().GetPanel<Quillory::UI::PlayPanel>()) {
+        if (running.scene->sale) ConnectSale(context, *running.scene->sale, *play);
+        if (running.menus) ConnectMenus(*running.menus, *running.scene, *play);
+    }
     engine::GameObject& tools = context.scene.CreateObject("[Tools]");
     tools.AddComponent<GAInitializer>();
     // Our data folder stands where the project folder would, so the captures land beside the saves.
     if (!options.dataDir.empty()) tools.AddComponent<ScreenShot>().dataPath = options.dataDir + "/Assets";
-    if (hooks.built) hooks.built(context, BuiltGame{.sale = running.scene->sale != nullptr});
+    if (hooks.built)
+        hooks.built(context, BuiltGame{.sale = running.scene->sale != nullptr,
+                                       .shop = running.menus ? &running.menus->catalogue : nullptr});
     return true;
 }
 

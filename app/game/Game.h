@@ -6,12 +6,14 @@
 namespace engine {
 class Context;
 }
+struct ShopCatalogue;
 
 namespace quillory {
 
 // What a built game has that the code around it may ask about.
 struct BuiltGame {
-    bool sale = false;  // the sell scenery and its panels are there
+    bool sale = false;                     // the sell scenery and its panels are there
+    const ShopCatalogue* shop = nullptr;  // the shop's wares, when the level map and the shop are there
 };
 
 // What the loop adds to the game without the game knowing it (the testers' harness, say).

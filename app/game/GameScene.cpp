@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/game/AuthoredShape.h"
+#include "app/game/DeskLooks.h"
 #include "app/game/ItemScenery.h"
 #include "app/game/SaleAssembly.h"
 #include "app/game/SceneLayout.h"
@@ -30,39 +31,6 @@
 
 namespace quillory {
 namespace {
-
-// A soft, warm desk surface: a gentle vignette with faint grain, so the flat colour does not look like a
-// debug view. The grain keeps its size per world unit however large the desk is.
-engine::TexturePtr DeskTexture(engine::Color base, engine::Color grain, float deskSide) {
-    constexpr float texelsPerUnit = 6.4f, vignetteUnits = 20.0f;
-    const int size = std::clamp(static_cast<int>(std::lround(deskSide * texelsPerUnit)), 16, 1024);
-    auto tex = std::make_shared<engine::Texture>(size, size);
-    tex->name = "desk";
-    std::uint32_t seed = 7;
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            seed = seed * 1664525u + 1013904223u;
-            const float noise = static_cast<float>(seed >> 24) / 255.0f;
-            const float stripe = 0.5f + 0.5f * std::sin(static_cast<float>(y) * 0.21f +
-                                                        std::sin(static_cast<float>(x) * 0.03f) * 2.0f);
-            // Darker towards 20 units out, and as dark beyond: a larger desk only adds more of its edge.
-            const float dx = (static_cast<float>(x) - size / 2.0f) / (vignetteUnits * texelsPerUnit);
-            const float dy = (static_cast<float>(y) - size / 2.0f) / (vignetteUnits * texelsPerUnit);
-            const float vignette = 1.0f - 0.10f * std::min(dx * dx + dy * dy, 1.0f);
-            const float t = 0.25f * stripe + 0.10f * noise;
-            engine::Color c = engine::Lerp(base, grain, t);
-            c = {c.r * vignette, c.g * vignette, c.b * vignette, 1};
-            const engine::Color32 rgba = engine::ToColor32(c);
-            std::uint8_t* p = tex->Data() + static_cast<std::size_t>(y * size + x) * 4;
-            p[0] = rgba.r;
-            p[1] = rgba.g;
-            p[2] = rgba.b;
-            p[3] = rgba.a;
-        }
-    // Written straight into the buffer and marked once: SetPixel would add a dirty texel each time.
-    tex->MarkAllDirty();
-    return tex;
-}
 
 engine::GameObject& MakeQuad(engine::Scene& scene, const std::string& name, glm::vec2 size,
                              engine::MaterialPtr material, engine::Transform* parent = nullptr) {
@@ -101,12 +69,19 @@ void MakeCameras(engine::Scene& scene, const SceneLayout& place, GameScene& out)
 // The desk, the sheet anchor with a soft shadow under where the sheet lies, and the rack with its tray.
 Quillory::Mono::PenSoft& LayDesk(engine::Scene& scene, const SceneLayout& place, GameScene& out) {
     auto deskMaterial = std::make_shared<engine::Material>("Desk", engine::ShaderKind::Unlit);
-    deskMaterial->SetTexture("_MainTex", DeskTexture(place.desk.color, place.desk.grain,
-                                                     std::max(place.desk.size.x, place.desk.size.y)));
+    // A soft, warm surface with faint grain, darker out where the view reaches past the sheet's surroundings.
+    constexpr float backgroundShade = 0.78f;
+    DeskTheme deskLook;
+    deskLook.desk = place.desk.color;
+    deskLook.grain = place.desk.grain;
+    deskLook.background = {place.desk.color.r * backgroundShade, place.desk.color.g * backgroundShade,
+                           place.desk.color.b * backgroundShade, 1};
+    deskMaterial->SetTexture("_MainTex", DeskTexture(deskLook, std::max(place.desk.size.x, place.desk.size.y)));
     engine::GameObject& desk = MakeQuad(scene, "Desk", place.desk.size, deskMaterial);
     // Where a carried pen looks down to find the path under it.
     desk.AddComponent<engine::PlaneCollider>().size = place.desk.size;
     out.desk = &desk;
+    out.deskSide = std::max(place.desk.size.x, place.desk.size.y);
 
     engine::GameObject& paperTrans = scene.CreateObject("PaperTrans");
     paperTrans.transform().SetPosition(place.paperTrans.position);
@@ -131,6 +106,7 @@ Quillory::Mono::PenSoft& LayDesk(engine::Scene& scene, const SceneLayout& place,
     tray.transform().SetPosition(
         glm::vec3(rack.transform().Position().x, traySize.y * 0.5f, rack.transform().Position().z) +
         place.rack.trayOffset);
+    out.tray = &tray;
     return penSoft;
 }
 

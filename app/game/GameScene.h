@@ -21,6 +21,8 @@ struct GameScene {
     engine::Handle<engine::GameObject> desk;
     engine::Handle<engine::GameObject> paperTrans;
     engine::Handle<engine::GameObject> rack;
+    engine::Handle<engine::GameObject> tray;  // under the rack
+    float deskSide = 0;                       // the desk's longer side, world units
     engine::Handle<engine::GameObject> canvas;
     std::unique_ptr<Quillory::Mono::ItemCatalogue> items;  // the bag's templates and grid
     engine::Handle<engine::GameObject> drawScene;

@@ -196,6 +196,18 @@ void Autoplay::Step(float dt) {
         PlanLevel();
         phase = Phase::Idle;
         wait = 1.5f;  // the rack lines up first
+        shopping = shop != nullptr;
+    }
+    if (shopping) {
+        bool busy = false;
+        if (const auto tap = shop->Step(dt, busy)) {
+            ctx.input.PointerDown(*tap);
+            pendingRelease = true;
+            releaseAt = *tap;
+            return;
+        }
+        if (busy) return;
+        shopping = false;
     }
     clock += dt;
     switch (phase) {

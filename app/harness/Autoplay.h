@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/harness/AutoplaySale.h"
+#include "app/harness/AutoplayShop.h"
 #include "engine/core/Context.h"
 #include "engine/ui/Button.h"
 #include "framework/message/Connection.h"
@@ -28,6 +29,8 @@ public:
     Autoplay(engine::Context& context, int mistakes, int levels, bool quitOnResult, bool retry,
              std::FILE* out);
     void Step(float dt) override;
+    // With a shop, each level starts with a visit to it while the wallet affords something (AutoplayShop).
+    void UseShop(std::unique_ptr<AutoplayShop> with) { shop = std::move(with); }
 
 private:
     struct Drop {
@@ -88,6 +91,8 @@ private:
     bool tornOff = false;                // the film of this level is off; the next level completes it
     std::unique_ptr<AutoplaySale> sale;  // the sale after each drawing; made once the scene is there
     QUARN::Message::Connection scoredListener, levelListener;
+    std::unique_ptr<AutoplayShop> shop;
+    bool shopping = false;  // the level has just started: the shop comes first
 };
 
 }  // namespace quillory

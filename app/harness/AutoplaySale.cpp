@@ -12,18 +12,6 @@
 #include "ui/UIManager.h"
 
 namespace quillory {
-namespace {
-
-// A player waits a moment after a button has come to rest before pressing it.
-constexpr float ReadSeconds = 0.4f;
-
-glm::vec2 CentreOf(const engine::RectTransform& rect) {
-    glm::vec2 corners[4];
-    rect.GetWorldCorners(corners);
-    return (corners[0] + corners[2]) * 0.5f;
-}
-
-}  // namespace
 
 AutoplaySale::AutoplaySale(engine::Context& context, std::FILE* out_, std::function<void()> onSold_)
     : ctx(context), out(out_), onSold(std::move(onSold_)) {
@@ -36,21 +24,6 @@ AutoplaySale::AutoplaySale(engine::Context& context, std::FILE* out_, std::funct
 
 bool AutoplaySale::SaleInScene() {
     return Quillory::Manager::UIManager::Instance().GetPanel<Quillory::UI::SellPanel>() != nullptr;
-}
-
-std::optional<glm::vec2> AutoplaySale::Ready(engine::GameObject* button, Steady& steady, float dt,
-                                             bool pressable) {
-    const auto* rect = button ? button->GetComponent<engine::RectTransform>() : nullptr;
-    if (!rect || !pressable || !button->ActiveInHierarchy()) {
-        steady = {};
-        return std::nullopt;
-    }
-    const glm::vec2 at = CentreOf(*rect);
-    if (glm::distance(at, steady.at) > 0.5f) steady = {at, 0};
-    steady.seconds += dt;
-    if (steady.seconds < ReadSeconds) return std::nullopt;
-    steady = {};
-    return at;
 }
 
 void AutoplaySale::Report() {
@@ -77,8 +50,8 @@ std::optional<glm::vec2> AutoplaySale::Step(float dt) {
     auto* panel = Quillory::Manager::UIManager::Instance().GetPanel<Quillory::UI::SellPanel>();
     if (!panel || !panel->gameObject().ActiveInHierarchy()) return std::nullopt;
     engine::Button* sellButton = panel->sellInAuction.Get();
-    if (auto tap = Ready(sellButton ? &sellButton->gameObject() : nullptr, sell, dt,
-                         sellButton && sellButton->interactable))
+    if (auto tap = sell.Ready(sellButton ? &sellButton->gameObject() : nullptr, dt,
+                              sellButton && sellButton->interactable))
         return tap;
 
     engine::Button* yes = panel->accept.Get();
@@ -86,11 +59,11 @@ std::optional<glm::vec2> AutoplaySale::Step(float dt) {
     const bool last = panel->auctionIndex >= panel->auctionTime;
     const bool take = panel->curMoney >= acceptAt || last;
     if (take) {
-        decline = {};
-        return Ready(yes ? &yes->gameObject() : nullptr, accept, dt, panel->Answerable(yes));
+        decline.Reset();
+        return accept.Ready(yes ? &yes->gameObject() : nullptr, dt, panel->Answerable(yes));
     }
-    accept = {};
-    return Ready(no ? &no->gameObject() : nullptr, decline, dt, panel->Answerable(no));
+    accept.Reset();
+    return decline.Ready(no ? &no->gameObject() : nullptr, dt, panel->Answerable(no));
 }
 
 }  // namespace quillory

@@ -4,6 +4,7 @@
 #include <glm/glm.hpp>
 #include <optional>
 
+#include "app/harness/AutoplayButton.h"
 #include "engine/core/Context.h"
 #include "framework/message/Connection.h"
 
@@ -24,18 +25,12 @@ public:
     int acceptAt = 150;
 
 private:
-    struct Steady {  // how long a button has stood ready at one place
-        glm::vec2 at{-1.0f};
-        float seconds = 0;
-    };
-    [[nodiscard]] std::optional<glm::vec2> Ready(engine::GameObject* button, Steady& steady, float dt,
-                                                 bool pressable);
     void Report();
 
     engine::Context& ctx;
     std::FILE* out;
     std::function<void()> onSold;
-    Steady sell, accept, decline;
+    SteadyTap sell, accept, decline;
     int pendingPrice = -1;  // the accepted price, until its report is printed
     int pendingLevel = 0;
     QUARN::Message::Connection priced;  // the accepted price, heard as it goes to the wallet

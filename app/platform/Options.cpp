@@ -96,6 +96,12 @@ const std::vector<OptionRow>& OptionTable() {
              o.autoplayRetry = o.autoplay = true;
              return true;
          }},
+        {"--autoplay-shop", "",
+         "autoplay, buying the cheapest item the wallet affords at each level's start, and using it",
+         [](Options& o, std::string_view) {
+             o.autoplayShop = o.autoplay = true;
+             return true;
+         }},
         {"--draw-mode", "MODE",
          "together (play after placing every pen) or onebyone (each pen starts when placed)",
          [](Options& o, std::string_view t) {

@@ -23,6 +23,7 @@ struct Options {
     int autoplayMistakes = 0;           // ... placing this many pens on a wrong path
     int autoplayLevels = 0;             // ... then quitting once this many levels are complete; 0: go on
     bool autoplayQuitOnResult = false;  // ... or on the last one's result, its finish panel on screen
+    bool autoplayShop = false;          // ... buying the cheapest affordable item at each level's start
     bool autoplayRetry = false;         // ... pressing RETRY on a failed drawing (once a level), not SKIP
     int width = 0;                      // window size; 0: the last size, else 540 x 960
     int height = 0;

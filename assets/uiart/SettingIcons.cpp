@@ -8,38 +8,6 @@ namespace uiart {
 namespace {
 
 const Rgb Body = Hex(0x2F9BFF);
-constexpr double Lip = 10;
-
-// A round button in the style of the others: a darker lip under a bright body with a glossy top.
-void RoundButton(cairo_t* cr, int w, int h) {
-    const double cx = w / 2.0, r = w / 2.0 - 4, cy = (h - Lip) / 2.0;
-    cairo_arc(cr, cx, cy + Lip, r, 0, 2 * M_PI);
-    SetRgb(cr, Mix(Body, Hex(0x000000), 0.35));
-    cairo_fill(cr);
-    cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
-    FillVertical(cr, cy - r, cy + r, Mix(Body, Hex(0xFFFFFF), 0.25), Body);
-    cairo_new_path(cr);
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy - r * 0.45);
-    cairo_scale(cr, r * 0.7, r * 0.36);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
-    SetRgb(cr, Hex(0xFFFFFF), 0.22);
-    cairo_fill(cr);
-}
-
-// Draws an icon twice: a soft shadow a little lower, then white.
-template <class Shape>
-void Icon(cairo_t* cr, Shape shape) {
-    for (int pass = 0; pass < 2; ++pass) {
-        cairo_save(cr);
-        if (pass == 0) cairo_translate(cr, 0, 5);
-        shape();
-        cairo_restore(cr);
-        SetRgb(cr, pass == 0 ? Hex(0x000000) : Hex(0xFFFFFF), pass == 0 ? 0.22 : 1.0);
-        cairo_fill(cr);
-    }
-}
 
 void Gear(cairo_t* cr, double cx, double cy, double r) {
     constexpr int teeth = 8;
@@ -71,6 +39,24 @@ void Waves(cairo_t* cr, double cx, double cy, double from, double side) {
 }
 
 }  // namespace
+
+// A round button in the style of the others: a darker lip under a bright body with a glossy top.
+void RoundButton(cairo_t* cr, int w, int h) {
+    const double cx = w / 2.0, r = w / 2.0 - 4, cy = (h - Lip) / 2.0;
+    cairo_arc(cr, cx, cy + Lip, r, 0, 2 * M_PI);
+    SetRgb(cr, Mix(Body, Hex(0x000000), 0.35));
+    cairo_fill(cr);
+    cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+    FillVertical(cr, cy - r, cy + r, Mix(Body, Hex(0xFFFFFF), 0.25), Body);
+    cairo_new_path(cr);
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy - r * 0.45);
+    cairo_scale(cr, r * 0.7, r * 0.36);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_restore(cr);
+    SetRgb(cr, Hex(0xFFFFFF), 0.22);
+    cairo_fill(cr);
+}
 
 void ButtonGear(cairo_t* cr, int w, int h) {
     RoundButton(cr, w, h);

@@ -5,6 +5,7 @@
 #include "HintArt.h"
 #include "Paint.h"
 #include "SettingIcons.h"
+#include "ShopIcons.h"
 
 namespace uiart {
 namespace {
@@ -198,6 +199,10 @@ const SpriteArt Sprites[] = {
     {"off_marker", 150, 150, {0, 0, 0, 0}, OffMarker},
     {"icon_retry", 120, 120, {0, 0, 0, 0}, IconRetry},
     {"hand", 200, 260, {0, 0, 0, 0}, Hand},
+    {"button_map", 150, 150, {0, 0, 0, 0}, ButtonMap},
+    {"button_shop", 150, 150, {0, 0, 0, 0}, ButtonShop},
+    {"button_close", 150, 150, {0, 0, 0, 0}, ButtonClose},
+    {"lock", 120, 120, {0, 0, 0, 0}, Lock},
 };
 
 }  // namespace

@@ -345,6 +345,11 @@ bool SdlPlatform::PumpEvents(Input& input) {
                 pointer.MouseMove(input, ToView({e.motion.x, e.motion.y}),
                                   e.motion.which == SDL_TOUCH_MOUSEID);
                 break;
+            case SDL_MOUSEWHEEL:
+                // Notches away from the user (up) count positive, whatever the system's direction setting.
+                input.Wheel(
+                    static_cast<float>(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y));
+                break;
             case SDL_FINGERDOWN:
                 pointer.FingerDown(input, static_cast<long long>(e.tfinger.fingerId),
                                    FingerToView(e.tfinger.x, e.tfinger.y));

@@ -16,6 +16,7 @@ struct Input {
     bool pointerHeld = false;
     bool pointerPressed = false;   // went down this frame
     bool pointerReleased = false;  // went up this frame
+    float wheel = 0;               // this frame's mouse-wheel notches: positive away from the user (up)
     std::unordered_set<Key> keysPressed;
     // The keys that went down while a modifier was held. Kept with the press, so a chord released within
     // the frame still counts as a chord.
@@ -34,6 +35,7 @@ struct Input {
         if (pointerHeld) pointerReleased = true;
         pointerHeld = false;
     }
+    void Wheel(float notches) { wheel += notches; }
     void KeyDown(Key key) {
         keysPressed.insert(key);
         if (ctrlHeld) ctrlKeysPressed.insert(key);
@@ -54,6 +56,7 @@ struct Input {
     [[nodiscard]] bool AltKeyPressed(Key key) const { return altKeysPressed.count(key) != 0; }
     void EndFrame() {
         pointerPressed = pointerReleased = false;
+        wheel = 0;
         keysPressed.clear();
         ctrlKeysPressed.clear();
         altKeysPressed.clear();

@@ -180,6 +180,7 @@ struct CountingLevel final : ComponentOf<CountingLevel, Quillory::Base::LevelPro
     int completed = 0, replayed = 0;
     void Complete() override { ++completed; }
     void Replay() override { ++replayed; }
+    bool PlayLevel(int) override { return false; }
 };
 
 struct CountingRack final : ComponentOf<CountingRack, Quillory::Base::PenRack> {
