@@ -36,6 +36,7 @@ engine::TexturePtr DeskTexture(engine::Color base, engine::Color grain, float de
     constexpr float texelsPerUnit = 6.4f, vignetteUnits = 20.0f;
     const int size = std::clamp(static_cast<int>(std::lround(deskSide * texelsPerUnit)), 16, 1024);
     auto tex = std::make_shared<engine::Texture>(size, size);
+    const engine::TexelRows rows = tex->WriteAll();
     tex->name = "desk";
     std::uint32_t seed = 7;
     for (int y = 0; y < size; ++y)
@@ -52,14 +53,12 @@ engine::TexturePtr DeskTexture(engine::Color base, engine::Color grain, float de
             engine::Color c = engine::Lerp(base, grain, t);
             c = {c.r * vignette, c.g * vignette, c.b * vignette, 1};
             const engine::Color32 rgba = engine::ToColor32(c);
-            std::uint8_t* p = tex->Data() + static_cast<std::size_t>(y * size + x) * 4;
+            std::uint8_t* p = rows.Row(y).data() + static_cast<std::size_t>(x) * 4;
             p[0] = rgba.r;
             p[1] = rgba.g;
             p[2] = rgba.b;
             p[3] = rgba.a;
         }
-    // Written straight into the buffer and marked once: SetPixel would add a dirty texel each time.
-    tex->MarkAllDirty();
     return tex;
 }
 
