@@ -66,6 +66,26 @@ protected:
         r.OwnMaterial().SetMainColor(color);
         return r;
     }
+    // A canvas of the view's size in place of the one before it (hidden), for one case of a table.
+    GameObject& FreshCanvas() {
+        if (lastCanvas) lastCanvas->SetActive(false);
+        GameObject& canvas = ctx.scene.CreateObject("Canvas");
+        canvas.AddComponent<engine::Canvas>().referenceResolution = {90, 160};
+        lastCanvas = &canvas;
+        return canvas;
+    }
+    // The `index`th bar of a stack across the view, 40 high and 20 above the one before: it covers that
+    // one's upper half.
+    engine::Image& Bar(GameObject& canvas, std::size_t index) {
+        GameObject& bar = ctx.scene.CreateObject("bar", &canvas.transform());
+        auto& rect = bar.AddComponent<engine::RectTransform>();
+        rect.anchorMin = {0, 0};
+        rect.anchorMax = {1, 0};
+        rect.sizeDelta = {0, 40};
+        rect.pivot = {0.5f, 0};
+        rect.SetAnchoredPosition({0, 20.0f * static_cast<float>(index)});
+        return bar.AddComponent<engine::Image>();
+    }
     engine::Texture Frame() {
         ctx.Tick(1.0f / 60.0f);
         renderer->Render(ctx, platform->View(), platform->DrawableSize().x, platform->DrawableSize().y);
@@ -77,6 +97,7 @@ protected:
     }
 
     int windowWidth = 90;
+    GameObject* lastCanvas = nullptr;
     engine::Context ctx;
     std::unique_ptr<engine::SdlPlatform> platform;
     std::unique_ptr<engine::GlRenderer> renderer;
@@ -234,22 +255,11 @@ TEST_F(GlRendererTest, CanvasMergesNeighboursThatShareATextureAndKeepsTheirOrder
         {"one texture, then plain", {{red, White, Red}, {red, White, Red}, {nullptr, Green, Green}}, 2},
         {"textures alternating", {{red, White, Red}, {green, White, Green}, {red, White, Red}}, 3},
     };
-    GameObject* previous = nullptr;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        if (previous) previous->SetActive(false);
-        GameObject& canvas = ctx.scene.CreateObject("Canvas");
-        canvas.AddComponent<engine::Canvas>().referenceResolution = {90, 160};
-        previous = &canvas;
+        GameObject& canvas = FreshCanvas();
         for (std::size_t i = 0; i < c.elements.size(); ++i) {
-            GameObject& bar = ctx.scene.CreateObject("bar", &canvas.transform());
-            auto& rect = bar.AddComponent<engine::RectTransform>();
-            rect.anchorMin = {0, 0};
-            rect.anchorMax = {1, 0};
-            rect.sizeDelta = {0, 40};
-            rect.pivot = {0.5f, 0};
-            rect.SetAnchoredPosition({0, 20.0f * static_cast<float>(i)});
-            auto& image = bar.AddComponent<engine::Image>();
+            auto& image = Bar(canvas, i);
             image.sprite = c.elements[i].sprite;
             image.color = engine::FromColor32(c.elements[i].tint);
         }
@@ -299,17 +309,13 @@ TEST_F(GlRendererTest, CanvasDrawsAtlasSpritesPlainImagesAndTextsTogether) {
          3},
         {"texts around an own texture", {text, {own, false, White}, text, {red, false, Red}}, 3},
     };
-    GameObject* previous = nullptr;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        if (previous) previous->SetActive(false);
-        GameObject& canvas = ctx.scene.CreateObject("Canvas");
-        canvas.AddComponent<engine::Canvas>().referenceResolution = {90, 160};
-        previous = &canvas;
+        GameObject& canvas = FreshCanvas();
         for (std::size_t i = 0; i < c.elements.size(); ++i) {
-            GameObject& element = ctx.scene.CreateObject("element", &canvas.transform());
-            auto& rect = element.AddComponent<engine::RectTransform>();
             if (c.elements[i].text) {
+                GameObject& element = ctx.scene.CreateObject("label", &canvas.transform());
+                auto& rect = element.AddComponent<engine::RectTransform>();
                 // Over the top of the view, clear of the bars.
                 rect.anchorMin = rect.anchorMax = {0.5f, 1};
                 rect.sizeDelta = {90, 30};
@@ -320,12 +326,7 @@ TEST_F(GlRendererTest, CanvasDrawsAtlasSpritesPlainImagesAndTextsTogether) {
                 label.color = engine::Color::White();
                 continue;
             }
-            rect.anchorMin = {0, 0};
-            rect.anchorMax = {1, 0};
-            rect.sizeDelta = {0, 40};
-            rect.pivot = {0.5f, 0};
-            rect.SetAnchoredPosition({0, 20.0f * static_cast<float>(i)});
-            element.AddComponent<engine::Image>().sprite = c.elements[i].sprite;
+            Bar(canvas, i).sprite = c.elements[i].sprite;
         }
         const engine::Texture shown = Frame();
         EXPECT_EQ(renderer->LastFrame().canvasDrawCalls, c.draws);
