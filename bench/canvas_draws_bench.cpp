@@ -1,16 +1,19 @@
 // The GL backend drawing the desk with its eight pens running and 320 more UI elements in panels, in a real
 // (offscreen) window: how many draw calls the canvas pass needs for the UI, and the time of a Render call.
-// Prints one line: "desk canvas pass: <n> UI elements in <d> draw calls; <f> draw calls in the frame".
+// Prints "desk canvas pass: <n> UI elements in <d> draw calls; <f> draw calls in the frame", then the CPU
+// bytes of the textures the desk's UI images sample (the UI atlas's pages counted once).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <unordered_set>
 
 #include "engine/backend/GlRenderer.h"
 #include "engine/backend/SdlPlatform.h"
 #include "engine/backend/TtfText.h"
+#include "engine/ui/Image.h"
 #include "support/BusiestDesk.h"
 #include "support/UiPanels.h"
 
@@ -19,6 +22,24 @@ namespace {
 using bench::BusiestDesk;
 
 engine::RenderStats lastFrame;
+std::size_t imageTextures = 0, imageTextureBytes = 0;
+std::string imageTextureList;
+
+void CountImageTextures(engine::Context& ctx) {
+    std::unordered_set<const engine::Texture*> seen;
+    imageTextureBytes = 0;
+    imageTextureList.clear();
+    for (const engine::GameObject* object : ctx.scene.Objects()) {
+        const auto* image = object->GetComponent<engine::Image>();
+        if (!image || !image->sprite || !image->sprite->texture) continue;
+        const engine::Texture& texture = *image->sprite->texture;
+        if (!seen.insert(&texture).second) continue;
+        imageTextureBytes += texture.SizeBytes();
+        imageTextureList += " '" + texture.name + "' " + std::to_string(texture.Width()) + "x" +
+                            std::to_string(texture.Height());
+    }
+    imageTextures = seen.size();
+}
 
 void BM_DeskRender(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
@@ -46,6 +67,7 @@ void BM_DeskRender(benchmark::State& state) {
     for (int i = 0; i < 30; ++i) frame();  // textures and glyphs uploaded
     for (auto _ : state) frame();
     lastFrame = renderer->LastFrame();
+    CountImageTextures(desk.ctx);
     state.counters["canvas_draws"] = lastFrame.canvasDrawCalls;
     state.counters["ui_elements"] = lastFrame.canvasElements;
 }
@@ -59,6 +81,8 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     std::printf("desk canvas pass: %d UI elements in %d draw calls; %d draw calls in the frame\n",
                 lastFrame.canvasElements, lastFrame.canvasDrawCalls, lastFrame.drawCalls);
+    std::printf("UI images sample %zu textures, %.2f MB:%s\n", imageTextures,
+                static_cast<double>(imageTextureBytes) / (1024.0 * 1024.0), imageTextureList.c_str());
     std::fflush(stdout);
     std::_Exit(0);  // as the game does: the GL driver is not unwound
 }

@@ -17,8 +17,9 @@ engine::SpritePtr CardSprite(glm::ivec2 size, int radius) {
     tex->name = "bag-card";
     const float r = static_cast<float>(radius), w = static_cast<float>(size.x),
                 h = static_cast<float>(size.y);
-    std::uint8_t* texel = tex->Data();
+    const engine::TexelRows rows = tex->WriteAll();
     for (int y = 0; y < size.y; ++y) {
+        std::uint8_t* texel = rows.Row(y).data();
         const float py = static_cast<float>(y) + 0.5f;
         const float cy = std::clamp(py, r, h - r);
         const float shade = py < 12.0f ? 0.86f : 1.0f;  // a lip along the bottom
@@ -40,7 +41,6 @@ engine::SpritePtr CardSprite(glm::ivec2 size, int radius) {
             texel[3] = c.a;
         }
     }
-    tex->MarkAllDirty();  // one mark for the whole card, not one a texel
     return engine::Sprite::Whole(tex);
 }
 

@@ -71,6 +71,7 @@ engine::TexturePtr DeskTexture(const DeskTheme& theme, float deskSide) {
     const int size = std::clamp(static_cast<int>(std::lround(deskSide * TexelsPerUnit)), 16, 1024);
     auto tex = std::make_shared<engine::Texture>(size, size);
     tex->name = "desk";
+    const engine::TexelRows rows = tex->WriteAll();
     std::uint32_t seed = 7;
     for (int v = 0; v < size; ++v)
         for (int u = 0; u < size; ++u) {
@@ -86,14 +87,12 @@ engine::TexturePtr DeskTexture(const DeskTheme& theme, float deskSide) {
             engine::Color c = engine::Lerp(surface, theme.background, 0.45f * out * out);
             c.a = 1;
             const engine::Color32 rgba = engine::ToColor32(c);
-            std::uint8_t* p = tex->Data() + static_cast<std::size_t>(v * size + u) * 4;
+            std::uint8_t* p = rows.Row(v).data() + static_cast<std::size_t>(u) * 4;
             p[0] = rgba.r;
             p[1] = rgba.g;
             p[2] = rgba.b;
             p[3] = rgba.a;
         }
-    // Written straight into the buffer and marked once: SetPixel would add a dirty texel each time.
-    tex->MarkAllDirty();
     return tex;
 }
 

@@ -19,15 +19,15 @@ float RoundedBoxDistance(float x, float y, float hx, float hy, float r) {
     return outside + std::min(std::max(qx, qy), 0.0f) - r;
 }
 
-void PutRgba(engine::Texture& tex, int x, int y, engine::Color32 rgba) {
-    std::uint8_t* p = tex.Data() + static_cast<std::size_t>(y * tex.Width() + x) * 4;
+void PutRgba(const engine::TexelRows& tex, int x, int y, engine::Color32 rgba) {
+    std::uint8_t* p = tex.Row(y).data() + static_cast<std::size_t>(x) * 4;
     p[0] = rgba.r;
     p[1] = rgba.g;
     p[2] = rgba.b;
     p[3] = rgba.a;
 }
 
-void Put(engine::Texture& tex, int x, int y, engine::Color c) {
+void Put(const engine::TexelRows& tex, int x, int y, engine::Color c) {
     PutRgba(tex, x, y, engine::ToColor32(c));
 }
 
@@ -50,6 +50,7 @@ bool InStar(float x, float y, float outer) {
 
 engine::SpritePtr RoundedRectSprite(int w, int h, int radius) {
     auto tex = std::make_shared<engine::Texture>(w, h);
+    const engine::TexelRows rows = tex->WriteAll();
     tex->name = "rounded-rect";
     for (int y = 0; y < h; ++y) {
         // Lighter at the top, with a darker lip along the bottom edge so it reads as pressable.
@@ -63,17 +64,17 @@ engine::SpritePtr RoundedRectSprite(int w, int h, int radius) {
                                                static_cast<float>(radius));
             const float alpha = std::clamp(0.5f - d, 0.0f, 1.0f);
             if (alpha == 1.0f)
-                PutRgba(*tex, x, y, solid);
+                PutRgba(rows, x, y, solid);
             else
-                Put(*tex, x, y, engine::Color{shade, shade, shade, alpha});
+                Put(rows, x, y, engine::Color{shade, shade, shade, alpha});
         }
     }
-    tex->MarkAllDirty();
     return engine::Sprite::Whole(tex);
 }
 
 engine::SpritePtr CoinSprite(int size) {
     auto tex = std::make_shared<engine::Texture>(size, size);
+    const engine::TexelRows rows = tex->WriteAll();
     tex->name = "coin";
     const float r = size * 0.5f;
     for (int y = 0; y < size; ++y)
@@ -93,14 +94,14 @@ engine::SpritePtr CoinSprite(int size) {
             // A raised bar across the face, like a stamped mark.
             if (d < r * 0.6f && std::abs(dx) < r * 0.12f && std::abs(dy) < r * 0.42f)
                 c = {0.95f, 0.66f, 0.14f, alpha};
-            Put(*tex, x, y, c);
+            Put(rows, x, y, c);
         }
-    tex->MarkAllDirty();
     return engine::Sprite::Whole(tex);
 }
 
 engine::SpritePtr PointerSprite(int w, int h) {
     auto tex = std::make_shared<engine::Texture>(w, h);
+    const engine::TexelRows rows = tex->WriteAll();
     tex->name = "pointer";
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
@@ -108,14 +109,14 @@ engine::SpritePtr PointerSprite(int w, int h) {
             const float py = static_cast<float>(y) + 0.5f;
             const float halfWidth = py / static_cast<float>(h) * w * 0.5f;
             const float px = std::abs(static_cast<float>(x) + 0.5f - w * 0.5f);
-            Put(*tex, x, y, {1, 1, 1, std::clamp(halfWidth - px + 0.5f, 0.0f, 1.0f)});
+            Put(rows, x, y, {1, 1, 1, std::clamp(halfWidth - px + 0.5f, 0.0f, 1.0f)});
         }
-    tex->MarkAllDirty();
     return engine::Sprite::Whole(tex);
 }
 
 engine::SpritePtr RingSprite(int size, int thickness) {
     auto tex = std::make_shared<engine::Texture>(size, size);
+    const engine::TexelRows rows = tex->WriteAll();
     tex->name = "ring";
     const float outer = size * 0.5f, inner = outer - static_cast<float>(thickness);
     for (int y = 0; y < size; ++y)
@@ -123,14 +124,14 @@ engine::SpritePtr RingSprite(int size, int thickness) {
             const float d =
                 std::hypot(static_cast<float>(x) + 0.5f - outer, static_cast<float>(y) + 0.5f - outer);
             const float alpha = std::clamp(std::min(outer - 1 - d, d - inner) + 0.5f, 0.0f, 1.0f);
-            Put(*tex, x, y, {1, 1, 1, alpha});
+            Put(rows, x, y, {1, 1, 1, alpha});
         }
-    tex->MarkAllDirty();
     return engine::Sprite::Whole(tex);
 }
 
 engine::SpritePtr StarSprite(int size) {
     auto tex = std::make_shared<engine::Texture>(size, size);
+    const engine::TexelRows rows = tex->WriteAll();
     tex->name = "star";
     const float half = size * 0.5f, outer = half * 0.96f;
     constexpr int Samples = 4;  // a side: smooth edges without a distance field
@@ -145,14 +146,14 @@ engine::SpritePtr StarSprite(int size) {
                 }
             const float alpha = static_cast<float>(inside) / (Samples * Samples);
             const float shade = 0.82f + 0.18f * static_cast<float>(y) / static_cast<float>(size);
-            Put(*tex, x, y, {shade, shade, shade, alpha});
+            Put(rows, x, y, {shade, shade, shade, alpha});
         }
-    tex->MarkAllDirty();
     return engine::Sprite::Whole(tex);
 }
 
 engine::SpritePtr BubbleSprite(int w, int h, int radius, int tail) {
     auto tex = std::make_shared<engine::Texture>(w, h);
+    const engine::TexelRows rows = tex->WriteAll();
     tex->name = "bubble";
     const float boxH = static_cast<float>(h - tail);
     for (int y = 0; y < h; ++y)
@@ -167,9 +168,8 @@ engine::SpritePtr BubbleSprite(int w, int h, int radius, int tail) {
                 d = std::min(d, std::abs(px) - halfWidth);
             }
             const float alpha = std::clamp(0.5f - d, 0.0f, 1.0f);
-            Put(*tex, x, y, {1, 1, 1, alpha});
+            Put(rows, x, y, {1, 1, 1, alpha});
         }
-    tex->MarkAllDirty();
     return engine::Sprite::Whole(tex);
 }
 

@@ -23,6 +23,7 @@ engine::TexturePtr StripeTexture(const char* name, engine::Color a, engine::Colo
                                  float boards) {
     constexpr int size = 256;
     auto tex = std::make_shared<engine::Texture>(size, size);
+    const engine::TexelRows rows = tex->WriteAll();
     tex->name = name;
     std::uint32_t seed = 11;
     for (int y = 0; y < size; ++y)
@@ -41,13 +42,12 @@ engine::TexturePtr StripeTexture(const char* name, engine::Color a, engine::Colo
             engine::Color c = engine::Lerp(a, b, std::min(1.0f, t * 0.8f + 0.06f * noise));
             c = {std::min(1.0f, c.r * spot), std::min(1.0f, c.g * spot), std::min(1.0f, c.b * spot), 1};
             const engine::Color32 rgba = engine::ToColor32(c);
-            std::uint8_t* p = tex->Data() + static_cast<std::size_t>(y * size + x) * 4;
+            std::uint8_t* p = rows.Row(y).data() + static_cast<std::size_t>(x) * 4;
             p[0] = rgba.r;
             p[1] = rgba.g;
             p[2] = rgba.b;
             p[3] = rgba.a;
         }
-    tex->MarkAllDirty();
     return tex;
 }
 

@@ -8,10 +8,11 @@
 namespace quillory {
 namespace {
 
-void Put(engine::Texture& tex, int x, int y, engine::Color c) {
-    if (x < 0 || y < 0 || x >= tex.Width() || y >= tex.Height()) return;
+// Writes one texel of `rows`, in the rectangle's own coordinates; outside it, nothing.
+void Put(const engine::TexelRows& rows, int x, int y, engine::Color c) {
+    if (x < 0 || y < 0 || x >= rows.Rect().w || y >= rows.Rect().h) return;
     const engine::Color32 rgba = engine::ToColor32(c);
-    std::uint8_t* p = tex.Data() + static_cast<std::size_t>(y * tex.Width() + x) * 4;
+    std::uint8_t* p = rows.Row(y).data() + static_cast<std::size_t>(x) * 4;
     p[0] = rgba.r;
     p[1] = rgba.g;
     p[2] = rgba.b;
@@ -44,9 +45,9 @@ engine::SpritePtr DeskPreview(const DeskTheme& theme) {
     auto tex = DeskTexture(theme, 26.0f);
     const int w = tex->Width(), h = tex->Height();
     const int trayTop = h * 30 / 100;  // rows from the bottom (row 0)
+    const engine::TexelRows tray = tex->Write({0, 0, w, trayTop});
     for (int y = 0; y < trayTop; ++y)
-        for (int x = 0; x < w; ++x) Put(*tex, x, y, Shade(theme.tray, y > trayTop - 5 ? 1.12f : 1.0f));
-    tex->MarkAllDirty();
+        for (int x = 0; x < w; ++x) Put(tray, x, y, Shade(theme.tray, y > trayTop - 5 ? 1.12f : 1.0f));
     return engine::Sprite::Whole(tex);
 }
 
@@ -62,6 +63,7 @@ engine::SpritePtr PenPreview(const PenStyle& style) {
     const float pxPerUnit = static_cast<float>(Side) * 1.30f / 2.0f;
     const float half = static_cast<float>(Side) * 0.5f;
     const PenPart tip{PenShape::Cone, style.body.sides, style.body.radius, TipHeight};
+    const engine::TexelRows rows = tex->WriteAll();
     for (int y = 0; y < Side; ++y)
         for (int x = 0; x < Side; ++x) {
             // Along the pen from its tip (lower left) to its cap (upper right), and across it.
@@ -72,7 +74,7 @@ engine::SpritePtr PenPreview(const PenStyle& style) {
                 if (along < from || along > from + part.height) return false;
                 const float r = HalfWidth(part, (along - from) / part.height);
                 if (std::abs(across) > r) return false;
-                Put(*tex, x, y, Lit(c, part, across / r));  // row 0 is the bottom
+                Put(rows, x, y, Lit(c, part, across / r));  // row 0 is the bottom
                 return true;
             };
             if (paint_(style.cap, capFrom, style.capColor)) continue;
@@ -80,10 +82,9 @@ engine::SpritePtr PenPreview(const PenStyle& style) {
             // The tip narrows to its point at the pen's start.
             if (along >= 0 && along < TipHeight) {
                 const float r = style.body.radius * along / TipHeight;
-                if (std::abs(across) <= r) Put(*tex, x, y, Lit(paint, tip, r > 0 ? across / r : 0));
+                if (std::abs(across) <= r) Put(rows, x, y, Lit(paint, tip, r > 0 ? across / r : 0));
             }
         }
-    tex->MarkAllDirty();
     return engine::Sprite::Whole(tex);
 }
 

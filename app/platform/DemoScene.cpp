@@ -70,8 +70,9 @@ GameObject& MeshObject(engine::Scene& scene, const std::string& name, engine::Me
 // Wood grain: bands of two browns, wobbling along the desk.
 engine::TexturePtr DeskTexture() {
     auto texture = std::make_shared<engine::Texture>(256, 256);
-    std::uint8_t* texel = texture->Data();
-    for (int y = 0; y < 256; ++y)
+    const engine::TexelRows rows = texture->WriteAll();
+    for (int y = 0; y < 256; ++y) {
+        std::uint8_t* texel = rows.Row(y).data();
         for (int x = 0; x < 256; ++x, texel += 4) {
             const auto fy = static_cast<float>(y);
             const float wobble = std::sin(fy * 0.05f) * 6.0f + std::sin(fy * 0.31f);
@@ -82,7 +83,7 @@ engine::TexturePtr DeskTexture() {
             texel[2] = static_cast<std::uint8_t>(shade * 0.5f);
             texel[3] = 255;
         }
-    texture->MarkAllDirty();
+    }
     return texture;
 }
 

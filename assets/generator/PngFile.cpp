@@ -16,10 +16,11 @@ void SaveRgbaPng(cairo_surface_t* surface, const std::string& path) {
     // RGB24 leaves its top byte undefined: such a surface is opaque.
     const bool opaque = cairo_image_surface_get_format(surface) == CAIRO_FORMAT_RGB24;
     engine::Texture picture(width, height);
+    const engine::TexelRows rows = picture.WriteAll();
     for (int y = 0; y < height; ++y) {
         const auto* row = reinterpret_cast<const std::uint32_t*>(data + size_t(y) * stride);
         // Cairo's rows run top down, the texture's bottom up.
-        std::uint8_t* texels = picture.Data() + size_t(height - 1 - y) * width * 4;
+        std::uint8_t* texels = rows.Row(height - 1 - y).data();
         for (int x = 0; x < width; ++x) {
             // Cairo keeps native-endian premultiplied ARGB.
             const std::uint32_t px = row[x];

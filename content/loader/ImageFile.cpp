@@ -192,12 +192,10 @@ engine::TexturePtr DecodePng(std::span<const unsigned char> bytes, const std::st
         return Fail(error, "cannot be decoded (" + decode.error + ")");
     auto texture = std::make_shared<engine::Texture>(static_cast<int>(w), static_cast<int>(h));
     // PNG rows run from the top, texture rows from the bottom: each row lands flipped in place.
-    const std::size_t rowBytes = static_cast<std::size_t>(w) * 4;
+    const engine::TexelRows texels = texture->WriteAll();
     std::vector<png_bytep> rows(h);
-    for (png_uint_32 y = 0; y < h; ++y)
-        rows[y] = texture->Data() + static_cast<std::size_t>(h - 1 - y) * rowBytes;
+    for (png_uint_32 y = 0; y < h; ++y) rows[y] = texels.Row(static_cast<int>(h - 1 - y)).data();
     if (!ReadPngRows(png, rows.data())) return Fail(error, "cannot be decoded (" + decode.error + ")");
-    texture->MarkAllDirty();
     texture->name = name;
     return texture;
 }

@@ -17,6 +17,7 @@
 #include "engine/render/Canvas.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/UiAtlas.h"
 
 namespace engine {
 
@@ -206,6 +207,12 @@ bool GlRenderer::Render(Context& context, const Viewport& view, int drawableWidt
     glDisable(GL_CULL_FACE);
     for (const CameraPass& pass : plan)
         if (!pass.camera->drawsOverCanvas) impl->DrawCamera(pass, view);
+    if (!plan.canvases.empty()) {
+        // Glyphs go on the UI atlas's first page, beside the sprites: a canvas's texts and images share
+        // draws.
+        const UiAtlas& ui = context.Service<UiAtlas>();
+        gl.glyphs.UsePage(ui.GlyphPage(), ui.GlyphRegion());
+    }
     DrawCanvases(plan.canvases, screen, gl);
     for (const CameraPass& pass : plan)
         if (pass.camera->drawsOverCanvas) impl->DrawCamera(pass, view);
@@ -219,8 +226,13 @@ bool GlRenderer::Render(Context& context, const Viewport& view, int drawableWidt
 Texture GlRenderer::ReadPixels(const Viewport& view) const {
     Texture out(std::max(view.width, 1), std::max(view.height, 1));
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
-    glReadPixels(view.x, view.y, out.Width(), out.Height(), GL_RGBA, GL_UNSIGNED_BYTE, out.Data());
-    for (std::size_t i = 3; i < out.SizeBytes(); i += 4) out.Data()[i] = 255;
+    const TexelRows rows = out.WriteAll();
+    // The rows of a whole-width rectangle are the buffer's, end to end.
+    glReadPixels(view.x, view.y, out.Width(), out.Height(), GL_RGBA, GL_UNSIGNED_BYTE, rows.Row(0).data());
+    for (int y = 0; y < out.Height(); ++y) {
+        const std::span<std::uint8_t> row = rows.Row(y);
+        for (std::size_t i = 3; i < row.size(); i += 4) row[i] = 255;
+    }
     return out;
 }
 

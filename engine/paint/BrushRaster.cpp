@@ -225,8 +225,15 @@ IntRect PaintCapsule(Texture& texture, const BrushStroke& stroke) {
     const Color32 brush = stroke.color;
     std::uint32_t packed;
     std::memcpy(&packed, &brush, 4);
-    std::uint8_t* pixels = texture.Data();
+    const Run reach = Texels(std::min(stroke.from.x, stroke.to.x) - radius - 0.5,
+                             std::max(stroke.from.x, stroke.to.x) + radius + 0.5, width);
+    if (rows.Empty() || reach.Empty()) return {};
+    // Every texel the capsule may touch lies in this box; what it did touch is marked when the edit ends.
+    TexelEdit box =
+        texture.Edit({reach.first, rows.first, reach.last - reach.first + 1, rows.last - rows.first + 1});
     const std::size_t stride = static_cast<std::size_t>(width) * 4;
+    std::uint8_t* pixels = box.Row(0).data() - static_cast<std::size_t>(rows.first) * stride -
+                           static_cast<std::size_t>(reach.first) * 4;
     Run columns{width, -1}, touchedRows{height, -1};
 
     for (int start = rows.first; start <= rows.last; start += kBatchRows) {
@@ -261,7 +268,7 @@ IntRect PaintCapsule(Texture& texture, const BrushStroke& stroke) {
     if (touchedRows.Empty()) return {};
     const IntRect changed{columns.first, touchedRows.first, columns.last - columns.first + 1,
                           touchedRows.last - touchedRows.first + 1};
-    texture.MarkDirty(changed);
+    box.Changed(changed);
     return changed;
 }
 

@@ -63,15 +63,16 @@ void PaintableTexture::Show(const IntRect& rect) {
     const int width = current->Width();
     const std::uint8_t* from = layer->Data();
     const std::uint8_t* lines = original->Data();
-    std::uint8_t* to = current->Data();
+    const TexelRows rows = current->Write(area);
     const int paperRgba[4] = {paper.r, paper.g, paper.b, paper.a};
     for (int y = area.y; y < area.y + area.h; ++y) {
         const std::size_t row = static_cast<std::size_t>(y) * width;
+        std::uint8_t* to = rows.Row(y - area.y).data() - static_cast<std::size_t>(area.x) * 4;
         for (int x = area.x; x < area.x + area.w; ++x) {
             const std::size_t i = (row + x) * 4;
             const std::uint8_t* paint = from + i;
             const std::uint8_t* line = lines + i;
-            std::uint8_t* shown = to + i;
+            std::uint8_t* shown = to + static_cast<std::size_t>(x) * 4;
             const int depth = paperDepth - Luma(line);
             if (depth <= 0) {
                 std::memcpy(shown, paint, 4);
@@ -85,7 +86,6 @@ void PaintableTexture::Show(const IntRect& rect) {
             }
         }
     }
-    current->MarkDirty(area);
 }
 
 void PaintableTexture::OnDestroy() {

@@ -57,16 +57,16 @@ void Blit(const Texture& source, RenderTexture& target) {
         return;
     }
     const int w = dest.Width(), h = dest.Height();
+    const TexelRows rows = dest.WriteAll();
     for (int y = 0; y < h; ++y) {
         const int sy = std::min(static_cast<int>((y + 0.5) * source.Height() / h), source.Height() - 1);
-        const std::uint8_t* from = source.Data() + static_cast<std::size_t>(sy) * source.Width() * 4;
-        std::uint8_t* to = dest.Data() + static_cast<std::size_t>(y) * w * 4;
+        const std::uint8_t* from = source.Row(sy).data();
+        std::uint8_t* to = rows.Row(y).data();
         for (int x = 0; x < w; ++x) {
             const int sx = std::min(static_cast<int>((x + 0.5) * source.Width() / w), source.Width() - 1);
             std::memcpy(to + static_cast<std::size_t>(x) * 4, from + static_cast<std::size_t>(sx) * 4, 4);
         }
     }
-    dest.MarkAllDirty();
 }
 
 void ReadPixels(Texture& destination, const IntRect& rect, int destX, int destY) {
@@ -82,12 +82,10 @@ void ReadPixels(Texture& destination, const IntRect& rect, int destX, int destY)
     if (to.Empty()) return;
     from.x += to.x - destX;
     from.y += to.y - destY;
+    const TexelRows rows = destination.Write(to);
     for (int row = 0; row < to.h; ++row) {
-        const std::uint8_t* src =
-            source.Data() + (static_cast<std::size_t>(from.y + row) * source.Width() + from.x) * 4;
-        std::uint8_t* dst =
-            destination.Data() + (static_cast<std::size_t>(to.y + row) * destination.Width() + to.x) * 4;
-        std::memcpy(dst, src, static_cast<std::size_t>(to.w) * 4);
+        const std::uint8_t* src = source.Row(from.y + row).data() + static_cast<std::size_t>(from.x) * 4;
+        std::memcpy(rows.Row(row).data(), src, static_cast<std::size_t>(to.w) * 4);
     }
 }
 

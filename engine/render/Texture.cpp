@@ -29,6 +29,37 @@ Texture::Texture(int width_, int height_, Color32 fill) : width(width_), height(
     dirty.clear();
 }
 
+std::span<std::uint8_t> TexelRows::Row(int y) const {
+    assert(y >= 0 && y < rect.h);
+    const std::size_t start = (static_cast<std::size_t>(rect.y + y) * texture->width + rect.x) * 4;
+    return {texture->pixels.data() + start, static_cast<std::size_t>(rect.w) * 4};
+}
+
+TexelEdit::~TexelEdit() {
+    texture->MarkDirty(changed);
+}
+
+std::span<const std::uint8_t> Texture::Row(int y) const {
+    assert(y >= 0 && y < height);
+    return {pixels.data() + static_cast<std::size_t>(y) * width * 4, static_cast<std::size_t>(width) * 4};
+}
+
+TexelRows Texture::Write(const IntRect& rect) {
+    const IntRect clipped = rect.Intersect({0, 0, width, height});
+    MarkDirty(clipped);
+    return {*this, clipped};
+}
+
+void Texture::WriteSpan(int x, int y, std::span<const std::uint8_t> rgba) {
+    const int count = static_cast<int>(rgba.size() / 4);
+    const IntRect clipped = IntRect{x, y, count, 1}.Intersect({0, 0, width, height});
+    if (clipped.Empty()) return;
+    std::memcpy(&pixels[(static_cast<std::size_t>(y) * width + clipped.x) * 4],
+                rgba.data() + static_cast<std::size_t>(clipped.x - x) * 4,
+                static_cast<std::size_t>(clipped.w) * 4);
+    MarkDirty(clipped);
+}
+
 Color32 Texture::GetPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width || y >= height) return {};
     const std::uint8_t* p = &pixels[(static_cast<std::size_t>(y) * width + x) * 4];

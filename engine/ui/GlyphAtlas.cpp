@@ -1,6 +1,7 @@
 #include "engine/ui/GlyphAtlas.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace engine {
 namespace {
@@ -10,40 +11,57 @@ constexpr Color32 Blank{255, 255, 255, 0};
 constexpr int SolidSize = 4;  // wide enough that filtering at its centre sees only solid texels
 }  // namespace
 
-GlyphAtlas::GlyphAtlas(GlyphSource& source_, int size)
-    : source(source_), texture(std::make_shared<engine::Texture>(size, size, Blank)) {
+GlyphAtlas::GlyphAtlas(GlyphSource& source_, int size) : source(source_), ownSize(size) {}
+
+void GlyphAtlas::EnsurePage() {
+    if (texture) return;
+    texture = std::make_shared<engine::Texture>(ownSize, ownSize);
     texture->name = "glyph atlas";
+    region = {0, 0, ownSize, ownSize};
+    Clear();
+}
+
+void GlyphAtlas::UsePage(TexturePtr page, const IntRect& area) {
+    if (page == texture && area == region) return;
+    texture = std::move(page);
+    region = area.Intersect({0, 0, texture->Width(), texture->Height()});
+    Clear();
+}
+
+void GlyphAtlas::Clear() {
+    glyphs.clear();
+    shelfX = shelfY = shelfHeight = 0;
+    const TexelRows rows = texture->Write(region);
+    for (int y = 0; y < rows.Rect().h; ++y) {
+        const std::span<std::uint8_t> row = rows.Row(y);
+        for (std::size_t i = 0; i < row.size(); i += 4) std::memcpy(&row[i], &Blank, 4);
+    }
     PlaceSolid();
 }
 
 void GlyphAtlas::Reset() {
-    glyphs.clear();
-    shelfX = shelfY = shelfHeight = 0;
-    texture->Fill(Blank);
-    PlaceSolid();
+    Clear();
     ++resets;
 }
 
 void GlyphAtlas::PlaceSolid() {
     IntRect block;
     if (!Place(SolidSize, SolidSize, block)) return;
-    for (int y = block.y; y < block.y + block.h; ++y)
-        for (int x = block.x; x < block.x + block.w; ++x)
-            texture->SetPixel(x, y, Color32{255, 255, 255, 255});
+    const TexelRows rows = texture->Write(block);
+    for (int y = 0; y < block.h; ++y) std::memset(rows.Row(y).data(), 255, rows.Row(y).size());
     const float size = static_cast<float>(texture->Width());
     solidUv = {(static_cast<float>(block.x) + 0.5f * SolidSize) / size,
                (static_cast<float>(block.y) + 0.5f * SolidSize) / static_cast<float>(texture->Height())};
 }
 
 bool GlyphAtlas::Place(int w, int h, IntRect& out) {
-    const int size = texture->Width();
-    if (w + 2 * Padding > size || h + 2 * Padding > size) return false;
-    if (shelfX + w + 2 * Padding > size) {  // next shelf
+    if (w + 2 * Padding > region.w || h + 2 * Padding > region.h) return false;
+    if (shelfX + w + 2 * Padding > region.w) {  // next shelf
         shelfY += shelfHeight;
         shelfX = shelfHeight = 0;
     }
-    if (shelfY + h + 2 * Padding > texture->Height()) return false;
-    out = {shelfX + Padding, shelfY + Padding, w, h};
+    if (shelfY + h + 2 * Padding > region.h) return false;
+    out = {region.x + shelfX + Padding, region.y + shelfY + Padding, w, h};
     shelfX += w + 2 * Padding;
     shelfHeight = std::max(shelfHeight, h + 2 * Padding);
     return true;
@@ -60,6 +78,7 @@ bool GlyphAtlas::LineMetrics(int pixelSize, float& ascent, float& lineHeight) {
 const GlyphAtlas::Glyph* GlyphAtlas::Find(char32_t codepoint, int pixelSize) {
     const std::uint64_t key = Key(codepoint, pixelSize);
     if (auto it = glyphs.find(key); it != glyphs.end()) return &it->second;
+    EnsurePage();
 
     scratch.coverage.clear();
     scratch.width = scratch.height = 0;
@@ -75,18 +94,16 @@ const GlyphAtlas::Glyph* GlyphAtlas::Find(char32_t codepoint, int pixelSize) {
             Reset();
             if (!Place(w, h, glyph.texels)) return nullptr;  // larger than the whole atlas
         }
+        const TexelRows rows = texture->Write(glyph.texels);
         for (int row = 0; row < h; ++row) {
             // Bitmaps run top down; the texture bottom up.
-            const int ty = glyph.texels.y + (h - 1 - row);
-            std::uint8_t* dst =
-                texture->Data() + (static_cast<std::size_t>(ty) * texture->Width() + glyph.texels.x) * 4;
+            std::uint8_t* dst = rows.Row(h - 1 - row).data();
             const std::uint8_t* src = scratch.coverage.data() + static_cast<std::size_t>(row) * w;
             for (int x = 0; x < w; ++x, dst += 4) {
                 dst[0] = dst[1] = dst[2] = 255;
                 dst[3] = src[x];
             }
         }
-        texture->MarkDirty(glyph.texels);
     }
     return &glyphs.emplace(key, glyph).first->second;
 }

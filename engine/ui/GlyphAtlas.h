@@ -33,9 +33,10 @@ public:
     }
 };
 
-// Every glyph drawn so far, rasterised once per pixel size into one texture (white, coverage in alpha),
-// packed in shelves. A text that changes every frame only looks glyphs up. When the texture is full it
-// starts again empty: glyphs still in use come back on their next lookup.
+// Every glyph drawn so far, rasterised once per pixel size into one region of a texture (white, coverage in
+// alpha), packed in shelves. A text that changes every frame only looks glyphs up. When the region is full
+// it starts again empty: glyphs still in use come back on their next lookup. The region is a page of its
+// own unless UsePage hands it one inside another texture (the UI atlas, whose sprites then share its draws).
 class GlyphAtlas {
 public:
     struct Glyph {
@@ -46,6 +47,10 @@ public:
 
     explicit GlyphAtlas(GlyphSource& source, int size = 1024);
 
+    // Rasterises into `region` of `page` from now on (the glyphs so far are forgotten); the same page and
+    // region again changes nothing.
+    void UsePage(TexturePtr page, const IntRect& region);
+
     // The glyph at `pixelSize`, rasterised on first use; null when the font has none.
     const Glyph* Find(char32_t codepoint, int pixelSize);
     bool LineMetrics(int pixelSize, float& ascent, float& lineHeight);
@@ -53,9 +58,15 @@ public:
         return source.Kerning(left, right, pixelSize);
     }
     [[nodiscard]] bool HasFont() const { return source.HasFont(); }
-    [[nodiscard]] const TexturePtr& Texture() const { return texture; }
+    [[nodiscard]] const TexturePtr& Texture() {
+        EnsurePage();
+        return texture;
+    }
     // A point of the texture that is opaque white: plain UI images drawn with it join the texts' draws.
-    [[nodiscard]] glm::vec2 SolidUv() const { return solidUv; }
+    [[nodiscard]] glm::vec2 SolidUv() {
+        EnsurePage();
+        return solidUv;
+    }
     // How many glyphs the font has rasterised for this atlas, and how often it started again.
     [[nodiscard]] std::uint64_t RasterisedCount() const { return rasterised; }
     [[nodiscard]] int Resets() const { return resets; }
@@ -69,11 +80,15 @@ private:
         return (static_cast<std::uint64_t>(pixelSize) << 32) | codepoint;
     }
     bool Place(int w, int h, IntRect& out);
+    void EnsurePage();  // its own page, made on first use when none was handed over
+    void Clear();
     void Reset();
     void PlaceSolid();
 
     GlyphSource& source;
+    int ownSize;
     TexturePtr texture;
+    IntRect region;
     std::unordered_map<std::uint64_t, Glyph> glyphs;
     std::unordered_map<int, Metrics> metrics;
     GlyphBitmap scratch;

@@ -3,6 +3,7 @@
 #include "app/game/ui/PanelLayouts.h"
 #include "app/game/ui/SettingPanelLayout.h"
 #include "engine/audio/Audio.h"
+#include "engine/ui/UiAtlas.h"
 #include "play/ColorSymbolSwitch.h"
 #include "ui/LevelReplay.h"
 #include "ui/PreviewSymbols.h"
@@ -60,6 +61,8 @@ void BuildDeskPanels(engine::Context& ctx, engine::GameObject& canvas, const std
         retry->onClick.AddListener([playHandle] {
             if (playHandle) Quillory::UI::ReplayBehindCover(*playHandle.Get());
         });
+    // Every sprite the canvas lays onto the UI atlas, at the size it is shown at: few textures, few draws.
+    (void)engine::PackShownSprites(canvas, ctx.Service<engine::UiAtlas>(), ctx.log);
 }
 
 }  // namespace quillory

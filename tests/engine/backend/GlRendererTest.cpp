@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/UiAtlas.h"
 #include "support/CiSkip.h"
 
 namespace {
@@ -64,6 +66,26 @@ protected:
         r.OwnMaterial().SetMainColor(color);
         return r;
     }
+    // A canvas of the view's size in place of the one before it (hidden), for one case of a table.
+    GameObject& FreshCanvas() {
+        if (lastCanvas) lastCanvas->SetActive(false);
+        GameObject& canvas = ctx.scene.CreateObject("Canvas");
+        canvas.AddComponent<engine::Canvas>().referenceResolution = {90, 160};
+        lastCanvas = &canvas;
+        return canvas;
+    }
+    // The `index`th bar of a stack across the view, 40 high and 20 above the one before: it covers that
+    // one's upper half.
+    engine::Image& Bar(GameObject& canvas, std::size_t index) {
+        GameObject& bar = ctx.scene.CreateObject("bar", &canvas.transform());
+        auto& rect = bar.AddComponent<engine::RectTransform>();
+        rect.anchorMin = {0, 0};
+        rect.anchorMax = {1, 0};
+        rect.sizeDelta = {0, 40};
+        rect.pivot = {0.5f, 0};
+        rect.SetAnchoredPosition({0, 20.0f * static_cast<float>(index)});
+        return bar.AddComponent<engine::Image>();
+    }
     engine::Texture Frame() {
         ctx.Tick(1.0f / 60.0f);
         renderer->Render(ctx, platform->View(), platform->DrawableSize().x, platform->DrawableSize().y);
@@ -75,6 +97,7 @@ protected:
     }
 
     int windowWidth = 90;
+    GameObject* lastCanvas = nullptr;
     engine::Context ctx;
     std::unique_ptr<engine::SdlPlatform> platform;
     std::unique_ptr<engine::GlRenderer> renderer;
@@ -242,22 +265,11 @@ TEST_F(GlRendererTest, CanvasMergesNeighboursThatShareATextureAndKeepsTheirOrder
         {"one texture, then plain", {{red, White, Red}, {red, White, Red}, {nullptr, Green, Green}}, 2},
         {"textures alternating", {{red, White, Red}, {green, White, Green}, {red, White, Red}}, 3},
     };
-    GameObject* previous = nullptr;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        if (previous) previous->SetActive(false);
-        GameObject& canvas = ctx.scene.CreateObject("Canvas");
-        canvas.AddComponent<engine::Canvas>().referenceResolution = {90, 160};
-        previous = &canvas;
+        GameObject& canvas = FreshCanvas();
         for (std::size_t i = 0; i < c.elements.size(); ++i) {
-            GameObject& bar = ctx.scene.CreateObject("bar", &canvas.transform());
-            auto& rect = bar.AddComponent<engine::RectTransform>();
-            rect.anchorMin = {0, 0};
-            rect.anchorMax = {1, 0};
-            rect.sizeDelta = {0, 40};
-            rect.pivot = {0.5f, 0};
-            rect.SetAnchoredPosition({0, 20.0f * static_cast<float>(i)});
-            auto& image = bar.AddComponent<engine::Image>();
+            auto& image = Bar(canvas, i);
             image.sprite = c.elements[i].sprite;
             image.color = engine::FromColor32(c.elements[i].tint);
         }
@@ -267,6 +279,96 @@ TEST_F(GlRendererTest, CanvasMergesNeighboursThatShareATextureAndKeepsTheirOrder
             EXPECT_THAT(shown.GetPixel(45, 20 * static_cast<int>(i) + 10), Near(c.elements[i].shown)) << i;
         EXPECT_THAT(shown.GetPixel(45, 20 * static_cast<int>(c.elements.size()) + 30), Near(Blue));
     }
+}
+
+// Sprites on the UI atlas, plain images and texts (whose glyphs the renderer puts on the atlas's first
+// page) go out as one draw; a sprite with a texture of its own splits the run, and the picture keeps the
+// hierarchy's order.
+TEST_F(GlRendererTest, CanvasDrawsAtlasSpritesPlainImagesAndTextsTogether) {
+    TopCamera(Blue);
+    const std::string font = engine::TtfText::DefaultFontPath();
+    if (font.empty() || !renderer->SetFont(font, ctx.log))
+        QUILLORY_SKIP_UNLESS_CI("no DejaVu font installed");
+    auto& atlas = ctx.Service<engine::UiAtlas>();
+    const auto packed = [&](Color32 colour) {
+        engine::SpritePtr sprite = engine::Sprite::Whole(std::make_shared<engine::Texture>(4, 4, colour));
+        atlas.Pack(*sprite, {4, 4});
+        return sprite;
+    };
+    const engine::SpritePtr red = packed(Red), green = packed(Green);
+    const engine::SpritePtr own = engine::Sprite::Whole(std::make_shared<engine::Texture>(2, 2, White));
+    ASSERT_TRUE(atlas.Holds(*red));
+    ASSERT_FALSE(atlas.Holds(*own));
+    struct Element {
+        engine::SpritePtr sprite;
+        bool text;
+        Color32 shown;  // over the bar's lower half, for images
+    };
+    struct Case {
+        const char* name;
+        std::vector<Element> elements;
+        int draws;
+    };
+    const Element text{nullptr, true, {}};
+    const Case cases[] = {
+        {"atlas, text, plain, atlas",
+         {{red, false, Red}, text, {nullptr, false, White}, {green, false, Green}},
+         1},
+        {"an own texture between atlas runs",
+         {{red, false, Red}, {own, false, White}, text, {green, false, Green}},
+         3},
+        {"texts around an own texture", {text, {own, false, White}, text, {red, false, Red}}, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject& canvas = FreshCanvas();
+        for (std::size_t i = 0; i < c.elements.size(); ++i) {
+            if (c.elements[i].text) {
+                GameObject& element = ctx.scene.CreateObject("label", &canvas.transform());
+                auto& rect = element.AddComponent<engine::RectTransform>();
+                // Over the top of the view, clear of the bars.
+                rect.anchorMin = rect.anchorMax = {0.5f, 1};
+                rect.sizeDelta = {90, 30};
+                rect.SetAnchoredPosition({0, -15});
+                auto& label = element.AddComponent<engine::Text>();
+                label.text = "Ok";
+                label.fontSize = 20;
+                label.color = engine::Color::White();
+                continue;
+            }
+            Bar(canvas, i).sprite = c.elements[i].sprite;
+        }
+        const engine::Texture shown = Frame();
+        EXPECT_EQ(renderer->LastFrame().canvasDrawCalls, c.draws);
+        EXPECT_EQ(renderer->LastFrame().canvasElements, static_cast<int>(c.elements.size()));
+        for (std::size_t i = 0; i < c.elements.size(); ++i)
+            if (!c.elements[i].text)
+                EXPECT_THAT(shown.GetPixel(45, 20 * static_cast<int>(i) + 10), Near(c.elements[i].shown))
+                    << i;
+        int lit = 0;  // the texts' glyphs, white over the blue clear
+        for (int y = 130; y < 160; ++y)
+            for (int x = 20; x < 70; ++x) lit += shown.GetPixel(x, y).r > 200;
+        EXPECT_GT(lit, 20);
+    }
+}
+
+// A picture written through the row writer goes up as the rectangle written, and lands there.
+TEST_F(GlRendererTest, TheRowWriterUploadsJustTheRectangleItWrote) {
+    TopCamera(Blue);
+    auto texture = std::make_shared<engine::Texture>(8, 8, Red);
+    Quad("sheet", {0, 0, 0}, {1, 1}, engine::Color::White()).OwnMaterial().SetTexture("_MainTex", texture);
+    Frame();
+    {
+        const engine::TexelRows rows = texture->Write({4, 0, 4, 2});  // the lower right, two rows
+        for (int y = 0; y < 2; ++y)
+            for (std::size_t i = 0; i < rows.Row(y).size(); i += 4) std::memcpy(&rows.Row(y)[i], &Green, 4);
+    }
+    const engine::Texture shown = Frame();
+    EXPECT_EQ(renderer->LastFrame().texelsUploaded, 8);
+    EXPECT_EQ(renderer->LastFrame().rectUploads, 1);
+    EXPECT_THAT(At(shown, 0.3f, -0.45f), Near(Green));
+    EXPECT_THAT(At(shown, 0.3f, -0.1f), Near(Red));
+    EXPECT_THAT(At(shown, -0.3f, -0.45f), Near(Red));
 }
 
 class LetterboxedRenderer : public GlRendererTest {

@@ -22,17 +22,19 @@ namespace fs = std::filesystem;
 engine::Texture Noise(int width, int height) {
     engine::Texture texture(width, height);
     std::uint32_t seed = 1;
-    for (std::size_t i = 0; i < texture.SizeBytes(); ++i) {
-        seed = seed * 1664525u + 1013904223u;
-        texture.Data()[i] = static_cast<std::uint8_t>(seed >> 24);
-    }
+    const engine::TexelRows rows = texture.WriteAll();
+    for (int y = 0; y < height; ++y)
+        for (std::uint8_t& byte : rows.Row(y)) {
+            seed = seed * 1664525u + 1013904223u;
+            byte = static_cast<std::uint8_t>(seed >> 24);
+        }
     return texture;
 }
 
 TEST(PngWriter, WritesTheTextureTopRowFirst) {
     quillory_test::PrefsTestFolder folder;
     engine::Texture texture(3, 2, {10, 20, 30, 255});
-    texture.Data()[0] = 200;  // the bottom-left texel, row 0
+    texture.WriteAll().Row(0)[0] = 200;  // the bottom-left texel, row 0
     std::string error;
     ASSERT_TRUE(engine::WritePng(texture, folder / "a.png", error)) << error;
     int w = 0, h = 0, channels = 0;

@@ -1,0 +1,77 @@
+#include "engine/ui/UiAtlas.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <unordered_map>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Canvas.h"
+#include "engine/ui/Image.h"
+
+namespace engine {
+
+UiAtlas::UiAtlas()
+    : pages(PageWidth, PageHeight, Padding, "UI atlas"),
+      glyphs(pages.Reserve(GlyphRegionWidth, GlyphRegionHeight)) {}
+
+void UiAtlas::Pack(Sprite& sprite, glm::vec2 shownSize) {
+    if (!sprite.texture || Holds(sprite)) return;
+    const IntRect from{static_cast<int>(sprite.rect.x), static_cast<int>(sprite.rect.y),
+                       static_cast<int>(sprite.rect.z), static_cast<int>(sprite.rect.w)};
+    if (from.Empty()) return;
+    // One factor for both sides keeps the aspect and the pivot; never above 1.
+    const float scale = std::clamp(
+        std::max(shownSize.x / static_cast<float>(from.w), shownSize.y / static_cast<float>(from.h)), 0.0f,
+        1.0f);
+    const int w = std::max(1, static_cast<int>(std::ceil(static_cast<float>(from.w) * scale)));
+    const int h = std::max(1, static_cast<int>(std::ceil(static_cast<float>(from.h) * scale)));
+    const AtlasEntry entry = pages.Add(*sprite.texture, from, w, h);
+    const float kept = static_cast<float>(entry.rect.w) / static_cast<float>(from.w);
+    sprite.texture = entry.page;
+    sprite.rect = {entry.rect.x, entry.rect.y, entry.rect.w, entry.rect.h};
+    sprite.border *= kept;
+    sprite.pixelsPerUnit *= kept;
+}
+
+namespace {
+
+void CollectShown(const GameObject& object, std::unordered_map<Sprite*, glm::vec2>& shown) {
+    const auto* image = object.GetComponent<Image>();
+    const auto* rect = object.GetComponent<RectTransform>();
+    if (image && rect && image->sprite) {
+        const bool sliced = image->type == ImageType::Sliced && image->sprite->HasBorder();
+        // A sliced sprite's borders are drawn at their texel size: it keeps all its texels.
+        const glm::vec2 size =
+            sliced ? glm::vec2(image->sprite->rect.z, image->sprite->rect.w) : rect->Rect().size;
+        glm::vec2& largest = shown.try_emplace(image->sprite.get(), glm::vec2(0.0f)).first->second;
+        largest = glm::max(largest, size);
+    }
+    for (const Transform* child : object.transform().Children()) CollectShown(child->gameObject(), shown);
+}
+
+}  // namespace
+
+int PackShownSprites(GameObject& canvasRoot, UiAtlas& atlas, Log& log) {
+    std::unordered_map<Sprite*, glm::vec2> shown;
+    CollectShown(canvasRoot, shown);
+    // Largest first: the skyline packs tighter, and the order does not hang on the map's.
+    std::vector<std::pair<Sprite*, glm::vec2>> order(shown.begin(), shown.end());
+    std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) {
+        const float areaA = a.first->rect.z * a.first->rect.w, areaB = b.first->rect.z * b.first->rect.w;
+        if (areaA != areaB) return areaA > areaB;
+        return a.first->texture->name < b.first->texture->name;
+    });
+    int moved = 0;
+    for (auto& [sprite, size] : order) {
+        if (atlas.Holds(*sprite)) continue;
+        try {
+            atlas.Pack(*sprite, size);
+            ++moved;
+        } catch (const std::exception& e) {
+            log.Error(std::string(e.what()) + " (it keeps a texture of its own)");
+        }
+    }
+    return moved;
+}
+
+}  // namespace engine
