@@ -7,6 +7,8 @@
 #include "app/game/GameScene.h"
 #include "engine/core/Context.h"
 #include "engine/prefs/PrefsTestFolder.h"
+#include "framework/tools/SaveExtend.h"
+#include "play/GameManager.h"
 
 namespace {
 
@@ -44,5 +46,44 @@ INSTANTIATE_TEST_SUITE_P(Files, EssentialContent,
                              std::string name = info.param.file;
                              return name.substr(0, name.find('.'));
                          });
+
+// A level file is read when its level comes up: one broken then is reported, naming the file and the field,
+// and left out of the order, and the game plays the next level instead of stopping.
+TEST(BrokenLevel, MetAtLevelStartIsReportedAndTheNextLevelPlays) {
+    engine::testing::PrefsTestFolder assets;
+    const fs::path shipped = fs::path(QUILLORY_SOURCE_DIR) / "assets";
+    for (const auto& entry : fs::directory_iterator(shipped))
+        if (entry.path().filename() != "levels")
+            fs::create_symlink(entry.path(), assets / entry.path().filename().string());
+    fs::create_directories(assets / "levels");
+    for (const auto& entry : fs::directory_iterator(shipped / "levels"))
+        if (entry.path().filename() != "balloon.json")  // the first level played
+            fs::create_symlink(entry.path(), assets / "levels" / entry.path().filename().string());
+    std::string text = engine::testing::ReadBytes(shipped / "levels" / "balloon.json");
+    const std::size_t radius = text.find("\"radius\":");
+    ASSERT_NE(radius, std::string::npos);
+    const std::size_t value = radius + 9;
+    text.replace(value, text.find(',', value) - value, " \"wide\"");
+    engine::testing::WriteBytes(assets / "levels" / "balloon.json", text);
+
+    engine::Context ctx;
+    engine::LogCapture log(ctx.log);
+    QUARN::Util::Tools::SaveExtend::Save<int>(1, "Level");
+    const auto scene = quillory::BuildGameScene(ctx, assets.Path());
+    ASSERT_TRUE(scene) << engine::testing::Dump(log);
+    EXPECT_FALSE(log.Contains("balloon.json")) << "read before its level came up";
+    const auto orderBefore = scene->content->levelOrder.order;
+    ASSERT_EQ(orderBefore.front(), 2);  // balloon
+
+    ctx.RunFrames(2);
+    const std::string file = (assets / "levels" / "balloon.json").string();
+    EXPECT_TRUE(log.Contains(file + ": radius: is not a number; level left out"))
+        << engine::testing::Dump(log);
+    const auto& order = scene->content->levelOrder.order;
+    EXPECT_EQ(order, std::vector<std::int32_t>(orderBefore.begin() + 1, orderBefore.end()));
+    const auto& playing = Quillory::Manager::GameManager::Instance().CurLevelData();
+    ASSERT_TRUE(playing.LevelPaths);
+    EXPECT_EQ(playing.LevelPaths, scene->content->levelFactory.GetLevelData(order.front() - 1).LevelPaths);
+}
 
 }  // namespace
