@@ -100,11 +100,17 @@ TEST(FlatPaths, BrokenFlatArraysAreReportedAndGiveNothing) {
         {"good", [](Quillory::Base::PathData&) {}, nullptr},
         {"stroke past the points", [](Quillory::Base::PathData& d) { d.strokeEnds.back() = 6; },
          "level path at 0: a stroke ends outside its points: Replace return null"},
-        {"strokes out of order", [](Quillory::Base::PathData& d) { d.strokeEnds = {3, 2, 5}; },
+        {"strokes out of order",
+         [](Quillory::Base::PathData& d) {
+             d.strokeEnds = {3, 2, 5};
+         },
          "level path at 0: a stroke ends outside its points: Replace return null"},
         {"path past the strokes", [](Quillory::Base::PathData& d) { d.pathEnds.back() = 4; },
          "level path at 0: path 1 ends outside the strokes: Replace return null"},
-        {"path without strokes", [](Quillory::Base::PathData& d) { d.pathEnds = {1, 1}; },
+        {"path without strokes",
+         [](Quillory::Base::PathData& d) {
+             d.pathEnds = {1, 1};
+         },
          "level path at 0: path 1 has no points: Replace return null"},
         {"too few colours", [](Quillory::Base::PathData& d) { d.LevelColors.pop_back(); },
          "level path at 0 has 2 paths but 1 colours: Replace return null"},
@@ -119,7 +125,8 @@ TEST(FlatPaths, BrokenFlatArraysAreReportedAndGiveNothing) {
         if (!c.said) {
             ASSERT_TRUE(built);
             ASSERT_EQ(built->size(), 2u);
-            EXPECT_EQ((*built)[0].pathPositions, (std::vector<Quillory::Base::Stroke>{{{0, 0, 0}, {1, 0, 0}}}));
+            EXPECT_EQ((*built)[0].pathPositions,
+                      (std::vector<Quillory::Base::Stroke>{{{0, 0, 0}, {1, 0, 0}}}));
             EXPECT_EQ((*built)[1].pathPositions,
                       (std::vector<Quillory::Base::Stroke>{{{0, 0, 1}}, {{1, 0, 1}, {2, 0, 1}}}));
             EXPECT_EQ((*built)[1].penColor, PenColor::Blue);
