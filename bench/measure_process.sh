@@ -143,3 +143,6 @@ peak() {  # peak RSS in MB of a command
 rm -rf "$data/h3" "$data/h50" "$data/w3" "$data/w50"
 echo "headless autoplay peak RSS: 3 levels $(peak "$exe" --data-dir "$data/h3" --headless --autoplay-levels 3), 50 levels $(peak "$exe" --data-dir "$data/h50" --headless --autoplay-levels 50)"
 echo "windowed autoplay peak RSS: 3 levels $(peak "$exe" --data-dir "$data/w3" --autoplay-levels 3), 50 levels $(peak "$exe" --data-dir "$data/w50" --autoplay-levels 50)"
+
+# The levels' weight: start-up with 30 and 300 levels listed, and the windowed desk's own memory share.
+[ -n "${SKIP_LEVELS:-}" ] || "$(dirname "$0")/measure_levels.sh" "$build"

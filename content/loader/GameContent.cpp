@@ -74,8 +74,8 @@ public:
             loadedAs.push_back(AddLevel(assetDir / "levels" / *name, sheetToWorld));
         }
         content.levelOrder.order = Renumber(catalogue, loadedAs, catalogueFile.string());
-        log.Info("Listed " + std::to_string(content.levelNames.size()) + " of " +
-                 std::to_string(catalogue.levels.size()) + " levels");
+        log.Info("Loaded the catalogue: " + std::to_string(content.levelNames.size()) + " of " +
+                 std::to_string(catalogue.levels.size()) + " levels listed");
     }
 
 private:
