@@ -33,10 +33,7 @@ void GameManager::InitData(int level) {
             Extend::Error("Cannot start level " + std::to_string(level) + ": the level order is empty");
             return;
         }
-        // (level - 1) mod n, kept non-negative so that level 0 plays the last entry and a damaged saved
-        // number can never index outside the order.
-        int index = (level % n + n - 1) % n;
-        if (index < 0) index += n;
+        const int index = order->EntryOf(level);
         curLevelData = order->GetLevelData(index);
         if (curLevelData.LevelPaths && !curLevelData.LevelPaths->empty()) break;
         Extend::Error("Cannot start level " + std::to_string(level) + ": order entry " +

@@ -22,6 +22,11 @@
 
 namespace quillory {
 namespace {
+Quillory::Manager::LevelManager::FilesWait& LevelFilesWait() {
+    static Quillory::Manager::LevelManager::FilesWait wait;
+    return wait;
+}
+
 // What the game keeps alive for as long as its context runs.
 struct RunningGame {
     std::unique_ptr<GameScene> scene;
@@ -55,6 +60,7 @@ bool BuildGame(engine::Context& context, const Options& options) {
     }
     running.scene = BuildGameScene(context, assets);
     if (!running.scene) return false;
+    Quillory::Manager::LevelManager::Instance().filesWait = LevelFilesWait();
     if (!options.drawMode.empty())
         Quillory::Manager::GameManager::Instance().drawMode =
             options.drawMode == "onebyone" ? DrawMode::DrawOneByOne : DrawMode::DrawTogether;
@@ -74,6 +80,15 @@ bool BuildGame(engine::Context& context, const Options& options) {
     if (!options.dataDir.empty()) tools.AddComponent<ScreenShot>().dataPath = options.dataDir + "/Assets";
     AddSettingsSection(StateReport::Of(context), context);
     return true;
+}
+
+void SetLevelFilesWait(Quillory::Manager::LevelManager::FilesWait wait) {
+    LevelFilesWait() = std::move(wait);
+}
+
+const GameContent* ContentOf(engine::Context& context) {
+    const auto& running = context.Service<RunningGame>();
+    return running.scene ? running.scene->content.get() : nullptr;
 }
 
 }  // namespace quillory

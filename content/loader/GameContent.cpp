@@ -72,6 +72,7 @@ public:
                 continue;
             }
             loadedAs.push_back(AddLevel(assetDir / "levels" / *name, sheetToWorld));
+            content.levelFiles.push_back(*name);
         }
         content.levelOrder.order = Renumber(catalogue, loadedAs, catalogueFile.string());
         log.Info("Loaded the catalogue: " + std::to_string(content.levelNames.size()) + " of " +

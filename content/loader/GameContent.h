@@ -34,6 +34,7 @@ struct GameContent {
     PenFactory penFactory;
     GameSettings settings;
     std::vector<std::string> levelNames;  // by catalogue level; empty until its file has been read
+    std::vector<std::string> levelFiles;  // by catalogue level: the file's name in the levels folder
     std::vector<std::string> errors;      // every problem found, as logged
 };
 

@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
+#include "app/game/Game.h"
 #include "app/game/GameScene.h"
 #include "engine/core/Context.h"
 #include "engine/prefs/PrefsTestFolder.h"
@@ -84,6 +86,36 @@ TEST(BrokenLevel, MetAtLevelStartIsReportedAndTheNextLevelPlays) {
     const auto& playing = Quillory::Manager::GameManager::Instance().CurLevelData();
     ASSERT_TRUE(playing.LevelPaths);
     EXPECT_EQ(playing.LevelPaths, scene->content->levelFactory.GetLevelData(order.front() - 1).LevelPaths);
+}
+
+}  // namespace
+
+namespace {
+
+// The game's level manager asks the files wait given before the build, and the level starts only when the
+// wait lets it.
+TEST(LevelFilesWait, TheBuiltGameWaitsForALevelsFilesBeforeStartingIt) {
+    engine::testing::PrefsTestFolder data;
+    engine::Context ctx;
+    std::vector<int> asked;
+    std::function<void()> startLater;
+    quillory::SetLevelFilesWait([&](int level, std::function<void()> start) {
+        asked.push_back(level);
+        startLater = std::move(start);
+    });
+    quillory::Options options;
+    options.level = 10;
+    options.assets = QUILLORY_SOURCE_DIR "/assets";
+    const bool built = quillory::BuildGame(ctx, options);
+    quillory::SetLevelFilesWait(nullptr);  // for the games built after this one
+    ASSERT_TRUE(built);
+    ctx.RunFrames(2);
+    EXPECT_EQ(asked, std::vector<int>{10});
+    EXPECT_FALSE(Quillory::Manager::GameManager::Instance().CurLevelData().LevelPaths);
+    ASSERT_TRUE(startLater);
+    startLater();
+    EXPECT_TRUE(Quillory::Manager::GameManager::Instance().CurLevelData().LevelPaths);
+    EXPECT_EQ(Quillory::Manager::LevelManager::Instance().Level(), 10);
 }
 
 }  // namespace

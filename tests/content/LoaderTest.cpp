@@ -363,7 +363,8 @@ TEST_F(LoaderTest, LongCatalogueIsListedAndEachLevelReadWhenAskedFor) {
     ASSERT_EQ(content->paths.LevelCount(), 24);
     const auto& lines = log.Lines();
     EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const auto& line) {
-        return line.level == engine::LogLevel::Info && line.text == "Loaded the catalogue: 24 of 24 levels listed";
+        return line.level == engine::LogLevel::Info &&
+               line.text == "Loaded the catalogue: 24 of 24 levels listed";
     }));
     EXPECT_EQ(content->levelNames, std::vector<std::string>(24));
 
