@@ -159,3 +159,5 @@ if [ -n "${DISPLAY:-}" ]; then first_frames x11 x11; fi
 idle_drawing_and_exits
 print_results
 if [ -z "${SKIP_MEMORY:-}" ]; then memory_figures; fi
+# The levels' weight: start-up with 30 and 300 levels listed, and the windowed desk's own memory share.
+[ -n "${SKIP_LEVELS:-}" ] || "$(dirname "$0")/measure_levels.sh" "$build"

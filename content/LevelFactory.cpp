@@ -25,12 +25,13 @@ LevelData LevelFactory::GetLevelData(int level) {
         LevelDataMap.erase(cached);  // its pictures were let go: make them again
     }
 
+    // Paths first: a level read from its file is read there, and one that cannot be read (reported there)
+    // has no pictures to decode. It is left uncached, so it is not half-made.
+    Quillory::Base::PathArray paths = levelPathCollection->GetPath(level);
+    if (!paths) return {};
     Quillory::Base::LevelPicture picture = levelPictureCollection
                                                ? levelPictureCollection->GetLevelPicture(level)
                                                : Quillory::Base::LevelPicture{};
-    Quillory::Base::PathArray paths = levelPathCollection->GetPath(level);
-    // Paths that could not be built were reported there; leave the level uncached so it is not half-made.
-    if (!paths) return {};
     LevelData data(std::move(picture), std::move(paths));
     LevelDataMap.emplace(level, data);
     // Entries whose pictures were let go would hold them alive: drop them.

@@ -26,21 +26,23 @@ int GameManager::PathCount() const {
 }
 
 void GameManager::InitData(int level) {
-    const int n = order ? order->OrderCount() : 0;
-    if (n <= 0) {
-        Extend::Error("Cannot start level " + std::to_string(level) + ": the level order is empty");
-        return;
-    }
-    // (level - 1) mod n, kept non-negative so that level 0 plays the last entry and a damaged saved number
-    // can never index outside the order.
-    int index = (level % n + n - 1) % n;
-    if (index < 0) index += n;
-    curLevelData = order->GetLevelData(index);
-    orderIndex = index;
-    if (!curLevelData.LevelPaths || curLevelData.LevelPaths->empty()) {
+    // A level's file is read when it first comes up; one found broken then is left out of the order (and
+    // reported by the catalogue), and the level number maps onto the order that is left.
+    for (;;) {
+        const int n = order ? order->OrderCount() : 0;
+        if (n <= 0) {
+            Extend::Error("Cannot start level " + std::to_string(level) + ": the level order is empty");
+            return;
+        }
+        const int index = order->EntryOf(level);
+        curLevelData = order->GetLevelData(index);
+        if (curLevelData.LevelPaths && !curLevelData.LevelPaths->empty()) {
+            orderIndex = index;
+            break;
+        }
         Extend::Error("Cannot start level " + std::to_string(level) + ": order entry " +
-                      std::to_string(index) + " has no paths");
-        return;
+                      std::to_string(index) + " has no paths; it is left out of the order");
+        order->LeaveOut(index);
     }
     curPens.assign(static_cast<std::size_t>(PathCount()), {});
     ClearMap();

@@ -24,7 +24,15 @@ void LevelManager::OnStart() {
 
 void LevelManager::SetLevel(int value) {
     level = value;
-    GameManager::Instance().InitData(level);
+    if (!filesWait) {
+        GameManager::Instance().InitData(level);
+        return;
+    }
+    // Only the latest level asked for starts, should an older one's files come in after it.
+    const int asked = ++starts;
+    filesWait(value, [this, asked, value] {
+        if (asked == starts) GameManager::Instance().InitData(value);
+    });
 }
 
 int LevelManager::NextLevel() const {

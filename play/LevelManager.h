@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "framework/manager/MonoSingleton.h"
 #include "scene/base/LevelProgress.h"
 
@@ -25,6 +27,12 @@ public:
     // Starts the current level again from its start; its number stays, and nothing is saved.
     void Replay() override;
 
+    // Where a level's files may still be on their way (the web page fetches each level's pictures when the
+    // level comes up): called with the level number before the level starts, and `start` is to be called
+    // once its files are there. Without one, every level starts at once.
+    using FilesWait = std::function<void(int level, std::function<void()> start)>;
+    FilesWait filesWait;
+
 protected:
     // The level starts when the scene starts, after every component has been created.
     void OnStart() override;
@@ -34,6 +42,7 @@ private:
 
     int level = -1;
     int current = -1;
+    int starts = 0;  // levels asked to start, so a late file wait starts nothing stale
 };
 
 }  // namespace Quillory::Manager

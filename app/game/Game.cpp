@@ -17,6 +17,11 @@
 
 namespace quillory {
 namespace {
+Quillory::Manager::LevelManager::FilesWait& LevelFilesWait() {
+    static Quillory::Manager::LevelManager::FilesWait wait;
+    return wait;
+}
+
 // What the game keeps alive for as long as its context runs.
 struct RunningGame {
     std::unique_ptr<GameScene> scene;
@@ -46,6 +51,7 @@ bool BuildGame(engine::Context& context, const Options& options, const GameHooks
     }
     running.scene = BuildGameScene(context, assets);
     if (!running.scene) return false;
+    Quillory::Manager::LevelManager::Instance().filesWait = LevelFilesWait();
     if (!options.drawMode.empty())
         Quillory::Manager::GameManager::Instance().drawMode =
             options.drawMode == "onebyone" ? DrawMode::DrawOneByOne : DrawMode::DrawTogether;
@@ -75,6 +81,15 @@ bool BuildGame(engine::Context& context, const Options& options, const GameHooks
         hooks.built(context, BuiltGame{.sale = running.scene->sale != nullptr,
                                        .shop = running.menus ? &running.menus->catalogue : nullptr});
     return true;
+}
+
+void SetLevelFilesWait(Quillory::Manager::LevelManager::FilesWait wait) {
+    LevelFilesWait() = std::move(wait);
+}
+
+const GameContent* ContentOf(engine::Context& context) {
+    const auto& running = context.Service<RunningGame>();
+    return running.scene ? running.scene->content.get() : nullptr;
 }
 
 }  // namespace quillory

@@ -111,13 +111,16 @@ private:
 
     // The player's level number that plays the catalogue level with the most paths, "Rainbow" among equals.
     [[nodiscard]] int BusiestLevel() {
-        const GameContent& content = *game->content;
+        GameContent& content = *game->content;
         int best = -1;
         std::size_t most = 0;
-        for (std::size_t c = 0; c < content.paths.PathDatas.size(); ++c) {
-            const std::size_t n = content.paths.PathDatas[c].LevelColors.size();
-            if (n > most || (n == most && content.levelNames[c] == "Rainbow")) {
-                best = static_cast<int>(c);
+        // Every level's paths are read for this: the game itself reads a level's file when it comes up.
+        for (int c = 0; c < content.paths.LevelCount(); ++c) {
+            const Quillory::Base::PathArray paths = content.paths.GetPath(c);
+            const std::size_t n = paths ? paths->size() : 0;
+            const std::string& levelName = content.levelNames[static_cast<std::size_t>(c)];
+            if (n > most || (n == most && levelName == "Rainbow")) {
+                best = c;
                 most = n;
             }
         }

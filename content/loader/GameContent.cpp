@@ -1,26 +1,18 @@
 #include "content/loader/GameContent.h"
 
 #include <algorithm>
-#include <atomic>
-#include <exception>
-#include <future>
 #include <limits>
+#include <memory>
 #include <optional>
-#include <thread>
 
 #include "content/loader/ColorTable.h"
 #include "content/loader/ContentError.h"
 #include "content/loader/JsonFile.h"
-#include "content/loader/LevelFile.h"
+#include "content/loader/LevelFileReading.h"
 #include "content/loader/LevelPictures.h"
-#include "content/loader/PathTree.h"
 #include "engine/core/Context.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/TaskLaunch.h"
 
 namespace {
-
-constexpr unsigned MaxReaderThreads = 6;
 
 struct Catalogue {
     std::vector<std::optional<std::string>> levels;  // file names; empty where the entry is not a string
@@ -64,37 +56,27 @@ public:
         }
     }
 
+    // Start-up reads the catalogue alone: every file it names becomes a catalogue level, read (points,
+    // pictures' headers) when the level is first needed. A file found bad then is reported, naming the file
+    // and the field, and the level is left out of the order from there on (see LevelOrder::LeaveOut).
     void LoadLevels(const engine::Transform& paperAnchor) {
         const std::filesystem::path catalogueFile = assetDir / "levels" / "catalogue.json";
         const Catalogue catalogue = ReadCatalogue(catalogueFile);
+        const glm::mat4 sheetToWorld = SheetToWorld(paperAnchor.Position(), paperAnchor.Rotation());
 
-        engine::Scene& scene = engine::Context::Current().scene;
-        engine::GameObject& holder = scene.CreateObject("[LevelPaths]");
-        holder.SetPersistent(true);  // the catalogues read the trees lazily, maybe after a scene reload
-        holder.transform().SetPosition(paperAnchor.Position());
-        holder.transform().SetRotation(paperAnchor.Rotation());
-
-        // The files are read and checked side by side; their trees are built, and their problems reported,
-        // in catalogue order, as if read one after another.
-        std::vector<std::filesystem::path> files;
-        for (const auto& name : catalogue.levels)
-            if (name) files.push_back(assetDir / "levels" / *name);
-        std::vector<ReadLevel> read = ReadLevels(files);
-
-        // The catalogue level (0-based) that each catalogue entry became, if it loaded.
+        // The catalogue level (0-based) that each catalogue entry became, if it names a file.
         std::vector<std::optional<int>> loadedAs;
-        std::size_t next = 0;
         for (const auto& name : catalogue.levels) {
             if (!name) {
                 loadedAs.emplace_back();
                 continue;
             }
-            loadedAs.push_back(LoadLevel(files[next], read[next], holder.transform()));
-            ++next;
+            loadedAs.push_back(AddLevel(assetDir / "levels" / *name, sheetToWorld));
+            content.levelFiles.push_back(*name);
         }
         content.levelOrder.order = Renumber(catalogue, loadedAs, catalogueFile.string());
-        log.Info("Loaded " + std::to_string(content.levelNames.size()) + " of " +
-                 std::to_string(catalogue.levels.size()) + " levels");
+        log.Info("Loaded the catalogue: " + std::to_string(content.levelNames.size()) + " of " +
+                 std::to_string(catalogue.levels.size()) + " levels listed");
     }
 
 private:
@@ -137,75 +119,17 @@ private:
         return catalogue;
     }
 
-    void CheckColorsListed(const LevelSource& level, const std::string& file) const {
-        const auto& table = content.colors.Datas;
-        for (std::size_t k = 0; k < level.paths.size(); ++k) {
-            const PenColor color = level.paths[k].color;
-            if (std::none_of(table.begin(), table.end(),
-                             [color](const auto& d) { return d.penColor == color; }))
-                throw ContentError(file, "paths[" + std::to_string(k) + "].color",
-                                   "\"" + PenColorName(color) + "\" is not in the colour table");
-        }
-    }
-
-    // One level file read and checked, or why not.
-    struct ReadLevel {
-        LevelSource level;
-        LevelPictureFiles pictureFiles;
-        std::exception_ptr error;
-    };
-
-    // Reads and checks every file on a few threads (parsing the files is most of the catalogue's load);
-    // touches nothing shared but the colour table, which is only read.
-    std::vector<ReadLevel> ReadLevels(const std::vector<std::filesystem::path>& files) const {
-        std::vector<ReadLevel> read(files.size());
-        std::atomic<std::size_t> next{0};
-        const auto work = [&] {
-            for (std::size_t i; (i = next.fetch_add(1)) < files.size();) {
-                const std::string name = files[i].string();
-                try {
-                    read[i].level = ReadLevelFile(files[i]);
-                    CheckColorsListed(read[i].level, name);
-                    read[i].pictureFiles = CheckLevelPictures(read[i].level, name);
-                } catch (...) {
-                    read[i].error = std::current_exception();
-                }
-            }
-        };
-        const unsigned helpers = std::min({std::max(std::thread::hardware_concurrency(), 1u) - 1,
-                                           MaxReaderThreads - 1, static_cast<unsigned>(files.size() / 2)});
-        std::vector<std::future<void>> running;
-        for (unsigned k = 0; k < helpers; ++k) running.push_back(std::async(engine::TaskLaunch, work));
-        work();
-        for (auto& helper : running) helper.get();
-        return read;
-    }
-
-    std::optional<int> LoadLevel(const std::filesystem::path& file, ReadLevel& read,
-                                 engine::Transform& holder) {
-        const std::string name = file.string();
-        try {
-            if (read.error) std::rethrow_exception(read.error);
-            const LevelSource& level = read.level;
-            LevelPictureFiles pictureFiles = std::move(read.pictureFiles);
-
-            // Only a level that loaded whole gets a tree.
-            engine::Transform& root =
-                BuildPathTree(engine::Context::Current().scene, holder, level, level.name);
-            std::vector<PenColor> colors;
-            for (const PathSource& path : level.paths) colors.push_back(path.color);
-
-            content.pictures.AddDeferred(
-                [files = std::move(pictureFiles)] { return DecodeLevelPictures(files); });
-            content.paths.PathDatas.emplace_back(&root, level.radius, std::move(colors));
-            content.levelNames.push_back(level.name);
-            return static_cast<int>(content.levelNames.size()) - 1;
-        } catch (const ContentError& e) {
-            Report(std::string(e.what()) + "; level left out");
-        } catch (const std::exception& e) {
-            Report(name + ": " + e.what() + "; level left out");
-        }
-        return std::nullopt;
+    int AddLevel(const std::filesystem::path& file, const glm::mat4& sheetToWorld) {
+        const int level = static_cast<int>(content.levelNames.size());
+        content.levelNames.emplace_back();
+        auto reading = std::make_shared<LevelFileReading>(file, content.colors, sheetToWorld);
+        content.paths.AddDeferred([reading, names = &content.levelNames, level] {
+            Quillory::Base::PathData paths = reading->Paths();
+            (*names)[static_cast<std::size_t>(level)] = reading->Name();
+            return paths;
+        });
+        content.pictures.AddDeferred([reading] { return DecodeLevelPictures(reading->Pictures()); });
+        return level;
     }
 
     std::vector<std::int32_t> Renumber(const Catalogue& catalogue,
@@ -269,6 +193,11 @@ std::unique_ptr<GameContent> LoadGameContent(const std::filesystem::path& assetD
 std::string WhyUnplayable(const GameContent* content, const std::filesystem::path& assetDir) {
     if (!content || content->levelOrder.OrderCount() == 0)
         return "No playable level in " + (assetDir / "levels").string();
+    // Level files are read as their levels come up, each checked against the colour table then: without
+    // one, none of them could be played.
+    if (content->colors.Datas.empty())
+        return "No playable level in " + (assetDir / "levels").string() + ": " +
+               (assetDir / "colors.json").string() + " has no colour";
     if (content->pens.Pen.empty())
         return "No pen to play with: " + (assetDir / "pen.json").string() + " did not load";
     return {};

@@ -33,20 +33,22 @@ struct GameContent {
     PenCollection pens;
     PenFactory penFactory;
     GameSettings settings;
-    std::vector<std::string> levelNames;  // by catalogue level
+    std::vector<std::string> levelNames;  // by catalogue level; empty until its file has been read
+    std::vector<std::string> levelFiles;  // by catalogue level: the file's name in the levels folder
     std::vector<std::string> errors;      // every problem found, as logged
 };
 
-// Loads <assetDir>/colors.json, game.json, pen.json, levels/catalogue.json and the levels it lists.
-// Level path trees go into the live scene under one persistent holder placed at `paperAnchor`'s world
-// position and rotation; the pen template goes into the context's templates. Level pictures are checked from
-// their headers here. The pen template is built by `loadPen` (play's LoadPenTemplate); without one the
-// content has no pen template. Level pictures are checked from their headers here and decoded when a level is
-// first asked for (see LevelPictureCollection); one that fails to decode at that point is logged, and its
-// level plays without pictures. Bad content never stops the load: each problem is logged at error level,
-// naming the file and the field. A broken level is left out and the catalogue closes up behind it; order
-// entries are renumbered to match, and entries that are out of range or name a left-out level are dropped. If
-// no entry is left while good levels remain, they are played in catalogue order.
+// Loads <assetDir>/colors.json, game.json, pen.json and levels/catalogue.json. The level files the catalogue
+// names are not read here: each is read when its level is first asked for (LevelPathCollection), its paths
+// kept as flat arrays placed at `paperAnchor`'s world position and rotation (no scene objects), its pictures
+// checked from their headers then and decoded (see LevelPictureCollection); a picture that fails to decode
+// then is logged, and its level plays without pictures. The pen template goes into the context's templates;
+// it is built by `loadPen` (play's LoadPenTemplate), and without one the content has no pen template. Bad
+// content never stops the game: each problem is logged at error level, naming the file and the field.
+// Catalogue entries that are not file names are left out and the catalogue closes up behind them; order
+// entries are renumbered to match, and entries that are out of range or name a left-out entry are dropped.
+// If no entry is left while levels remain, they are played in catalogue order. A level file found bad when
+// its level comes up is left out then: the game manager drops it from the order (LevelOrder::LeaveOut).
 [[nodiscard]] std::unique_ptr<GameContent> LoadGameContent(
     const std::filesystem::path& assetDir, const engine::Transform& paperAnchor, engine::Log& log,
     const Quillory::Base::PenTemplateLoader& loadPen = {});

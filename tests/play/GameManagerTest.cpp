@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "framework/tools/SaveExtend.h"
@@ -269,3 +272,26 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+// Where a level's files are still on their way, the level starts when they are there; a wait that ends after
+// a later level was asked for starts nothing.
+TEST(LevelManager, ALevelWaitingForItsFilesStartsWhenTheyAreThere) {
+    HandLevel f(ThreeLevels(), Together, PlayOrder);
+    auto& levels = Quillory::Manager::LevelManager::Instance();
+    std::vector<std::pair<int, std::function<void()>>> waits;
+    levels.filesWait = [&](int level, std::function<void()> start) { waits.emplace_back(level, start); };
+    f.StartSaved(7);
+    ASSERT_EQ(waits.size(), 1u);
+    EXPECT_EQ(waits[0].first, 7);
+    EXPECT_EQ(levels.Level(), 7);
+    EXPECT_FALSE(f.Game().CurLevelData().LevelPaths) << "started before its files were there";
+
+    levels.Complete();  // level 8 asked for while 7 still waits
+    ASSERT_EQ(waits.size(), 2u);
+    waits[0].second();
+    EXPECT_FALSE(f.Game().CurLevelData().LevelPaths) << "the stale wait started level 7";
+    waits[1].second();
+    ASSERT_TRUE(f.Game().CurLevelData().LevelPaths);
+    EXPECT_EQ(f.Game().CurLevelData().LevelPaths->size(), static_cast<std::size_t>(PathsOfEntry(1)));
+    levels.filesWait = nullptr;
+}

@@ -544,6 +544,30 @@ test('after one visit the game starts and plays with the network off', async () 
   }
 });
 
+// A level past the first few has its pictures outside the page's data file: they are fetched when the level
+// comes up, and the level starts once they are here, and plays.
+test('a later level fetches its pictures when it comes up and starts once they are here', async () => {
+  const server = await startPageServer(pageDir);
+  const p = await openPhone(server, phone, { url: server.url + '?arg=--level&arg=10' });
+  try {
+    await firstFrame(p);
+    await waitFor('level 10 with its pens', async () => {
+      const state = await query(p.page);
+      return state && state.level === 10 && state.pens && state.pens.length > 0;
+    }, 120, p.lines);
+    assert.ok(p.lines.some((l) => /level 10 waits for [1-9]\d* pictures/.test(l)), p.lines.join('\n'));
+    assert.ok(p.lines.some((l) => /level 10's pictures are here/.test(l)), p.lines.join('\n'));
+    const fetched = server.log.filter((f) => /^levels\/.*\.[0-9a-f]{12}\.png$/.test(f.name));
+    assert.ok(fetched.length >= 3, server.log.map((f) => f.name).join(', '));
+    const result = await playLevel(p);
+    assert.equal(result.level, 10);
+    assert.ok(result.score >= 0.9, `level 10 scored ${result.score}`);
+  } finally {
+    await p.context.close();
+    await server.close();
+  }
+});
+
 const cacheState = (p) => p.page.evaluate(async () => {
   const out = {};
   for (const name of await caches.keys())
@@ -662,6 +686,7 @@ test('first visit: bytes before the first frame and its time beside a bare SDL2 
     const second = await firstFrame(p);
     await p.context.close();
     console.log(`first visit: ${mib(raw)} raw, ${mib(br)} brotli before the first frame (${before.map((f) => f.name).join(', ')})`);
+    assert.ok(!before.some((f) => f.name.startsWith('levels/')), 'a level picture was fetched before the first frame');
     console.log(`first frame ${Math.round(first.firstFrameMs)} ms, bare SDL2 + WebGL 2 page ${Math.round(bareMs)} ms (${(first.firstFrameMs / bareMs).toFixed(2)}x); ` +
       `second visit ${Math.round(second.firstFrameMs)} ms (${(second.firstFrameMs / bareMs).toFixed(2)}x)`);
     assert.ok(raw > 0 && br < raw);

@@ -15,6 +15,7 @@
 #include "app/platform/FrameClock.h"
 #include "app/platform/Options.h"
 #include "app/platform/StopSignal.h"
+#include "app/loop/web/LevelFetch.h"
 #include "engine/audio/Audio.h"
 #include "engine/backend/GlRenderer.h"
 #include "engine/backend/SdlMixerAudio.h"
@@ -56,6 +57,7 @@ struct Page {
     bool contextLost = false;
     std::string font;
     long long frames = 0;
+    std::unique_ptr<LevelFetch> levels;  // the later levels' pictures, fetched as they come up
 };
 
 Page* page = nullptr;  // lives as long as the page
@@ -125,6 +127,7 @@ void Frame(void*) {
     }
     p.context.screen = p.platform->ViewScreen();
     // Fixed steps, as the desktop takes them: a seed replays the same run here.
+    if (p.levels) p.levels->RunArrived();
     const int fps = p.context.time.targetFrameRate > 0 ? p.context.time.targetFrameRate : 60;
     for (int n = p.clock.StepsDue(NowSeconds(), 1.0 / fps); n > 0; --n)
         p.context.Tick(1.0f / static_cast<float>(fps));
@@ -170,6 +173,16 @@ int Start(int argc, char** argv) {
     page->platform->SetSafeInsets(quillory_page_safe_inset(0), quillory_page_safe_inset(1),
                                   quillory_page_safe_inset(2), quillory_page_safe_inset(3));
     context.screen = page->platform->ViewScreen();
+    // Made when the first level asks, which may be while the game is still being built.
+    SetLevelFilesWait([](int level, std::function<void()> start) {
+        if (!page->levels)
+            if (const GameContent* content = ContentOf(page->context))
+                page->levels = std::make_unique<LevelFetch>(*content, page->context.log);
+        if (page->levels)
+            page->levels->Wait(level, std::move(start));
+        else
+            start();
+    });
     if (!BuildGame(context, options, HarnessHooks(options))) {
         quillory_page_failed("the game could not be built (the console says why)");
         return 1;

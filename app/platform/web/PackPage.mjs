@@ -1,11 +1,13 @@
 // Packs the linked game into the page folder: the program's files and icons under names made from their
-// content, the page and the service worker filled in with those names, and the web app manifest.
-// node PackPage.mjs <linked folder> <page folder> <source web folder> <icon folder>
+// content, the page and the service worker filled in with those names, and the web app manifest; and the
+// level pictures fetched when their level comes up (named by their content already), which the worker
+// keeps too, so that a visit offline reaches every level.
+// node PackPage.mjs <linked folder> <page folder> <source web folder> <icon folder> [<fetched folder>]
 import { createHash } from 'node:crypto';
-import { mkdirSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
+import { copyFileSync, existsSync, mkdirSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { basename, extname, join } from 'node:path';
 
-const [linked, out, source, iconDir] = process.argv.slice(2);
+const [linked, out, source, iconDir, fetchedDir] = process.argv.slice(2);
 if (!iconDir) {
   console.error('usage: node PackPage.mjs <linked folder> <page folder> <source web folder> <icon folder>');
   process.exit(2);
@@ -34,6 +36,17 @@ const icons = {};
 for (const size of [16, 32, 180, 192, 512]) icons[size] = hashed(readFileSync(join(iconDir, `quillory-${size}.png`)), `icons/quillory-${size}`, '.png');
 const maskable = hashed(readFileSync(join(iconDir, 'quillory-maskable-512.png')), 'icons/quillory-maskable-512', '.png');
 
+const levelPictures = [];
+if (fetchedDir && existsSync(join(fetchedDir, 'levels'))) {
+  mkdirSync(join(out, 'levels'), { recursive: true });
+  for (const f of readdirSync(join(fetchedDir, 'levels')).sort()) {
+    const name = `levels/${f}`;
+    copyFileSync(join(fetchedDir, name), join(out, name));
+    written.add(name);
+    levelPictures.push(name);
+  }
+}
+
 const manifest = {
   name: 'Quillory',
   short_name: 'Quillory',
@@ -61,15 +74,17 @@ writeFileSync(join(out, 'quillory.html'), html);
 
 // What the worker keeps: everything a start needs, the page first.
 const cached = ['quillory.html', 'quillory.webmanifest', program.js, program.wasm, program.data, icons[16], icons[32],
-  icons[180], icons[192], icons[512], maskable];
+  icons[180], icons[192], icons[512], maskable, ...levelPictures];
 const version = hashOf(cached.map((f) => f + ':' + hashOf(readFileSync(join(out, f)))).join('\n'));
 const worker = readFileSync(join(source, 'ServiceWorker.js'), 'utf8')
   .replace('@version@', version).replace('@files@', JSON.stringify(cached));
 writeFileSync(join(out, 'sw.js'), worker);
 
 // The names the tests and a server need, and nothing left of an older build.
-writeFileSync(join(out, 'page-files.json'), JSON.stringify({ version, ...program, icons, maskable, cached }, null, 2) + '\n');
+writeFileSync(join(out, 'page-files.json'), JSON.stringify({ version, ...program, icons, maskable, levelPictures, cached }, null, 2) + '\n');
 const keep = new Set([...written, 'quillory.html', 'quillory.webmanifest', 'sw.js', 'page-files.json']);
+for (const f of existsSync(join(out, 'levels')) ? readdirSync(join(out, 'levels')) : [])
+  if (!keep.has(`levels/${f}`)) rmSync(join(out, 'levels', f));
 for (const dir of ['.', 'icons'])
   for (const f of readdirSync(join(out, dir))) {
     const name = dir === '.' ? f : `${dir}/${f}`;

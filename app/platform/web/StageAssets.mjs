@@ -1,8 +1,10 @@
 // Copies what the page plays from the asset folder into a staging folder for packing: the generators'
 // sources, notes and the contact sheet stay out, and every PNG is optimised losslessly with optipng, its
 // pixels checked against the original's (a mismatch stops the build). Optimised files are kept by content
-// hash in a cache folder, so a rebuild optimises only what changed.
-// node StageAssets.mjs <asset folder> <staging folder> <cache folder>
+// hash in a cache folder, so a rebuild optimises only what changed. The pictures of the levels past the first
+// few in the playing order are not packed: they go to the fetched folder under content-hashed names, and
+// levels/fetched.json tells the game, for each level file, which pictures to fetch from where.
+// node StageAssets.mjs <asset folder> <staging folder> <cache folder> [<fetched folder>]
 import { execFile } from 'node:child_process';
 import { createHash } from 'node:crypto';
 import { copyFileSync, existsSync, mkdirSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync } from 'node:fs';
@@ -12,9 +14,11 @@ import { promisify } from 'node:util';
 import { samePixels } from './PngPixels.mjs';
 
 const run = promisify(execFile);
-const [from, to, cacheDir] = process.argv.slice(2);
+const [from, to, cacheDir, fetchedDir] = process.argv.slice(2);
+// The levels played first, packed so that the first frame and the next levels need no fetch.
+const packedLevels = 3;
 if (!cacheDir) {
-  console.error('usage: node StageAssets.mjs <asset folder> <staging folder> <cache folder>');
+  console.error('usage: node StageAssets.mjs <asset folder> <staging folder> <cache folder> [<fetched folder>]');
   process.exit(2);
 }
 
@@ -68,3 +72,34 @@ try {
   process.exit(1);
 }
 console.log(`assets staged: ${files.length} files, PNGs ${(before / 1048576).toFixed(2)} MiB -> ${(after / 1048576).toFixed(2)} MiB, pixels unchanged`);
+
+// Order numbers count catalogue entries from 1, as the game reads them.
+function setAsideLaterLevels() {
+  const levels = join(to, 'levels');
+  const catalogue = JSON.parse(readFileSync(join(levels, 'catalogue.json'), 'utf8'));
+  const first = new Set(catalogue.order.slice(0, packedLevels).map((n) => catalogue.levels[n - 1]));
+  const picturesOf = (file) => Object.values(JSON.parse(readFileSync(join(levels, file), 'utf8')).pictures);
+  const listed = catalogue.levels.filter((f) => typeof f === 'string' && existsSync(join(levels, f)));
+  const packed = new Set(listed.filter((f) => first.has(f)).flatMap(picturesOf));
+  rmSync(fetchedDir, { recursive: true, force: true });
+  mkdirSync(join(fetchedDir, 'levels'), { recursive: true });
+  const fetched = {};
+  const moved = new Set();
+  let bytes = 0;
+  for (const file of listed.filter((f) => !first.has(f))) {
+    for (const picture of picturesOf(file)) {
+      if (packed.has(picture)) continue;
+      const data = readFileSync(join(levels, picture));
+      const hash = createHash('sha256').update(data).digest('hex').slice(0, 12);
+      const name = `levels/${picture.replace(/\.png$/, '').replace(/\//g, '-')}.${hash}.png`;
+      writeFileSync(join(fetchedDir, name), data);
+      (fetched[file] ||= []).push([picture, name]);
+      if (!moved.has(picture)) bytes += data.length;
+      moved.add(picture);
+    }
+  }
+  for (const picture of moved) rmSync(join(levels, picture));
+  writeFileSync(join(levels, 'fetched.json'), JSON.stringify(fetched, null, 1) + '\n');
+  console.log(`level pictures fetched when needed: ${moved.size} files, ${(bytes / 1048576).toFixed(2)} MiB, of ${Object.keys(fetched).length} levels; the first ${first.size} packed`);
+}
+if (fetchedDir) setAsideLaterLevels();

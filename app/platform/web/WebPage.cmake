@@ -22,7 +22,7 @@ set(staged ${CMAKE_CURRENT_BINARY_DIR}/page-assets)
 file(GLOB_RECURSE asset_files CONFIGURE_DEPENDS ${assets}/*)
 add_custom_command(OUTPUT ${staged}.stamp
   COMMAND ${QUILLORY_NODE} ${CMAKE_SOURCE_DIR}/app/platform/web/StageAssets.mjs ${assets} ${staged}
-          ${CMAKE_BINARY_DIR}/png-cache
+          ${CMAKE_BINARY_DIR}/png-cache ${staged}-fetched
   COMMAND ${CMAKE_COMMAND} -E touch ${staged}.stamp
   DEPENDS ${asset_files} ${CMAKE_SOURCE_DIR}/app/platform/web/StageAssets.mjs ${CMAKE_SOURCE_DIR}/app/platform/web/PngPixels.mjs
   COMMENT "Staging the page's assets")
@@ -52,7 +52,8 @@ set(web ${CMAKE_CURRENT_SOURCE_DIR}/platform/web)
 file(GLOB icon_files CONFIGURE_DEPENDS ${assets}/icons/*.png)
 add_custom_command(OUTPUT ${QUILLORY_PAGE_DIR}/page-files.json
   COMMAND ${QUILLORY_NODE} ${web}/PackPage.mjs $<TARGET_FILE_DIR:quillory> ${QUILLORY_PAGE_DIR} ${web} ${assets}/icons
-  DEPENDS quillory ${web}/PackPage.mjs ${web}/quillory.html ${web}/ServiceWorker.js ${icon_files}
+          ${staged}-fetched
+  DEPENDS quillory ${staged}.stamp ${web}/PackPage.mjs ${web}/quillory.html ${web}/ServiceWorker.js ${icon_files}
   COMMENT "Packing the page into ${QUILLORY_PAGE_DIR}")
 add_custom_target(quillory_page ALL DEPENDS ${QUILLORY_PAGE_DIR}/page-files.json)
 include(${CMAKE_SOURCE_DIR}/tests/web/bare/BarePage.cmake)

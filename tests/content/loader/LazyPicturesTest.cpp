@@ -113,8 +113,8 @@ TEST_F(LazyPictures, DecodedOnFirstRequestNotAtLoadAndKept) {
     EXPECT_TRUE(Errors().empty()) << quillory_test::Dump(log);
 }
 
-// A picture that passed the load checks but cannot be decoded on first use: one error naming the level file,
-// the field and the picture, and the empty picture, then and on later requests.
+// A picture that passed the checks when its level was read but cannot be decoded on first use: one error
+// naming the level file, the field and the picture, and the empty picture, then and on later requests.
 TEST_F(LazyPictures, APictureThatFailsToDecodeLaterGivesTheErrorAndTheEmptyPicture) {
     struct Case {
         std::string name;
@@ -137,6 +137,7 @@ TEST_F(LazyPictures, APictureThatFailsToDecodeLaterGivesTheErrorAndTheEmptyPictu
         log.Clear();
         c.beforeLoad();
         const auto content = Load();
+        ASSERT_TRUE(content->paths.GetPath(0));  // the level file read, the pictures' headers checked
         ASSERT_TRUE(Errors().empty()) << quillory_test::Dump(log);
         ASSERT_EQ(content->levelNames, std::vector<std::string>{"A"});
         c.afterLoad();
@@ -186,17 +187,23 @@ TEST_F(LazyPictures, HeaderChecksCatchBadFilesWithoutDecoding) {
         EXPECT_EQ(error, c.error);
     }
 
-    // At load: the level with the bad file is left out with the error, the good one waits to be decoded.
+    // When its level is read: the level with the bad file is left out with the error, and no picture of
+    // either level is decoded.
     WriteBytes(pics / "cut.png", whole.substr(0, iend));
     WriteLevel("bad.json", "pics/cut.png");
-    WriteBytes(folder / "levels" / "catalogue.json", R"({"levels": ["bad.json", "a.json"], "order": [2]})");
+    WriteBytes(folder / "levels" / "catalogue.json",
+               R"({"levels": ["bad.json", "a.json"], "order": [2, 1]})");
     const auto content = Load();
+    EXPECT_TRUE(Errors().empty()) << quillory_test::Dump(log);
+    EXPECT_FALSE(content->levelOrder.GetLevelData(1).LevelPaths);
     ASSERT_EQ(Errors().size(), 1u) << quillory_test::Dump(log);
     EXPECT_EQ(Errors()[0], (folder / "levels" / "bad.json").string() +
                                ": pictures.grey: " + (pics / "cut.png").string() +
                                " cannot be decoded (it is cut short); level left out");
-    ASSERT_EQ(content->levelNames, std::vector<std::string>{"A"});
     EXPECT_TRUE(content->pictures.IsDeferred(0));
+    EXPECT_TRUE(content->pictures.IsDeferred(1));
+    EXPECT_TRUE(content->paths.GetPath(1));
+    EXPECT_EQ(content->levelNames, (std::vector<std::string>{"", "A"}));
 }
 
 namespace {
@@ -237,18 +244,21 @@ TEST_F(LazyPictures, DecodingRefusesDamagedDataWithTheReason) {
     }
 }
 
-// A level's three pictures lie on one sheet: one of another size is refused at load, naming it.
+// A level's three pictures lie on one sheet: one of another size is refused when the level is read, naming
+// it.
 TEST_F(LazyPictures, PicturesOfOneLevelMustShareTheirSize) {
     WriteBytes(pics / "big.png", PngBytes(pics / "scratch.png", 16, 8, grey));
     WriteLevel("odd.json", "pics/big.png");
     WriteBytes(folder / "levels" / "catalogue.json",
                R"({"levels": ["odd.json", "a.json"], "order": [1, 2]})");
     const auto content = Load();
-    ASSERT_EQ(Errors().size(), 2u) << quillory_test::Dump(log);  // the level and its order entry
+    EXPECT_FALSE(content->levelOrder.GetLevelData(0).LevelPaths);
+    ASSERT_EQ(Errors().size(), 1u) << quillory_test::Dump(log);
     EXPECT_EQ(Errors()[0], (folder / "levels" / "odd.json").string() + ": pictures.grey: " +
                                (pics / "big.png").string() + " is 16x8 pixels, unlike pictures.colorful (" +
                                (pics / "colorful.png").string() + ", 8x8); level left out");
-    EXPECT_EQ(content->levelNames, std::vector<std::string>{"A"});
+    EXPECT_TRUE(content->levelOrder.GetLevelData(1).LevelPaths);
+    EXPECT_EQ(content->levelNames, (std::vector<std::string>{"", "A"}));
 }
 
 }  // namespace

@@ -84,8 +84,9 @@ struct BadLevel {
 
 }  // namespace
 
-// Each bad level is left out with one error naming the file and the field; the good level still loads and
-// the order closes up behind the gap.
+// Start-up reads the catalogue alone; each bad level file is met when its level first comes up, and is left
+// out then with one error naming the file and the field. The good level still plays, and the bad one is not
+// read again.
 TEST_F(LoaderTest, BadLevelsAreLeftOutWithAnErrorNamingFileAndField) {
     const std::string pics = (folder / "levels" / "pics").string();
     WriteBytes(folder / "levels" / "pics" / "text.png", "just some text, not a picture");
@@ -188,44 +189,58 @@ TEST_F(LoaderTest, BadLevelsAreLeftOutWithAnErrorNamingFileAndField) {
     };
     WriteCatalogue(R"({"levels": ["bad.json", "good.json"], "order": [2, 1]})");
     const std::string badFile = (folder / "levels" / "bad.json").string();
-    const std::string catalogue = (folder / "levels" / "catalogue.json").string();
     for (const BadLevel& c : cases) {
         SCOPED_TRACE(c.name);
         log.Clear();
         WriteLevel("bad.json", c.text);
         const auto content = Load();
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), 0) << ErrorWith(badFile);
+        EXPECT_EQ(content->levelOrder.order, (std::vector<std::int32_t>{2, 1}));
 
-        const std::string error = ErrorWith(badFile);
-        EXPECT_EQ(error.rfind(badFile + ": " + c.problem, 0), 0u) << error;
-        EXPECT_NE(error.find("; level left out"), std::string::npos) << error;
-        EXPECT_EQ(
-            ErrorWith(catalogue + ": order[1]: level 1 was left out; entry dropped").rfind(catalogue, 0), 0u);
-        EXPECT_EQ(log.Count(engine::LogLevel::Error), 2);
-
-        ASSERT_EQ(content->levelNames, std::vector<std::string>{"Good"});
-        EXPECT_EQ(content->levelOrder.order, std::vector<std::int32_t>{1});
         const auto level = content->levelOrder.GetLevelData(0);
         ASSERT_TRUE(level.LevelPaths);
         EXPECT_EQ(level.LevelPaths->size(), 2u);
         EXPECT_TRUE(level.LevelPicture.GreyPicture);
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), 0) << ErrorWith(badFile);
+
+        const auto bad = content->levelOrder.GetLevelData(1);
+        EXPECT_FALSE(bad.LevelPaths);
+        EXPECT_FALSE(bad.LevelPicture.GreyPicture);
+        const std::string error = ErrorWith(badFile);
+        EXPECT_EQ(error.rfind(badFile + ": " + c.problem, 0), 0u) << error;
+        EXPECT_NE(error.find("; level left out"), std::string::npos) << error;
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
+        EXPECT_TRUE(content->paths.IsLeftOut(0));
+        EXPECT_EQ(content->levelNames, (std::vector<std::string>{"", "Good"}));
+
+        // Asked for again, it says only that it was left out.
+        log.Clear();
+        EXPECT_FALSE(content->levelOrder.GetLevelData(1).LevelPaths);
+        EXPECT_EQ(ErrorWith("level path at 0"), "level path at 0 was left out: Replace return null");
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
     }
 }
 
-// Order entries are renumbered past left-out levels; out-of-range and non-numeric entries are dropped.
+// Order entries are renumbered past left-out catalogue entries; out-of-range and non-numeric entries are
+// dropped. A level whose file turns out broken when it comes up leaves the order then.
 TEST_F(LoaderTest, OrderIsRenumberedAndBadEntriesDropped) {
     WriteLevel("other.json", Level("Other", R"([{"color": "Yellow", "strokes": [[[0, 0], [1, 0]]]}])"));
     WriteLevel("broken.json", "{");
     WriteCatalogue(R"({"levels": ["good.json", "broken.json", 7, "other.json"],
                        "order": [4, 2, 1, 9, 0, "x", 1.5, 3, 4]})");
     const auto content = Load();
-    EXPECT_EQ(content->levelNames, (std::vector<std::string>{"Good", "Other"}));
-    EXPECT_EQ(content->levelOrder.order, (std::vector<std::int32_t>{2, 1, 2}));
+    EXPECT_EQ(content->levelOrder.order, (std::vector<std::int32_t>{3, 2, 1, 3}));
     EXPECT_EQ((*content->levelOrder.GetLevelData(0).LevelPaths)[0].penColor, PenColor::Yellow);
+    EXPECT_FALSE(content->levelOrder.GetLevelData(1).LevelPaths);
+    EXPECT_NE(ErrorWith("broken.json").find("; level left out"), std::string::npos);
+    content->levelOrder.LeaveOut(1);
+    EXPECT_EQ(content->levelOrder.order, (std::vector<std::int32_t>{3, 1, 3}));
+    EXPECT_TRUE(content->levelOrder.GetLevelData(1).LevelPaths);
+    EXPECT_EQ(content->levelNames, (std::vector<std::string>{"Good", "", "Other"}));
 
     const std::string catalogue = (folder / "levels" / "catalogue.json").string();
     for (const std::string& expected : {
              catalogue + ": levels[2]: is not a file name",
-             catalogue + ": order[1]: level 2 was left out; entry dropped",
              catalogue + ": order[3]: 9 is outside 1..4; entry dropped",
              catalogue + ": order[4]: 0 is outside 1..4; entry dropped",
              catalogue + ": order[5]: is not a whole number; entry dropped",
@@ -233,18 +248,19 @@ TEST_F(LoaderTest, OrderIsRenumberedAndBadEntriesDropped) {
              catalogue + ": order[7]: level 3 was left out; entry dropped",
          })
         EXPECT_EQ(ErrorWith(expected), expected);
-    EXPECT_EQ(content->errors.size(), 8u);  // the seven above and broken.json itself
+    EXPECT_EQ(content->errors.size(), 6u);  // the six above; broken.json was not read at start-up
 }
 
 TEST_F(LoaderTest, WithNoPlayableOrderTheGoodLevelsArePlayedInCatalogueOrder) {
     WriteLevel("other.json", Level("Other", R"([{"color": "Yellow", "strokes": [[[0, 0], [1, 0]]]}])"));
-    WriteCatalogue(R"({"levels": ["good.json", "other.json", "gone.json"], "order": [3]})");
+    WriteCatalogue(R"({"levels": ["good.json", "other.json", "gone.json"], "order": [4, "x"]})");
     const auto content = Load();
-    EXPECT_EQ(content->levelOrder.order, (std::vector<std::int32_t>{1, 2}));
+    EXPECT_EQ(content->levelOrder.order, (std::vector<std::int32_t>{1, 2, 3}));
     const std::string catalogue = (folder / "levels" / "catalogue.json").string();
     EXPECT_NE(ErrorWith(catalogue + ": order: has no playable entry").find("catalogue order"),
               std::string::npos);
-    EXPECT_NE(ErrorWith("gone.json").find("; level left out"), std::string::npos);
+    EXPECT_FALSE(content->levelOrder.GetLevelData(2).LevelPaths);
+    EXPECT_NE(ErrorWith("gone.json: cannot be read").find("; level left out"), std::string::npos);
 }
 
 // The side files: a broken one is reported, and the rest of the game still loads.
@@ -279,6 +295,7 @@ TEST_F(LoaderTest, BrokenSideFilesAreReportedAndTheRestStillLoads) {
     EXPECT_TRUE(ctx.templates.Objects().empty());  // no half-built template left behind
 
     // Levels still load: the one good level uses Red and Blue.
+    EXPECT_TRUE(content->levelOrder.GetLevelData(0).LevelPaths);
     EXPECT_EQ(content->levelNames, std::vector<std::string>{"Good"});
 }
 
@@ -291,13 +308,15 @@ TEST_F(LoaderTest, MalformedCatalogueLeavesNoLevels) {
     EXPECT_EQ(content->paths.LevelCount(), 0);
 }
 
-// The tree the loader lays out is the one the path catalogue reads: sheet (x, y) at (x, 0, y) from the
-// anchor.
-TEST_F(LoaderTest, PathTreesLieOnTheSheetUnderItsAnchor) {
+// A level's points lie on the sheet: sheet (x, y) at (x, 0, y) from the anchor. They make no scene objects,
+// at start-up or when the level is read, so they do not depend on the scene either.
+TEST_F(LoaderTest, PathsLieOnTheSheetUnderItsAnchor) {
     WriteCatalogue(R"({"levels": ["good.json"], "order": [1]})");
     anchor->SetEulerAngles({0, 90, 0});  // turned a quarter: sheet x runs along world -Z
+    const std::size_t objects = ctx.scene.ObjectCount();
     const auto content = Load();
     ASSERT_TRUE(content->errors.empty()) << content->errors.front();
+    EXPECT_EQ(ctx.scene.ObjectCount(), objects);
     const auto paths = content->paths.GetPath(0);
     ASSERT_TRUE(paths);
     ASSERT_EQ(paths->size(), 2u);
@@ -318,14 +337,13 @@ TEST_F(LoaderTest, PathTreesLieOnTheSheetUnderItsAnchor) {
             EXPECT_NEAR(built[s][p].z, expected.z, 1e-5f);
         }
     }
-    // The trees survive a scene reload: the levels not yet built can still be read afterwards.
-    ctx.scene.LoadFresh();
-    EXPECT_TRUE(content->paths.PathDatas[0].LevelPath);
+    EXPECT_FALSE(content->paths.PathDatas[0].LevelPath);
+    EXPECT_EQ(ctx.scene.ObjectCount(), objects);
 }
 
-// A long catalogue, read on several threads: the levels, their trees and the problems still come in
-// catalogue order, every third level broken in its own way.
-TEST_F(LoaderTest, LongCatalogueKeepsItsOrderInLevelsTreesAndErrors) {
+// A long catalogue, every third level broken: start-up lists them all and reads none; each is read as it
+// comes up, and the broken ones are reported then.
+TEST_F(LoaderTest, LongCatalogueIsListedAndEachLevelReadWhenAskedFor) {
     std::string entries;
     std::vector<std::string> names, problems;
     for (int i = 0; i < 24; ++i) {
@@ -341,15 +359,23 @@ TEST_F(LoaderTest, LongCatalogueKeepsItsOrderInLevelsTreesAndErrors) {
     }
     WriteCatalogue(R"({"levels": [)" + entries + R"(], "order": [1]})");
     const auto content = Load();
-    EXPECT_EQ(content->levelNames, names);
-    EXPECT_EQ(content->errors, problems);
-    ASSERT_EQ(content->paths.LevelCount(), static_cast<int>(names.size()));
-    for (std::size_t k = 0; k < names.size(); ++k)
-        EXPECT_EQ(content->paths.PathDatas[k].LevelPath->gameObject().name, names[k]);
+    EXPECT_TRUE(content->errors.empty());
+    ASSERT_EQ(content->paths.LevelCount(), 24);
     const auto& lines = log.Lines();
     EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const auto& line) {
-        return line.level == engine::LogLevel::Info && line.text == "Loaded 16 of 24 levels";
+        return line.level == engine::LogLevel::Info &&
+               line.text == "Loaded the catalogue: 24 of 24 levels listed";
     }));
+    EXPECT_EQ(content->levelNames, std::vector<std::string>(24));
+
+    std::vector<std::string> read, errors;
+    for (int level = 0; level < 24; ++level)
+        if (content->levelFactory.GetLevelData(level).LevelPaths)
+            read.push_back(content->levelNames[static_cast<std::size_t>(level)]);
+    for (const auto& line : lines)
+        if (line.level == engine::LogLevel::Error) errors.push_back(line.text);
+    EXPECT_EQ(read, names);
+    EXPECT_EQ(errors, problems);
 }
 
 // A catalogue entry names a file in the levels folder and nothing else: the same rule as a level's pictures.
@@ -362,8 +388,9 @@ TEST_F(LoaderTest, CatalogueEntriesOutsideTheLevelsFolderAreLeftOut) {
     WriteCatalogue(R"({"levels": ["../outside.json", ")" + absolute + R"(", "", "pics/../../outside.json",
                        "good.json"], "order": [1, 2, 3, 4, 5]})");
     const auto content = Load();
-    EXPECT_EQ(content->levelNames, std::vector<std::string>{"Good"});
     EXPECT_EQ(content->levelOrder.order, std::vector<std::int32_t>{1});
+    EXPECT_TRUE(content->levelOrder.GetLevelData(0).LevelPaths);
+    EXPECT_EQ(content->levelNames, std::vector<std::string>{"Good"});
 
     const std::string catalogue = (folder / "levels" / "catalogue.json").string();
     const struct {

@@ -71,8 +71,8 @@ TEST_F(ShippedContent, EveryLevelLoadsWithItsPathsOnTheSheetInItsOwnColours) {
     EXPECT_EQ(content->levelOrder.order, catalogue["order"].get<std::vector<std::int32_t>>());
 
     for (int level = 0; level < content->paths.LevelCount(); ++level) {
-        SCOPED_TRACE(content->levelNames[static_cast<std::size_t>(level)]);
         const auto data = content->levelFactory.GetLevelData(level);
+        SCOPED_TRACE(content->levelNames[static_cast<std::size_t>(level)]);  // known once the file is read
         ASSERT_TRUE(data.LevelPaths);
         ASSERT_FALSE(data.LevelPaths->empty());
         const engine::Texture& colorful = *data.LevelPicture.ColorfulPicture->texture;
