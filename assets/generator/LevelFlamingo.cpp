@@ -11,13 +11,14 @@ LevelArt FlamingoLevel() {
     Layer sun{"Orange", {Circle({1.7, 1.8}, 0.7)}};
     level.layers.push_back(sun);
     Layer hills{"GreenBlue",
-                {Blob({{-2.75, -1.0},
-                       {-2.75, 0.2},
-                       {-1.7, 0.55},
-                       {-0.6, -0.2},
-                       {0.8, 0.3},
-                       {2.75, -0.3},
-                       {2.75, -1.0}})}};
+                {{Blob({{-2.75, -1.0},
+                        {-2.75, 0.2},
+                        {-1.7, 0.55},
+                        {-0.6, -0.2},
+                        {0.8, 0.3},
+                        {2.75, -0.3},
+                        {2.75, -1.0}}),
+                  RoundedRect({-2.75, -2.75}, {2.75, 2.75}, 0.35)}}};
     level.layers.push_back(hills);
 
     Layer water{"SkyBlue", {RoundedRect({-2.75, -2.75}, {2.75, -0.85}, 0.35)}};

@@ -10,8 +10,9 @@ LevelArt FoxLevel() {
     level.layers.push_back(sky);
     Layer hills{
         "Purple",
-        {Blob(
-            {{-2.75, -1.1}, {-2.75, 0.6}, {-1.6, 1.1}, {-0.4, 0.2}, {0.9, 0.9}, {2.75, 0.1}, {2.75, -1.1}})}};
+        {{Blob(
+              {{-2.75, -1.1}, {-2.75, 0.6}, {-1.6, 1.1}, {-0.4, 0.2}, {0.9, 0.9}, {2.75, 0.1}, {2.75, -1.1}}),
+          RoundedRect({-2.75, -2.75}, {2.75, 2.75}, 0.35)}}};
     level.layers.push_back(hills);
 
     Layer trees{"Green"};

@@ -53,10 +53,10 @@ LevelArt GuitarLevel() {
     Layer pink{"Pink"}, blue{"Blue"};
     pink.shapes.push_back(Ellipse({-1.9, 1.2}, 0.36, 0.27, 20));
     pink.shapes.push_back(Ellipse({1.75, -1.55}, 0.36, 0.27, 20));
-    blue.shapes.push_back(Ellipse({-2.1, -1.9}, 0.36, 0.27, 20));
+    blue.shapes.push_back(Ellipse({-2.2, -0.4}, 0.36, 0.27, 20));
     blue.shapes.push_back(Ellipse({2.0, 0.85}, 0.36, 0.27, 20));
     Layer stems;
-    for (const Vec2 at : std::vector<Vec2>{{-1.9, 1.2}, {1.75, -1.55}, {-2.1, -1.9}, {2.0, 0.85}}) {
+    for (const Vec2 at : std::vector<Vec2>{{-1.9, 1.2}, {1.75, -1.55}, {-2.2, -0.4}, {2.0, 0.85}}) {
         stems.details.push_back({Curve({at + Vec2{0.32, 0.1}, at + Vec2{0.32, 1.0}, at + Vec2{0.6, 0.8}}),
                                  Detail::Style::Line, 6});
     }

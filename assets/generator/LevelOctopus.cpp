@@ -12,7 +12,8 @@ LevelArt OctopusLevel() {
     level.layers.push_back(sea);
     Layer sand{
         "Yellow",
-        {Blob({{-2.75, -2.75}, {2.75, -2.75}, {2.75, -2.0}, {1.0, -1.85}, {-1.0, -2.15}, {-2.75, -1.95}})}};
+        {{Blob({{-2.75, -2.75}, {2.75, -2.75}, {2.75, -2.0}, {1.0, -1.85}, {-1.0, -2.15}, {-2.75, -1.95}}),
+          RoundedRect({-2.75, -2.75}, {2.75, 2.75}, 0.35)}}};
     level.layers.push_back(sand);
 
     Layer weed{"GreenBlue"};

@@ -49,7 +49,7 @@ LevelArt PlanetLevel() {
     Layer bands{"Yellow"};
     bands.shapes.push_back({Turned(RoundedRect({-2, 0.45}, {2, 0.85}, 0.0), c, 15), globe});
     bands.shapes.push_back({Turned(RoundedRect({-2, -0.55}, {2, -0.2}, 0.0), c, 15), globe});
-    for (const Vec2 at : std::vector<Vec2>{{1.9, 2.2}, {-2.3, -0.7}, {0.9, -2.2}}) {
+    for (const Vec2 at : std::vector<Vec2>{{1.9, 2.2}, {-2.25, 0.95}, {0.9, -2.2}}) {
         bands.shapes.push_back(Star(at, 0.32, 0.15, 5, 0, 0.04));
     }
     level.layers.push_back(bands);

@@ -16,8 +16,8 @@ LevelArt SubmarineLevel() {
 
     Layer weed{"Green"};
     weed.shapes.push_back(
-        ThickCurve({{-1.9, -2.75}, {-2.2, -1.9}, {-1.85, -1.1}, {-2.15, -0.5}}, 0.45, 0.32));
-    weed.shapes.push_back(ThickCurve({{2.4, -2.75}, {2.2, -2.0}, {2.45, -1.35}}, 0.45, 0.32));
+        ThickCurve({{-1.9, -2.45}, {-2.2, -1.9}, {-1.85, -1.1}, {-2.15, -0.5}}, 0.45, 0.32));
+    weed.shapes.push_back(ThickCurve({{2.4, -2.45}, {2.2, -2.0}, {2.45, -1.35}}, 0.45, 0.32));
     level.layers.push_back(weed);
     Layer sand{
         "GreenBlue",

@@ -9,7 +9,8 @@ LevelArt SunflowersLevel() {
     Layer sky{"SkyBlue", {RoundedRect({-2.75, -0.6}, {2.75, 2.75}, 0.35)}};
     level.layers.push_back(sky);
     Layer hill{"GreenBlue",
-               {Blob({{-2.75, -1.2}, {-2.75, 0.2}, {-1.2, 0.55}, {0.6, 0.0}, {2.75, 0.45}, {2.75, -1.2}})}};
+               {{Blob({{-2.75, -1.2}, {-2.75, 0.2}, {-1.2, 0.55}, {0.6, 0.0}, {2.75, 0.45}, {2.75, -1.2}}),
+                 RoundedRect({-2.75, -2.75}, {2.75, 2.75}, 0.35)}}};
     level.layers.push_back(hill);
     Layer lavender{"Purple",
                    {{Blob({{-2.75, -2.75}, {2.75, -2.75}, {2.75, -0.1}, {0.0, -0.5}, {-2.75, -0.2}}),
