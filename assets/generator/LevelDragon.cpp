@@ -9,13 +9,14 @@ LevelArt DragonLevel() {
     Layer sky{"SkyBlue", {RoundedRect({-2.75, -2.75}, {2.75, 2.75}, 0.35)}};
     level.layers.push_back(sky);
     Layer hills{"DarkPurple",
-                {Blob({{-2.75, -2.75},
-                       {2.75, -2.75},
-                       {2.75, -1.6},
-                       {1.2, -1.2},
-                       {-0.6, -1.9},
-                       {-2.0, -1.3},
-                       {-2.75, -1.6}})}};
+                {{Blob({{-2.75, -2.75},
+                        {2.75, -2.75},
+                        {2.75, -1.6},
+                        {1.2, -1.2},
+                        {-0.6, -1.9},
+                        {-2.0, -1.3},
+                        {-2.75, -1.6}}),
+                  RoundedRect({-2.75, -2.75}, {2.75, 2.75}, 0.35)}}};
     level.layers.push_back(hills);
 
     // The beast stands left of centre, leaving room for its fire.
@@ -34,6 +35,9 @@ LevelArt DragonLevel() {
             0.1))}};
     level.layers.push_back(wing);
 
+    // A horn behind the head.
+    Layer horn{"Orange", {moved(RoundedPolygon({{1.3, 1.5}, {1.15, 2.4}, {2.0, 1.6}}, 0.1))}};
+    level.layers.push_back(horn);
     const PathFn body = moved(Blob({{-1.8, -0.2},
                                     {-0.6, 0.35},
                                     {0.7, 0.4},
@@ -55,13 +59,11 @@ LevelArt DragonLevel() {
     Layer belly{"Yellow", {{moved(Ellipse({0.0, -0.75}, 1.25, 0.45, 8)), body}}};
     level.layers.push_back(belly);
 
-    // Fire with a hot heart.
+    // Fire from its mouth.
     const PathFn flame =
         Blob({{1.75, 1.25}, {2.3, 1.8}, {2.75, 2.05}, {2.55, 1.3}, {2.75, 0.5}, {2.1, 0.75}});
     Layer fire{"Red", {flame}};
     level.layers.push_back(fire);
-    Layer heart{"Orange", {{Ellipse({2.25, 1.25}, 0.28, 0.2, 20), flame}}};
-    level.layers.push_back(heart);
     return level;
 }
 

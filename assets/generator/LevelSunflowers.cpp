@@ -27,12 +27,12 @@ LevelArt SunflowersLevel() {
 
     Layer yellow{"Yellow"}, orange{"Orange"}, seeds{"DarkPurple"}, red{"Red"};
     // Big seed heads: a head's path needs room from its petals' path, and the petals from the head's.
-    yellow.shapes.push_back(Star({-1.6, 1.55}, 1.12, 0.86, 12, 0, 0.12));
-    yellow.shapes.push_back(Star({1.75, -0.35}, 1.08, 0.84, 12, 0, 0.12));
-    orange.shapes.push_back(Star({0.75, 1.6}, 1.12, 0.86, 12, 8, 0.12));
-    seeds.shapes.push_back(Circle({-1.6, 1.55}, 0.68));
-    seeds.shapes.push_back(Circle({1.75, -0.35}, 0.66));
-    red.shapes.push_back(Circle({0.75, 1.6}, 0.68));
+    yellow.shapes.push_back(Star({-1.6, 1.55}, 1.15, 0.92, 12, 0, 0.12));
+    yellow.shapes.push_back(Star({1.75, -0.35}, 1.12, 0.9, 12, 0, 0.12));
+    orange.shapes.push_back(Star({0.75, 1.6}, 1.15, 0.92, 12, 8, 0.12));
+    seeds.shapes.push_back(Circle({-1.6, 1.55}, 0.75));
+    seeds.shapes.push_back(Circle({1.75, -0.35}, 0.73));
+    red.shapes.push_back(Circle({0.75, 1.6}, 0.75));
     for (Layer* layer : {&yellow, &orange, &seeds, &red}) level.layers.push_back(*layer);
     return level;
 }
