@@ -130,4 +130,15 @@ PathFn Leaf(Vec2 base, Vec2 tip, double width) {
     };
 }
 
+PathFn Drop(Vec2 c, double r) {
+    return [=](cairo_t* cr) {
+        cairo_new_sub_path(cr);
+        cairo_move_to(cr, c.x, c.y + 2.2 * r);
+        cairo_curve_to(cr, c.x + 0.4 * r, c.y + 1.3 * r, c.x + r, c.y + 0.8 * r, c.x + r, c.y);
+        cairo_arc_negative(cr, c.x, c.y, r, 0, -std::numbers::pi);
+        cairo_curve_to(cr, c.x - r, c.y + 0.8 * r, c.x - 0.4 * r, c.y + 1.3 * r, c.x, c.y + 2.2 * r);
+        cairo_close_path(cr);
+    };
+}
+
 }  // namespace levelart

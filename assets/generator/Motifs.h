@@ -21,5 +21,7 @@ Polyline SampleCurve(const std::vector<Vec2>& points, int perSegment = 12);
 // A band along the smooth curve through the points, with round ends (a stem, a blade of weed);
 // it narrows from `width` to `endWidth` (the same when negative).
 PathFn ThickCurve(std::vector<Vec2> points, double width, double endWidth = -1);
+// A falling drop: round at the bottom, its point upwards; `r` is the radius of its round part.
+PathFn Drop(Vec2 centre, double r);
 
 }  // namespace levelart

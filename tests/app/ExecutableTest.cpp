@@ -364,6 +364,31 @@ TEST_F(ReportRun, APerfectFirstLevelQuitOnItsResultReportsItAll) {
     EXPECT_EQ(state["sheet"]["present"], true);
 }
 
+// Past the last shipped level the order starts again: level N of an order of N plays its last entry and
+// level N + 1 its first, each to a full score (told apart by their pens, as the level files list them).
+TEST_F(ReportRun, TheLevelAfterTheLastShippedOnePlaysTheFirstAgain) {
+    const fs::path levels = fs::path(QUILLORY_SOURCE_DIR) / "assets" / "levels";
+    const nlohmann::json catalogue = nlohmann::json::parse(Slurp(levels / "catalogue.json"));
+    const auto& order = catalogue["order"];
+    const int n = static_cast<int>(order.size());
+    const auto pensOfEntry = [&](int entry) {
+        const std::string file = catalogue["levels"][order[static_cast<std::size_t>(entry)].get<int>() - 1];
+        return nlohmann::json::parse(Slurp(levels / file))["paths"].size();
+    };
+    ASSERT_NE(pensOfEntry(n - 1), pensOfEntry(0)) << "the first and last levels look alike";
+    for (const auto& [level, entry] : {std::pair{n, n - 1}, std::pair{n + 1, 0}}) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        Outcome run;
+        const nlohmann::json state = RunAndReport(
+            "--autoplay --autoplay-levels 1 --autoplay-quit-on-result --level " + std::to_string(level), run);
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_NE(run.out.find("level " + std::to_string(level) + " score 1.00\n"), std::string::npos)
+            << run.out;
+        EXPECT_EQ(state["level"]["number"], level);
+        EXPECT_EQ(state["level"]["pens"], pensOfEntry(entry));
+    }
+}
+
 TEST_F(ReportRun, TwoMistakesOnTheFirstLevelShowTheFailBlock) {
     Outcome run;
     const nlohmann::json state = RunAndReport(

@@ -120,7 +120,8 @@ TEST_F(ShippedContent, EveryLevelLoadsWithItsPathsOnTheSheetInItsOwnColours) {
 
 namespace {
 
-constexpr int cell = 256;
+// Small enough cells that sixty levels and more fit in a sheet no side of which passes 4096.
+constexpr int cell = 192;
 constexpr int margin = 8;
 
 // Box-filtered copy of `source` into a cell-sized square at (x0, y0); `under`, when set, is blended beneath.
@@ -161,7 +162,7 @@ TEST_F(ShippedContent, ContactSheetRoundTripsThroughPng) {
     const int levels = content->paths.LevelCount();
     ASSERT_GT(levels, 0);
     // Rows of levels in blocks side by side, so the sheet stays within what a picture may measure.
-    constexpr int rowsPerBlock = 12;
+    constexpr int rowsPerBlock = 20;
     constexpr int blockWidth = 4 * (cell + margin) + margin;
     const int blocks = (levels + rowsPerBlock - 1) / rowsPerBlock;
     engine::Texture sheet(blocks * blockWidth, std::min(levels, rowsPerBlock) * (cell + margin) + margin,
