@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Fuzzes one loader of outside files: scripts/fuzz.sh TARGET SECONDS, TARGET one of level_file, picture,
-# prefs, item_catalogue, sell_scenery, animator_controller, scene_file, input_script, figure_file, ui_layout, shop_catalogue. Builds the libFuzzer targets with clang in
-# build-fuzz/, replays the target's seed corpus
+# prefs, item_catalogue, sell_scenery, animator_controller, scene_file, input_script, figure_file, ui_layout,
+# shop_catalogue. Builds the libFuzzer targets with clang in build-fuzz/, replays the target's seed corpus
 # (tests/fuzz/corpus/TARGET) and what earlier runs found (build-fuzz/corpus/TARGET), then fuzzes for SECONDS.
 # A finding stops the run with status 1 and leaves the input as build-fuzz/findings/TARGET-*.
 set -euo pipefail

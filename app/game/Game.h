@@ -15,7 +15,7 @@ namespace quillory {
 
 // What a built game has that the code around it may ask about.
 struct BuiltGame {
-    bool sale = false;                     // the sell scenery and its panels are there
+    bool sale = false;                    // the sell scenery and its panels are there
     const ShopCatalogue* shop = nullptr;  // the shop's wares, when the level map and the shop are there
 };
 

@@ -76,7 +76,8 @@ Quillory::Mono::PenSoft& LayDesk(engine::Scene& scene, const SceneLayout& place,
     deskLook.grain = place.desk.grain;
     deskLook.background = {place.desk.color.r * backgroundShade, place.desk.color.g * backgroundShade,
                            place.desk.color.b * backgroundShade, 1};
-    deskMaterial->SetTexture("_MainTex", DeskTexture(deskLook, std::max(place.desk.size.x, place.desk.size.y)));
+    deskMaterial->SetTexture("_MainTex",
+                             DeskTexture(deskLook, std::max(place.desk.size.x, place.desk.size.y)));
     engine::GameObject& desk = MakeQuad(scene, "Desk", place.desk.size, deskMaterial);
     // Where a carried pen looks down to find the path under it.
     desk.AddComponent<engine::PlaneCollider>().size = place.desk.size;

@@ -19,9 +19,9 @@ GameHooks HarnessHooks(const Options& options) {
     auto autoplay = std::make_shared<Autoplay*>(nullptr);
     if (options.autoplay) {
         hooks.addFirstSystems = [options, autoplay](engine::Context& context) {
-            *autoplay = &context.AddSystem<Autoplay>(engine::FramePhase::Pointer, context, options.autoplayMistakes,
-                                                     options.autoplayLevels, options.autoplayQuitOnResult,
-                                                     options.autoplayRetry, stdout);
+            *autoplay = &context.AddSystem<Autoplay>(
+                engine::FramePhase::Pointer, context, options.autoplayMistakes, options.autoplayLevels,
+                options.autoplayQuitOnResult, options.autoplayRetry, stdout);
         };
     }
     hooks.built = [options, autoplay](engine::Context& context, const BuiltGame& game) {

@@ -47,7 +47,9 @@ public:
                            const std::string& icon = {});
 
     // The named sprite from the builder's source, for a panel that swaps sprites itself; null without one.
-    [[nodiscard]] SpritePtr Sprite(const std::string& name) const { return sprites ? sprites->Get(name) : nullptr; }
+    [[nodiscard]] SpritePtr Sprite(const std::string& name) const {
+        return sprites ? sprites->Get(name) : nullptr;
+    }
 
     // The element `node` describes with everything under it; elements authored inactive are left so once
     // their children are made.

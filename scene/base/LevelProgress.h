@@ -4,7 +4,8 @@
 namespace Quillory::Base {
 
 // What the scene flow needs of the level play: the next level once the item is sold, the same level again
-// after a failed drawing, a finished level again from the level map. The level manager in play, above the scene, is one; the assembly connects it.
+// after a failed drawing, a finished level again from the level map. The level manager in play, above the
+// scene, is one; the assembly connects it.
 class LevelProgress : public engine::Component {
 public:
     // Moves on to the next level and starts it.

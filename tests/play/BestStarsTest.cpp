@@ -5,14 +5,14 @@
 
 #include "framework/tools/SaveExtend.h"
 #include "play/BestStars.h"
-#include "support/play/HandLevel.h"
 #include "play/LevelManager.h"
+#include "support/play/HandLevel.h"
 
-using quillory_test::HandLevel;
-using quillory_test::RowsOfPaths;
 using QUARN::Util::Tools::SaveExtend;
 using Quillory::Manager::BestStars;
 using Quillory::Manager::LevelManager;
+using quillory_test::HandLevel;
+using quillory_test::RowsOfPaths;
 
 namespace {
 

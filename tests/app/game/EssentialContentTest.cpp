@@ -79,8 +79,7 @@ TEST(BrokenLevel, MetAtLevelStartIsReportedAndTheNextLevelPlays) {
 
     ctx.RunFrames(2);
     const std::string file = (assets / "levels" / "balloon.json").string();
-    EXPECT_TRUE(log.Contains(file + ": radius: is not a number; level left out"))
-        << quillory_test::Dump(log);
+    EXPECT_TRUE(log.Contains(file + ": radius: is not a number; level left out")) << quillory_test::Dump(log);
     const auto& order = scene->content->levelOrder.order;
     EXPECT_EQ(order, std::vector<std::int32_t>(orderBefore.begin() + 1, orderBefore.end()));
     const auto& playing = Quillory::Manager::GameManager::Instance().CurLevelData();

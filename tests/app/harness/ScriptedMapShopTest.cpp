@@ -4,10 +4,10 @@
 #include <cstdio>
 #include <string>
 
-#include "support/harness/ScriptedGame.h"
 #include "engine/render/MeshRenderer.h"
 #include "framework/tools/SaveExtend.h"
 #include "play/LevelManager.h"
+#include "support/harness/ScriptedGame.h"
 #include "ui/LevelMapPanel.h"
 #include "ui/PlayPanel.h"
 #include "ui/ShopPanel.h"

@@ -2,9 +2,9 @@
 // larger than drawn, sliced ones whole, and one that cannot go on the atlas left with its own texture.
 #include <gtest/gtest.h>
 
-#include "support/engine/UiTestScene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiAtlas.h"
+#include "support/engine/UiTestScene.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "support/framework/FrameworkTest.h"
 #include "engine/core/GameObject.h"
 #include "framework/message/GameMessage.h"
 #include "framework/message/MessageManager.h"
 #include "framework/message/TypedMessage.h"
+#include "support/framework/FrameworkTest.h"
 
 using QUARN::Message::Connection;
 using QUARN::Message::Listen;
