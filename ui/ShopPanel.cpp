@@ -101,6 +101,8 @@ void ShopPanel::Refresh() {
     const auto& previews = tab == Tab::Desks ? deskPreviews : penPreviews;
     const std::string chosen = tab == Tab::Desks ? wallet.ChosenDesk().id : wallet.ChosenPen().id;
     const int money = PlayPanel::SavedWallet();
+    // In full beside prices in full: 1K would not tell whether 1050 can be paid.
+    if (engine::Text* t = walletText.Get()) t->text = std::to_string(money);
     for (std::size_t i = 0; i < cards.size(); ++i) {
         Card& card = cards[i];
         const bool shown = i < ids.size();
@@ -141,6 +143,7 @@ void ShopPanel::VisitReferences(engine::ReferenceVisitor& v) {
     v.Visit(closeBtn);
     v.Visit(desksTab);
     v.Visit(pensTab);
+    v.Visit(walletText);
     for (Card& c : cards) {
         v.Visit(c.root);
         v.Visit(c.preview);

@@ -32,7 +32,8 @@ public:
     engine::Handle<engine::GameObject> sheet;  // authored: the shop itself, shown while open
     engine::Handle<engine::Button> closeBtn;
     engine::Handle<engine::Button> desksTab, pensTab;
-    std::vector<Card> cards;  // authored: as many as the longer list
+    engine::Handle<engine::Text> walletText;  // authored: the coins to spend, in the header
+    std::vector<Card> cards;                  // authored: as many as the longer list
     engine::Color tabOn, tabOff;
     const ShopCatalogue* catalogue = nullptr;                  // authored; outlives the panel
     std::vector<engine::SpritePtr> deskPreviews, penPreviews;  // one per item

@@ -68,6 +68,8 @@ MenuLayout ReadMenuLayout(const std::filesystem::path& file) {
     out.shop.preview = shop.Extent("preview");
     out.shop.action = shop.Extent("action");
     out.shop.name = shop.Size("name");
+    out.shop.wallet = shop.Offset("wallet");
+    out.shop.walletSize = shop.Extent("walletSize");
     (void)top;
     return out;
 }

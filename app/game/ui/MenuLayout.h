@@ -31,6 +31,7 @@ struct MenuLayout {
         int columns = 2;
         glm::vec2 card{0.0f}, step{0.0f}, preview{0.0f}, action{0.0f};
         float name = 0;
+        glm::vec2 wallet{0.0f}, walletSize{0.0f};  // the coins in the header, from the top left corner
     } shop;
 };
 

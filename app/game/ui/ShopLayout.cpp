@@ -6,7 +6,8 @@
 namespace quillory {
 namespace {
 const engine::Color Ink{0.18f, 0.12f, 0.26f, 1.0f};
-}
+const engine::Color WalletBack{0.2f, 0.14f, 0.3f, 0.78f};  // the desk wallet's pill
+}  // namespace
 
 Quillory::UI::ShopPanel& LayShop(UiBuilder& ui, engine::Transform& canvas, const MenuLayout& layout,
                                  const ShopCatalogue& catalogue) {
@@ -54,6 +55,20 @@ Quillory::UI::ShopPanel& LayShop(UiBuilder& ui, engine::Transform& canvas, const
         panel.cards.push_back(c);
     }
     panel.closeBtn = &LaySheetHeader(ui, sheet.transform(), layout, "SHOP");
+    // The coins to spend stay in sight while the sheet covers the desk's wallet.
+    const glm::vec2 size = s.walletSize;
+    const float coinSide = size.y;
+    engine::GameObject& wallet = ui.Element("Wallet", sheet.transform(), {0.0f, 1.0f}, s.wallet, size);
+    ui.Image(wallet, "pill", WalletBack);
+    engine::GameObject& coin =
+        ui.Element("Coin", wallet.transform(), {0.0f, 0.5f}, {coinSide * 0.5f, 0}, {coinSide, coinSide});
+    ui.Image(coin, "coin").preserveAspect = true;
+    // The amount fills the rest of the pill, right-aligned with a margin of a fifth of the coin.
+    const float margin = coinSide * 0.2f, amountWidth = size.x - coinSide - 2 * margin;
+    engine::GameObject& amount = ui.Element("Amount", wallet.transform(), {1.0f, 0.5f},
+                                            {-(margin + amountWidth * 0.5f), 0}, {amountWidth, size.y});
+    panel.walletText =
+        &ui.Text(amount, "0", size.y * 0.6f, engine::Color::White(), engine::TextAlignment::Right);
     return panel;
 }
 

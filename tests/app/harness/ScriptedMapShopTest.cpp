@@ -81,6 +81,10 @@ TEST(ScriptedShop, BuyingShowsTheNewTotalAtOnceAndPutsTheItemOnTheDesk) {
     SaveExtend::Save<int>(1000, Quillory::UI::PlayPanel::DrawMoney);
     ASSERT_TRUE(game.Play("wait 2\ntap button:ShopButton\nwait 0.5\n")) << game.error;
     ASSERT_TRUE(Shop().IsOpen());
+    // The sheet covers the desk's wallet: the shop shows the coins itself.
+    ASSERT_TRUE(Shop().walletText);
+    EXPECT_EQ(Shop().walletText->text, "1000");
+    EXPECT_TRUE(Shop().walletText->gameObject().ActiveInHierarchy());
     const ShopCatalogue& catalogue = *Shop().catalogue;
     const DeskTheme& desk = catalogue.desks[1];
     const PenStyle& pen = catalogue.pens[1];
@@ -92,6 +96,7 @@ TEST(ScriptedShop, BuyingShowsTheNewTotalAtOnceAndPutsTheItemOnTheDesk) {
     const auto* play = UIManager::Instance().GetPanel<Quillory::UI::PlayPanel>();
     EXPECT_EQ(play->money, 1000 - desk.price);
     EXPECT_EQ(play->moneyTxt->text, std::to_string(1000 - desk.price));
+    EXPECT_EQ(Shop().walletText->text, std::to_string(1000 - desk.price));
     EXPECT_EQ(SaveExtend::Get<int>(Quillory::UI::PlayPanel::DrawMoney, 1), 1000 - desk.price);
     EXPECT_NE(deskRenderer->SharedMaterial()->GetTexture("_MainTex"), deskTexture) << "the new desk is laid";
     const Quillory::UI::ShopWallet wallet(catalogue);
