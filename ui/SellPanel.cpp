@@ -12,7 +12,6 @@
 #include "framework/message/GameMessage.h"
 #include "framework/message/TypedMessage.h"
 #include "framework/tools/Extend.h"
-#include "play/GameManager.h"
 #include "scene/SceneManager.h"
 #include "ui/ClearPlacement.h"
 #include "ui/FinishPanel.h"
@@ -206,6 +205,8 @@ void SellPanel::Wake() {
             if (self) self->OnSellPressed();
         });
     Listen<GameMessage::Auction>(*this, &SellPanel::OnAuction);
+    // The score comes with the finished drawing; the auction prices follow it.
+    Listen<GameMessage::FinishDraw>(*this, [this](float score) { drawnScore = score; });
     if (engine::Button* b = accept.Get())
         b->onClick.AddListener([self] {
             if (self) self->OnAcceptPressed();
@@ -233,7 +234,7 @@ void SellPanel::OnAuction() {
     const int most = std::clamp(auctionMaxTime, 1, 20);
     auctionTime = engine::Context::Current().random.Range(1, most + 1);
     auctionIndex = 1;
-    percent = Manager::GameManager::Instance().RightPercent();
+    percent = drawnScore;
     // The stars of the drawing stand beside the offers for the whole sale: they are what the prices follow.
     const int earned = StarsFor(percent);
     for (std::size_t i = 0; i < stars.size(); ++i)

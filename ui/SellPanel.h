@@ -45,6 +45,7 @@ public:
     int money = 200;
     int curMoney = 0;
     float percent = 0;
+    float drawnScore = 0;  // the last drawing's score, as its FinishDraw told it
     int auctionIndex = 0;
     // Laid out by the sale's assembly: the interface of the desk that stays on screen during the sale.
     std::vector<engine::Handle<engine::RectTransform>> topRow;  // level, wallet, settings

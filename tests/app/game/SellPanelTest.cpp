@@ -143,6 +143,7 @@ TEST(SellPanelTest, TheStarsOfTheDrawingShowForTheWholeSaleOnly) {
 
     AuctionFixture f;
     engine::GameObject& row = f.Panel().starsRow->gameObject();
+    f.Send<GameMessage::FinishDraw>(0.65f);  // the drawing's score, told as it finished
     f.Send<GameMessage::SellUIBtn>();
     EXPECT_FALSE(row.ActiveInHierarchy()) << "not before the sell scene";
     f.Start(2);
@@ -150,7 +151,7 @@ TEST(SellPanelTest, TheStarsOfTheDrawingShowForTheWholeSaleOnly) {
     ASSERT_TRUE(row.ActiveInHierarchy());
     int lit = 0;
     for (const auto& star : f.Panel().stars) lit += star->ActiveSelf() ? 1 : 0;
-    EXPECT_EQ(lit, SellPanel::StarsFor(f.Panel().percent));
+    EXPECT_EQ(lit, 2);
     f.Seconds(4.5f);
     EXPECT_TRUE(row.ActiveInHierarchy()) << "through the offers";
     f.Panel().accept->onClick.Invoke();
