@@ -5,7 +5,7 @@
 #include "content/loader/ContentError.h"
 #include "engine/render/MeshRenderer.h"
 #include "framework/message/GameMessage.h"
-#include "framework/message/MessageManager.h"
+#include "framework/message/TypedMessage.h"
 #include "play/GameManager.h"
 #include "ui/LevelReplay.h"
 #include "ui/ShopWallet.h"
@@ -57,10 +57,10 @@ std::unique_ptr<MenuParts> BuildMenus(engine::Context& ctx, GameScene& scene,
     // The first theme is the scene's own look: only another one is painted over it.
     if (&wallet.ChosenDesk() != &menus->catalogue.desks.front())
         ApplyDeskTheme(menus->desk, wallet.ChosenDesk());
-    QUARN::Message::MessageManager::Instance().RegisterListener(
-        static_cast<int>(GameMessage::EnterLevel), [parts](const QUARN::Message::Msg&) {
-            DressPens(Quillory::UI::ShopWallet(parts->catalogue).ChosenPen());
-        });
+    // Each level's pens wear the chosen style; the listener ends with the shop.
+    QUARN::Message::Listen<GameMessage::EnterLevel>(shop, [parts](const Quillory::Base::LevelData&) {
+        DressPens(Quillory::UI::ShopWallet(parts->catalogue).ChosenPen());
+    });
     return menus;
 }
 
