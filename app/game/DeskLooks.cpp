@@ -86,12 +86,7 @@ engine::TexturePtr DeskTexture(const DeskTheme& theme, float deskSide) {
             const float out = std::min((x * x + y * y) / (FadeUnits * FadeUnits), 1.0f);
             engine::Color c = engine::Lerp(surface, theme.background, 0.45f * out * out);
             c.a = 1;
-            const engine::Color32 rgba = engine::ToColor32(c);
-            std::uint8_t* p = rows.Row(v).data() + static_cast<std::size_t>(u) * 4;
-            p[0] = rgba.r;
-            p[1] = rgba.g;
-            p[2] = rgba.b;
-            p[3] = rgba.a;
+            rows.Put(u, v, engine::ToColor32(c));
         }
     return tex;
 }

@@ -41,12 +41,7 @@ engine::TexturePtr StripeTexture(const char* name, engine::Color a, engine::Colo
             const float spot = 1.05f - 0.55f * std::min(1.0f, (dx * dx + dy * dy) * 3.0f);
             engine::Color c = engine::Lerp(a, b, std::min(1.0f, t * 0.8f + 0.06f * noise));
             c = {std::min(1.0f, c.r * spot), std::min(1.0f, c.g * spot), std::min(1.0f, c.b * spot), 1};
-            const engine::Color32 rgba = engine::ToColor32(c);
-            std::uint8_t* p = rows.Row(y).data() + static_cast<std::size_t>(x) * 4;
-            p[0] = rgba.r;
-            p[1] = rgba.g;
-            p[2] = rgba.b;
-            p[3] = rgba.a;
+            rows.Put(x, y, engine::ToColor32(c));
         }
     return tex;
 }

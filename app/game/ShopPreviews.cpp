@@ -11,12 +11,7 @@ namespace {
 // Writes one texel of `rows`, in the rectangle's own coordinates; outside it, nothing.
 void Put(const engine::TexelRows& rows, int x, int y, engine::Color c) {
     if (x < 0 || y < 0 || x >= rows.Rect().w || y >= rows.Rect().h) return;
-    const engine::Color32 rgba = engine::ToColor32(c);
-    std::uint8_t* p = rows.Row(y).data() + static_cast<std::size_t>(x) * 4;
-    p[0] = rgba.r;
-    p[1] = rgba.g;
-    p[2] = rgba.b;
-    p[3] = rgba.a;
+    rows.Put(x, y, engine::ToColor32(c));
 }
 
 engine::Color Shade(engine::Color c, float f) {

@@ -28,6 +28,14 @@ public:
     [[nodiscard]] const IntRect& Rect() const { return rect; }
     // The RGBA bytes of the rectangle's row `y` (0 is its bottom row), 4 × Rect().w of them.
     [[nodiscard]] std::span<std::uint8_t> Row(int y) const;
+    // Writes texel (x, y) of the rectangle (0, 0 its bottom left), which must lie inside it.
+    void Put(int x, int y, Color32 c) const {
+        std::uint8_t* p = Row(y).data() + static_cast<std::size_t>(x) * 4;
+        p[0] = c.r;
+        p[1] = c.g;
+        p[2] = c.b;
+        p[3] = c.a;
+    }
 
 private:
     friend class Texture;
