@@ -25,7 +25,8 @@ struct Decoded {
 Decoded DecodeFile(const std::filesystem::path& file) {
     Decoded out;
     out.texture = LoadPng(file, &out.error);
-    if (!out.texture) out.error = file.string() + ": " + out.error;  // the decoder's reason leaves the name out
+    if (!out.texture)
+        out.error = file.string() + ": " + out.error;  // the decoder's reason leaves the name out
     return out;
 }
 
