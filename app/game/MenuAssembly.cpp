@@ -36,7 +36,7 @@ std::unique_ptr<MenuParts> BuildMenus(engine::Context& ctx, GameScene& scene,
         ctx.log.Error(std::string(e.what()) + " (the game plays without its level map and shop)");
         return nullptr;
     }
-    menus->sprites = UiSprites::Load(assetDir / "ui", ctx.log);
+    menus->sprites = UiSprites::Shared(ctx, assetDir / "ui");
     UiBuilder ui(ctx.scene, menus->sprites);
     engine::Transform& canvas = scene.canvas->transform();
     const int levels = scene.content ? scene.content->levelOrder.OrderCount() : 0;

@@ -535,6 +535,30 @@ TEST_F(Executable, ABadSceneFileNamesItsFieldAndEndsTheStart) {
     }
 }
 
+// The interface's pictures are loaded once for the whole game: a broken table or a missing picture is said
+// once (not once per set of panels), and the game still starts in plain colours.
+TEST_F(Executable, ABrokenInterfaceSpriteIsSaidOnceAndTheGameStarts) {
+    const fs::path assets = folder / "assets";
+    const struct {
+        const char* name;
+        std::function<void()> breakIt;
+        std::string error;
+    } cases[] = {
+        {"a missing picture", [&] { fs::remove(assets / "ui" / "coin.png"); }, "coin.png"},
+        {"a broken table", [&] { std::ofstream(assets / "ui" / "sprites.json") << "{"; },
+         "(the interface draws in plain colours)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(assets);
+        fs::copy(fs::path(QUILLORY_SOURCE_DIR) / "assets", assets, fs::copy_options::recursive);
+        c.breakIt();
+        const Outcome run = Launch("--headless --frames 2 --assets '" + assets.string() + "'");
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(Count(run.err, c.error), 1u) << run.err;
+    }
+}
+
 TEST_F(Executable, VersionPrintsOneLine) {
     for (const char* args : {"--version", "-V"}) {
         const Outcome run = Launch(args, false);

@@ -15,7 +15,7 @@ void BuildDeskPanels(engine::Context& ctx, engine::GameObject& canvas, const std
                      const std::function<void()>& onNext,
                      const std::vector<engine::Handle<Quillory::UI::UIPanel>>& morePanels,
                      ColorSymbolCollection* symbols) {
-    const UiSprites sprites = UiSprites::Load(assetDir / "ui", ctx.log);
+    const UiSprites& sprites = UiSprites::Shared(ctx, assetDir / "ui");
     UiBuilder ui(ctx.scene, sprites);
     Quillory::UI::PlayPanel& play =
         LayPlayPanel(ui, canvas.transform(), ReadPanelLayout(assetDir, "play_panel"));

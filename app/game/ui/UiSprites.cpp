@@ -25,10 +25,23 @@ struct Decoded {
 Decoded DecodeFile(const std::filesystem::path& file) {
     Decoded out;
     out.texture = LoadPng(file, &out.error);
+    if (!out.texture)
+        out.error = file.string() + ": " + out.error;  // the decoder's reason leaves the name out
     return out;
 }
 
+struct LoadedUiSprites {
+    std::map<std::filesystem::path, UiSprites> byFolder;
+};
+
 }  // namespace
+
+const UiSprites& UiSprites::Shared(engine::Context& ctx, const std::filesystem::path& uiDir) {
+    auto& loaded = ctx.Service<LoadedUiSprites>().byFolder;
+    auto it = loaded.find(uiDir);
+    if (it == loaded.end()) it = loaded.emplace(uiDir, Load(uiDir, ctx.log)).first;
+    return it->second;
+}
 
 UiSprites UiSprites::Load(const std::filesystem::path& uiDir, engine::Log& log) {
     UiSprites out;

@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "engine/core/Context.h"
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/UiBuilder.h"
@@ -15,6 +16,9 @@ namespace quillory {
 class UiSprites final : public engine::SpriteSource {
 public:
     static UiSprites Load(const std::filesystem::path& uiDir, engine::Log& log);
+    // The folder's sprites loaded once for the context: the menus and the desk's panels share them, so
+    // start-up decodes each picture once.
+    static const UiSprites& Shared(engine::Context& ctx, const std::filesystem::path& uiDir);
     // The named sprite, or null when it did not load.
     [[nodiscard]] engine::SpritePtr Get(const std::string& name) const override;
 
