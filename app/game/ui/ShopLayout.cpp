@@ -8,7 +8,7 @@ namespace {
 const engine::Color Ink{0.18f, 0.12f, 0.26f, 1.0f};
 }
 
-Quillory::UI::ShopPanel& LayShop(UiBuilder& ui, engine::Transform& canvas, const MenuLayout& layout,
+Quillory::UI::ShopPanel& LayShop(engine::UiBuilder& ui, engine::Transform& canvas, const MenuLayout& layout,
                                  const ShopCatalogue& catalogue) {
     const MenuLayout::Shop& s = layout.shop;
     engine::GameObject& root = ui.Stretched("ShopPanel", canvas);
