@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Fuzzes one loader of outside files: scripts/fuzz.sh TARGET SECONDS, TARGET one of level_file, picture,
 # prefs, item_catalogue, sell_scenery, animator_controller, scene_file, input_script, figure_file, ui_layout,
-# shop_catalogue. Builds the libFuzzer targets with clang in build-fuzz/, replays the target's seed corpus
-# (tests/fuzz/corpus/TARGET) and what earlier runs found (build-fuzz/corpus/TARGET), then fuzzes for SECONDS.
+# shop_catalogue, menu_layout. Builds the libFuzzer targets with clang in build-fuzz/, replays the target's
+# seed corpus (tests/fuzz/corpus/TARGET) and what earlier runs found (build-fuzz/corpus/TARGET), then fuzzes
+# for SECONDS.
 # A finding stops the run with status 1 and leaves the input as build-fuzz/findings/TARGET-*.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [ $# -ne 2 ] || [[ ! "$2" =~ ^[0-9]+$ ]]; then
-  echo "usage: scripts/fuzz.sh level_file|picture|prefs|item_catalogue|sell_scenery|animator_controller|scene_file|input_script|figure_file|ui_layout|shop_catalogue SECONDS" >&2
+  echo "usage: scripts/fuzz.sh level_file|picture|prefs|item_catalogue|sell_scenery|animator_controller|scene_file|input_script|figure_file|ui_layout|shop_catalogue|menu_layout SECONDS" >&2
   exit 2
 fi
 target=$1 seconds=$2
@@ -23,6 +24,7 @@ case "$target" in
   figure_file) max_len=16384 ;;
   ui_layout) max_len=16384 ;;
   shop_catalogue) max_len=8192 ;;
+  menu_layout) max_len=4096 ;;
   *) echo "scripts/fuzz.sh: no fuzz target '$target' (see the usage line)" >&2; exit 2 ;;
 esac
 jobs=$(( $(nproc) < 8 ? $(nproc) : 8 ))

@@ -26,7 +26,7 @@ for target in level_file picture prefs; do
   scripts/fuzz.sh "$target" 20
 done
 # The newer loaders get 10 s each, so CI stays fast; longer campaigns are run by hand.
-for target in item_catalogue sell_scenery animator_controller scene_file input_script figure_file ui_layout shop_catalogue; do
+for target in item_catalogue sell_scenery animator_controller scene_file input_script figure_file ui_layout shop_catalogue menu_layout; do
   scripts/fuzz.sh "$target" 10
 done
 

@@ -5,6 +5,7 @@
 
 #include "app/game/data/LayoutParts.h"
 #include "app/game/ui/DeskPanels.h"
+#include "app/game/ui/UiSprites.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
@@ -12,41 +13,7 @@
 
 namespace quillory {
 
-engine::SpritePtr CardSprite(glm::ivec2 size, int radius) {
-    auto tex = std::make_shared<engine::Texture>(size.x, size.y);
-    tex->name = "bag-card";
-    const float r = static_cast<float>(radius), w = static_cast<float>(size.x),
-                h = static_cast<float>(size.y);
-    const engine::TexelRows rows = tex->WriteAll();
-    for (int y = 0; y < size.y; ++y) {
-        std::uint8_t* texel = rows.Row(y).data();
-        const float py = static_cast<float>(y) + 0.5f;
-        const float cy = std::clamp(py, r, h - r);
-        const float shade = py < 12.0f ? 0.86f : 1.0f;  // a lip along the bottom
-        // Inside the corners' reach the card is solid, one colour a row: only its rim needs the distance,
-        // and only its outermost texels another colour.
-        const float solidAlpha = std::clamp(0.5f + r, 0.0f, 1.0f);
-        const engine::Color32 solid = engine::ToColor32({shade, shade, shade, solidAlpha});
-        for (int x = 0; x < size.x; ++x, texel += 4) {
-            const float px = static_cast<float>(x) + 0.5f;
-            const float cx = std::clamp(px, r, w - r);
-            const float alpha = (px == cx && py == cy)
-                                    ? solidAlpha
-                                    : std::clamp(0.5f - (std::hypot(px - cx, py - cy) - r), 0.0f, 1.0f);
-            const engine::Color32 c =
-                alpha == solidAlpha ? solid : engine::ToColor32({shade, shade, shade, alpha});
-            texel[0] = c.r;
-            texel[1] = c.g;
-            texel[2] = c.b;
-            texel[3] = c.a;
-        }
-    }
-    return engine::Sprite::Whole(tex);
-}
-
 namespace {
-
-constexpr int CardRadius = 64, CellRadius = 48;  // the rounded corners of the card and the cells, in texels
 
 // The child `name` of a layout's element (`path` in errors), taken out when `take`: the cell and label
 // patterns are copied once a cell, not laid themselves.
@@ -67,7 +34,8 @@ engine::UiNodeDef Take(engine::UiNodeDef& parent, const std::string& name, const
 }  // namespace
 
 Quillory::UI::ChoosePanel& BuildBagPanel(engine::GameObject& canvas,
-                                         const Quillory::Mono::ItemCatalogue& items, const UiLayout& layout) {
+                                         const Quillory::Mono::ItemCatalogue& items, const UiLayout& layout,
+                                         const engine::SpriteSource& sprites) {
     const float cell = items.cellSize, gap = items.cellGap;
     const glm::vec2 grid(
         static_cast<float>(items.columns) * cell + static_cast<float>(items.columns - 1) * gap,
@@ -85,15 +53,13 @@ Quillory::UI::ChoosePanel& BuildBagPanel(engine::GameObject& canvas,
         over->size = grid;
     }
 
-    engine::UiBuilder ui(canvas.scene());
+    engine::UiBuilder ui(canvas.scene(), sprites);
     engine::GameObject& panel = ui.Build(root, canvas.transform());
     const LayoutParts parts(panel, layout.file);
-    parts.Get<engine::Image>("Card", "image").sprite = CardSprite(glm::ivec2(card.size), CardRadius);
     engine::GameObject& bag = parts.Object("Card/Bag");
     // Over the bag, drawn after it: the cells' names along their bottoms.
     engine::GameObject& names = parts.Object("Card/CellLabels");
     auto& labels = panel.AddComponent<BagCellLabels>();
-    const engine::SpritePtr cardSprite = CardSprite(glm::ivec2(static_cast<int>(cell)), CellRadius);
     for (int row = 0; row < items.rows; ++row)
         for (int column = 0; column < items.columns; ++column) {
             const glm::vec2 at(-grid.x * 0.5f + cell * 0.5f + static_cast<float>(column) * (cell + gap),
@@ -102,7 +68,6 @@ Quillory::UI::ChoosePanel& BuildBagPanel(engine::GameObject& canvas,
             cellDef.offset = at;
             cellDef.size = {cell, cell};
             engine::GameObject& cellObject = ui.Build(cellDef, bag.transform());
-            if (auto* image = cellObject.GetComponent<engine::Image>()) image->sprite = cardSprite;
             if (!cellObject.GetComponent<engine::Button>())
                 throw ContentError(layout.file, "Card/Bag/Cell",
                                    "is not pressable (a cell is the bag's button)");
@@ -146,7 +111,8 @@ Quillory::UI::ChoosePanel& BuildPanelsWithBag(
     engine::Context& ctx, engine::GameObject& canvas, const Quillory::Mono::ItemCatalogue& items,
     const std::filesystem::path& assetDir,
     const std::vector<engine::Handle<Quillory::UI::UIPanel>>& morePanels, ColorSymbolCollection* symbols) {
-    auto& bag = BuildBagPanel(canvas, items, ReadPanelLayout(assetDir, "bag"));
+    auto& bag = BuildBagPanel(canvas, items, ReadPanelLayout(assetDir, "bag"),
+                              UiSprites::Shared(ctx, assetDir / "ui"));
     const engine::Handle<Quillory::UI::ChoosePanel> handle(&bag);
     BuildDeskPanels(
         ctx, canvas, assetDir,

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiBuilder.h"
 #include "scene/ItemCatalogue.h"
 #include "ui/ChoosePanel.h"
 
@@ -18,7 +19,8 @@ namespace quillory {
 // wakes it while its cells are active, and the caller closes it then. Throws ContentError naming the
 // layout's file and the element it lacks.
 Quillory::UI::ChoosePanel& BuildBagPanel(engine::GameObject& canvas,
-                                         const Quillory::Mono::ItemCatalogue& items, const UiLayout& layout);
+                                         const Quillory::Mono::ItemCatalogue& items, const UiLayout& layout,
+                                         const engine::SpriteSource& sprites);
 
 // The names of the items in the bag's cells, one label a cell in the cells' order. The labels stand beside
 // the cells, not in them: a cell holds nothing but its item.
@@ -30,10 +32,6 @@ public:
     void Show(const Quillory::UI::ChoosePanel& panel);
     void VisitReferences(engine::ReferenceVisitor& v) override;
 };
-
-// A white rounded card with a soft lip along its bottom, to be tinted by its image's colour; made at the
-// size it is shown at on the reference canvas, so its edges stay crisp.
-[[nodiscard]] engine::SpritePtr CardSprite(glm::ivec2 size, int radius);
 
 // Shows the bag and fills it.
 void OpenBag(Quillory::UI::ChoosePanel& panel);

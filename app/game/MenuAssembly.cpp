@@ -37,7 +37,7 @@ std::unique_ptr<MenuParts> BuildMenus(engine::Context& ctx, GameScene& scene,
         return nullptr;
     }
     menus->sprites = UiSprites::Shared(ctx, assetDir / "ui");
-    UiBuilder ui(ctx.scene, menus->sprites);
+    engine::UiBuilder ui(ctx.scene, menus->sprites);
     engine::Transform& canvas = scene.canvas->transform();
     const int levels = scene.content ? scene.content->levelOrder.OrderCount() : 0;
     menus->map = &LayLevelMap(ui, canvas, layout, levels);

@@ -1,8 +1,8 @@
 #include "app/game/SaleAssembly.h"
 
 #include "anim/CoinTweenPanel.h"
-#include "app/game/SaleSprites.h"
 #include "app/game/data/LayoutParts.h"
+#include "app/game/ui/UiSprites.h"
 #include "engine/render/Canvas.h"
 #include "engine/ui/UiBuilder.h"
 #include "engine/ui/UiLayer.h"
@@ -12,63 +12,34 @@
 namespace quillory {
 namespace {
 
-constexpr float PillRound = 0.45f;  // a pill's corner radius, of its height
 constexpr float PillLabel = 0.36f;  // a pill's label, of its height
-constexpr int BoxRadius = 52;       // the offers box and the stars' row
-constexpr int BubbleRadius = 60;
 
-// A rounded box of the element's own size, drawn for it.
-void RoundBox(engine::Image& image, int radius) {
-    const glm::vec2 size = image.GetComponent<engine::RectTransform>()->sizeDelta;
-    image.sprite = RoundedRectSprite(static_cast<int>(size.x), static_cast<int>(size.y), radius);
-}
-
-// A pill button of the layout: its rounded box and its label at the pill's own size.
+// A pill button of the layout, its label at the pill's own size.
 engine::Button& Pill(const LayoutParts& parts, const std::string& path) {
-    engine::Image& image = parts.Get<engine::Image>(path, "image");
-    const float height = image.GetComponent<engine::RectTransform>()->sizeDelta.y;
-    RoundBox(image, static_cast<int>(height * PillRound));
+    const float height = parts.Get<engine::RectTransform>(path, "rectangle").sizeDelta.y;
     parts.Get<engine::Text>(path + "/Label", "text").fontSize = height * PillLabel;
     return parts.Get<engine::Button>(path, "button");
 }
 
 Quillory::UI::SellPanel& BuildSellPanel(engine::Scene& scene, engine::GameObject& canvas,
-                                        const SellScenery& s, const UiLayout& layout) {
-    engine::UiBuilder ui(scene);
+                                        const SellScenery& s, const UiLayout& layout,
+                                        const UiSprites& sprites) {
+    engine::UiBuilder ui(scene, sprites);
     engine::GameObject& panel = ui.Build(layout.root, canvas.transform());
     const LayoutParts parts(panel, layout.file);
     engine::Button& sell = Pill(parts, "SellInAuctionPlace/SellInAuction");
     engine::Button& accept = Pill(parts, "AcceptPlace/Accept");
     engine::Button& decline = Pill(parts, "DeclinePlace/Decline");
-    RoundBox(parts.Get<engine::Image>("OffersBoxPlace/OffersBox", "image"), BoxRadius);
     engine::Text& offers = parts.Get<engine::Text>("OffersBoxPlace/OffersBox/AuctionTimeUI", "text");
 
     // The drawing's stars: a dim socket for each, lit over it when earned.
-    RoundBox(parts.Get<engine::Image>("StarsRow", "image"), BoxRadius);
-    const std::vector<engine::GameObject*> sockets = parts.Named("StarsRow", "StarSocket", 3);
-    const std::vector<engine::GameObject*> lit = parts.Named("StarsRow", "Star", 3);
-    const engine::SpritePtr star =
-        StarSprite(static_cast<int>(lit.front()->GetComponent<engine::RectTransform>()->sizeDelta.x));
+    (void)parts.Named("StarsRow", "StarSocket", 3);
     std::vector<engine::Handle<engine::GameObject>> stars;
-    for (std::size_t i = 0; i < lit.size(); ++i) {
-        for (engine::GameObject* o : {sockets[i], lit[i]}) {
-            auto* image = o->GetComponent<engine::Image>();
-            if (!image)
-                throw ContentError(layout.file, "StarsRow/" + o->name,
-                                   "has no image (the panel binds to it)");
-            image->sprite = star;
-        }
-        stars.emplace_back(lit[i]);
-    }
+    for (engine::GameObject* lit : parts.Named("StarsRow", "Star", 3)) stars.emplace_back(lit);
 
     // The price bubble, placed over the buyer each offer, and its pointer down to the buyer's head.
     engine::Image& bubbleImage = parts.Get<engine::Image>("PriceImg", "image");
-    const glm::vec2 bubbleSize = bubbleImage.GetComponent<engine::RectTransform>()->sizeDelta;
-    bubbleImage.sprite =
-        BubbleSprite(static_cast<int>(bubbleSize.x), static_cast<int>(bubbleSize.y), BubbleRadius, 0);
     engine::Image& pointerImage = parts.Get<engine::Image>("PriceImg/Pointer", "image");
-    const glm::vec2 pointerSize = pointerImage.GetComponent<engine::RectTransform>()->sizeDelta;
-    pointerImage.sprite = PointerSprite(static_cast<int>(pointerSize.x), static_cast<int>(pointerSize.y));
     engine::Text& price = parts.Get<engine::Text>("PriceImg/PriceTxt", "text");
 
     auto& sellPanel = panel.AddComponent<Quillory::UI::SellPanel>();
@@ -87,12 +58,12 @@ Quillory::UI::SellPanel& BuildSellPanel(engine::Scene& scene, engine::GameObject
 }
 
 // The coin template the coin panel copies, made in the templates scene.
-engine::GameObject& CoinTemplate(engine::Scene& templates) {
+engine::GameObject& CoinTemplate(engine::Scene& templates, engine::SpritePtr sprite) {
     engine::GameObject& go = templates.CreateObject("Coin");
     go.layer = engine::UiLayer;
     go.AddComponent<engine::RectTransform>().sizeDelta = {84, 84};
     auto& image = go.AddComponent<engine::Image>();
-    image.sprite = CoinSprite(84);
+    image.sprite = std::move(sprite);
     image.raycastTarget = false;
     go.AddComponent<CoinTween>();
     return go;
@@ -103,7 +74,10 @@ engine::GameObject& CoinTemplate(engine::Scene& templates) {
 SaleParts BuildSale(engine::Context& ctx, engine::GameObject& canvas, const std::filesystem::path& assetDir) {
     SaleParts out;
     out.scenery = BuildSellScenery(ctx, assetDir);
-    out.sellPanel = &BuildSellPanel(ctx.scene, canvas, out.scenery, ReadPanelLayout(assetDir, "sell_panel"));
+    const UiSprites& sprites = UiSprites::Shared(ctx, assetDir / "ui");
+    out.sellPanel =
+        &BuildSellPanel(ctx.scene, canvas, out.scenery, ReadPanelLayout(assetDir, "sell_panel"), sprites);
+    out.coin = sprites.Get("coin_sale");
     out.coinFlight = ReadPanelLayout(assetDir, "coin_flight");
     out.sellPanel->gameObject().SetActive(false);
     return out;
@@ -135,7 +109,7 @@ void ConnectSale(engine::Context& ctx, const SaleParts& sale, Quillory::UI::Play
     engine::UiBuilder build(ctx.scene);
     engine::GameObject& coins = build.Build(sale.coinFlight.root, play.transform());
     auto& panel = coins.AddComponent<CoinTweenPanel>();
-    panel.coinTweenPrefab = &CoinTemplate(ctx.templates);
+    panel.coinTweenPrefab = &CoinTemplate(ctx.templates, sale.coin);
     play.coinTweenPanel = &panel;
 }
 

@@ -11,7 +11,8 @@ namespace quillory {
 struct SaleParts {
     SellScenery scenery;
     Quillory::UI::SellPanel* sellPanel = nullptr;
-    UiLayout coinFlight;  // laid under the play panel once it is there
+    UiLayout coinFlight;     // laid under the play panel once it is there
+    engine::SpritePtr coin;  // the flying coin's
 };
 
 // The sell scenery and the sell panel under `canvas` (inactive until the film is torn), from sell.json and

@@ -4,6 +4,7 @@
 
 #include "HintArt.h"
 #include "Paint.h"
+#include "SaleArt.h"
 #include "SettingIcons.h"
 #include "ShopIcons.h"
 
@@ -203,6 +204,14 @@ const SpriteArt Sprites[] = {
     {"button_shop", 150, 150, {0, 0, 0, 0}, ButtonShop},
     {"button_close", 150, 150, {0, 0, 0, 0}, ButtonClose},
     {"lock", 120, 120, {0, 0, 0, 0}, Lock},
+    {"ring", 190, 190, {0, 0, 0, 0}, Ring},
+    {"bubble_pointer", 60, 46, {0, 0, 0, 0}, BubblePointer},
+    {"star_plain", 76, 76, {0, 0, 0, 0}, PlainStar},
+    {"coin_sale", 84, 84, {0, 0, 0, 0}, SaleCoin},
+    {"box_shaded", 180, 170, {80, 80, 80, 80}, ShadedBox},
+    {"bubble", 132, 132, {62, 62, 62, 62}, Bubble},
+    {"bag_card", 144, 144, {64, 64, 64, 64}, BagCard},
+    {"bag_cell", 112, 112, {48, 48, 48, 48}, BagCell},
 };
 
 }  // namespace

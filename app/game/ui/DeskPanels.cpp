@@ -16,7 +16,7 @@ void BuildDeskPanels(engine::Context& ctx, engine::GameObject& canvas, const std
                      const std::vector<engine::Handle<Quillory::UI::UIPanel>>& morePanels,
                      ColorSymbolCollection* symbols) {
     const UiSprites& sprites = UiSprites::Shared(ctx, assetDir / "ui");
-    UiBuilder ui(ctx.scene, sprites);
+    engine::UiBuilder ui(ctx.scene, sprites);
     Quillory::UI::PlayPanel& play =
         LayPlayPanel(ui, canvas.transform(), ReadPanelLayout(assetDir, "play_panel"));
     // The first level's hand over the play panel, under the menu, the finish card and the cover.

@@ -4,7 +4,8 @@
 
 namespace quillory {
 
-Quillory::UI::FinishPanel& LayFinishPanel(UiBuilder& ui, engine::Transform& canvas, const UiLayout& layout) {
+Quillory::UI::FinishPanel& LayFinishPanel(engine::UiBuilder& ui, engine::Transform& canvas,
+                                          const UiLayout& layout) {
     engine::GameObject& root = ui.Build(layout.root, canvas);
     const LayoutParts parts(root, layout.file);
     auto& panel = root.AddComponent<Quillory::UI::FinishPanel>();

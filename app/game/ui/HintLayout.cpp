@@ -3,7 +3,7 @@
 
 namespace quillory {
 
-Quillory::UI::FirstLevelHint& LayFirstLevelHint(UiBuilder& ui, engine::Transform& canvas,
+Quillory::UI::FirstLevelHint& LayFirstLevelHint(engine::UiBuilder& ui, engine::Transform& canvas,
                                                 const UiLayout& layout) {
     engine::GameObject& root = ui.Build(layout.root, canvas);
     const LayoutParts parts(root, layout.file);

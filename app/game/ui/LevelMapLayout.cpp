@@ -8,8 +8,8 @@ const engine::Color Ink{0.18f, 0.12f, 0.26f, 1.0f};
 const engine::Color Marker{1.0f, 0.54f, 0.12f, 1.0f};
 }  // namespace
 
-Quillory::UI::LevelMapPanel& LayLevelMap(UiBuilder& ui, engine::Transform& canvas, const MenuLayout& layout,
-                                         int levels) {
+Quillory::UI::LevelMapPanel& LayLevelMap(engine::UiBuilder& ui, engine::Transform& canvas,
+                                         const MenuLayout& layout, int levels) {
     const MenuLayout::Map& m = layout.map;
     engine::GameObject& root = ui.Stretched("LevelMapPanel", canvas);
     auto& panel = root.AddComponent<Quillory::UI::LevelMapPanel>();

@@ -5,8 +5,7 @@
 namespace quillory {
 namespace {
 
-// Anything on the canvas lies within a few screens of the reference.
-constexpr float Reach = 4000.0f;
+constexpr float Reach = MenuLayoutRanges::Reach;
 
 struct Reader {
     const JsonReader& r;
@@ -31,9 +30,8 @@ struct Reader {
 
 }  // namespace
 
-MenuLayout ReadMenuLayout(const std::filesystem::path& file) {
-    const JsonReader r(file.string());
-    const nlohmann::json doc = ReadJsonFile(file, 64u << 10);
+MenuLayout ReadMenuLayout(const nlohmann::json& doc, const std::string& file) {
+    const JsonReader r(file);
     const Reader top{r, r.Object(doc, "(document)"), ""};
     const auto part = [&](const char* key) { return Reader{r, r.Object(r.Member(doc, key, ""), key), key}; };
     MenuLayout out;
@@ -45,7 +43,7 @@ MenuLayout ReadMenuLayout(const std::filesystem::path& file) {
     out.sheet = {sheet.Color("backdrop"), sheet.Color("headerColor"), sheet.Size("header"),
                  sheet.Size("title"), sheet.Offset("close")};
     const Reader map = part("map");
-    out.map.columns = map.Count("columns", 8);
+    out.map.columns = map.Count("columns", MenuLayoutRanges::MapColumns);
     out.map.card = map.Extent("card");
     out.map.step = map.Extent("step");
     out.map.top = map.Size("top");
@@ -62,7 +60,7 @@ MenuLayout ReadMenuLayout(const std::filesystem::path& file) {
     out.shop.tab = shop.Extent("tab");
     out.shop.tabOn = shop.Color("tabOn");
     out.shop.tabOff = shop.Color("tabOff");
-    out.shop.columns = shop.Count("columns", 4);
+    out.shop.columns = shop.Count("columns", MenuLayoutRanges::ShopColumns);
     out.shop.card = shop.Extent("card");
     out.shop.step = shop.Extent("step");
     out.shop.preview = shop.Extent("preview");
@@ -72,6 +70,14 @@ MenuLayout ReadMenuLayout(const std::filesystem::path& file) {
     out.shop.walletSize = shop.Extent("walletSize");
     (void)top;
     return out;
+}
+
+MenuLayout ParseMenuLayout(std::string_view text, const std::string& file) {
+    return ReadMenuLayout(ParseJsonText(text, file), file);
+}
+
+MenuLayout ReadMenuLayout(const std::filesystem::path& file) {
+    return ReadMenuLayout(ReadJsonFile(file, 64u << 10), file.string());
 }
 
 }  // namespace quillory

@@ -1,6 +1,9 @@
 #pragma once
 #include <filesystem>
 #include <glm/glm.hpp>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <string_view>
 
 #include "engine/core/Color.h"
 
@@ -35,7 +38,15 @@ struct MenuLayout {
     } shop;
 };
 
+// What the reader accepts: anything on the canvas lies within a few screens of the reference.
+struct MenuLayoutRanges {
+    static constexpr float Reach = 4000.0f;
+    static constexpr int MapColumns = 8, ShopColumns = 4;
+};
+
 // Throws ContentError naming the file and the field for anything missing, mistyped or out of its range.
+[[nodiscard]] MenuLayout ReadMenuLayout(const nlohmann::json& doc, const std::string& file);
+[[nodiscard]] MenuLayout ParseMenuLayout(std::string_view text, const std::string& file);
 [[nodiscard]] MenuLayout ReadMenuLayout(const std::filesystem::path& file);
 
 }  // namespace quillory

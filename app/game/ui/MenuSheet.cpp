@@ -8,7 +8,7 @@ const engine::Color Outline{0.10f, 0.06f, 0.16f, 0.9f};
 constexpr float PastSafeArea = 600.0f;
 }  // namespace
 
-engine::GameObject& LaySheet(UiBuilder& ui, engine::Transform& root, const MenuLayout& layout) {
+engine::GameObject& LaySheet(engine::UiBuilder& ui, engine::Transform& root, const MenuLayout& layout) {
     engine::GameObject& sheet = ui.Stretched("Sheet", root);
     engine::GameObject& backdrop = ui.Stretched("Backdrop", sheet.transform());
     backdrop.GetComponent<engine::RectTransform>()->sizeDelta = {2 * PastSafeArea, 2 * PastSafeArea};
@@ -16,7 +16,7 @@ engine::GameObject& LaySheet(UiBuilder& ui, engine::Transform& root, const MenuL
     return sheet;
 }
 
-engine::Button& LaySheetHeader(UiBuilder& ui, engine::Transform& sheet, const MenuLayout& layout,
+engine::Button& LaySheetHeader(engine::UiBuilder& ui, engine::Transform& sheet, const MenuLayout& layout,
                                const std::string& title) {
     const float h = layout.sheet.header;
     engine::GameObject& header = ui.Element("Header", sheet, {0.5f, 1.0f}, {0, (PastSafeArea - h) * 0.5f},
@@ -34,7 +34,7 @@ engine::Button& LaySheetHeader(UiBuilder& ui, engine::Transform& sheet, const Me
     return close.AddComponent<engine::Button>();
 }
 
-engine::Button& LayDeskButton(UiBuilder& ui, engine::Transform& root, const MenuLayout& layout,
+engine::Button& LayDeskButton(engine::UiBuilder& ui, engine::Transform& root, const MenuLayout& layout,
                               glm::vec2 offset, const std::string& sprite, const std::string& name) {
     engine::GameObject& o =
         ui.Element(name, root, {1.0f, 1.0f}, offset, {layout.buttons.side, layout.buttons.side});

@@ -1,6 +1,7 @@
 #pragma once
 #include "app/game/data/UiLayoutFile.h"
-#include "app/game/ui/UiBuilder.h"
+#include "app/game/ui/UiSprites.h"
+#include "engine/ui/UiBuilder.h"
 #include "ui/FinishPanel.h"
 #include "ui/FirstLevelHint.h"
 #include "ui/PlayPanel.h"
@@ -9,12 +10,14 @@ namespace quillory {
 
 // The panels on the desk, laid from their layouts (assets/layouts/) on the 1080 × 1920 reference canvas.
 // Each throws ContentError naming the layout's file and the element when one it binds to is not there.
-Quillory::UI::PlayPanel& LayPlayPanel(UiBuilder& ui, engine::Transform& canvas, const UiLayout& layout);
-Quillory::UI::FinishPanel& LayFinishPanel(UiBuilder& ui, engine::Transform& canvas, const UiLayout& layout);
+Quillory::UI::PlayPanel& LayPlayPanel(engine::UiBuilder& ui, engine::Transform& canvas,
+                                      const UiLayout& layout);
+Quillory::UI::FinishPanel& LayFinishPanel(engine::UiBuilder& ui, engine::Transform& canvas,
+                                          const UiLayout& layout);
 // The first level's teaching hand over the desk (hidden until it has something to show).
-Quillory::UI::FirstLevelHint& LayFirstLevelHint(UiBuilder& ui, engine::Transform& canvas,
+Quillory::UI::FirstLevelHint& LayFirstLevelHint(engine::UiBuilder& ui, engine::Transform& canvas,
                                                 const UiLayout& layout);
 // The full-screen transition cover, over every panel: open (fill 0) at the start.
-engine::Image& LayTransitionCover(UiBuilder& ui, engine::Transform& canvas, const UiLayout& layout);
+engine::Image& LayTransitionCover(engine::UiBuilder& ui, engine::Transform& canvas, const UiLayout& layout);
 
 }  // namespace quillory

@@ -4,7 +4,7 @@
 
 namespace quillory {
 
-Quillory::UI::SettingPanel& LaySettingPanel(UiBuilder& ui, engine::Transform& canvas,
+Quillory::UI::SettingPanel& LaySettingPanel(engine::UiBuilder& ui, engine::Transform& canvas,
                                             const UiLayout& layout) {
     engine::GameObject& root = ui.Build(layout.root, canvas);
     const LayoutParts parts(root, layout.file);
@@ -15,7 +15,7 @@ Quillory::UI::SettingPanel& LaySettingPanel(UiBuilder& ui, engine::Transform& ca
     return panel;
 }
 
-void AddMenuToggle(UiBuilder& ui, Quillory::UI::SettingPanel& panel, const std::string& name,
+void AddMenuToggle(engine::UiBuilder& ui, Quillory::UI::SettingPanel& panel, const std::string& name,
                    const std::string& sprite, std::function<bool()> isOn, std::function<void()> toggle) {
     engine::Button* vibration = panel.vibratorBtn.Get();
     if (!vibration || !vibration->transform().Parent()) return;

@@ -9,7 +9,7 @@ const engine::Color Ink{0.18f, 0.12f, 0.26f, 1.0f};
 const engine::Color WalletBack{0.2f, 0.14f, 0.3f, 0.78f};  // the desk wallet's pill
 }  // namespace
 
-Quillory::UI::ShopPanel& LayShop(UiBuilder& ui, engine::Transform& canvas, const MenuLayout& layout,
+Quillory::UI::ShopPanel& LayShop(engine::UiBuilder& ui, engine::Transform& canvas, const MenuLayout& layout,
                                  const ShopCatalogue& catalogue) {
     const MenuLayout::Shop& s = layout.shop;
     engine::GameObject& root = ui.Stretched("ShopPanel", canvas);

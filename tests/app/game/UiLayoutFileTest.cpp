@@ -9,6 +9,7 @@
 #include "app/game/BagPanel.h"
 #include "app/game/data/UiLayoutFile.h"
 #include "app/game/ui/PanelLayouts.h"
+#include "app/game/ui/UiSprites.h"
 #include "content/loader/ContentError.h"
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
@@ -177,7 +178,8 @@ TEST(UiLayoutFileTest, TheBagLaysACellAndANameForEveryCellOfTheGridFromItsPatter
     engine::GameObject& canvas = ctx.scene.CreateObject("Canvas");
     canvas.AddComponent<engine::Canvas>();
     const quillory::UiLayout layout = quillory::ReadPanelLayout(QUILLORY_SOURCE_DIR "/assets", "bag");
-    const Quillory::UI::ChoosePanel& bag = quillory::BuildBagPanel(canvas, items, layout);
+    const Quillory::UI::ChoosePanel& bag =
+        quillory::BuildBagPanel(canvas, items, layout, quillory::UiSprites{});
     const std::size_t cells = static_cast<std::size_t>(items.rows * items.columns);
     EXPECT_EQ(bag.bag->transform().Children().size(), cells);
     for (const engine::Transform* cell : bag.bag->transform().Children()) {
@@ -192,7 +194,7 @@ TEST(UiLayoutFileTest, TheBagLaysACellAndANameForEveryCellOfTheGridFromItsPatter
         for (engine::UiNodeDef& part : bad.root.children.at(0).children)
             std::erase_if(part.children, [&](const engine::UiNodeDef& n) { return n.name == pattern; });
         try {
-            (void)quillory::BuildBagPanel(canvas, items, bad);
+            (void)quillory::BuildBagPanel(canvas, items, bad, quillory::UiSprites{});
             ADD_FAILURE() << "laid without its " << pattern;
         } catch (const ContentError& e) {
             EXPECT_NE(std::string(e.what()).find(std::string("/") + pattern + ": is missing"),
