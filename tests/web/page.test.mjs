@@ -478,6 +478,85 @@ test('every phone shape and a tablet are filled edge to edge, on the desk and in
   }
 });
 
+// Saves as a player further on has them, written into IndexedDB the way the game writes them, then read by
+// a reload: `values` are whole numbers by key.
+async function seedSaves(p, values) {
+  await savesLanded(p);
+  await p.page.evaluate((values) => new Promise((done, fail) => {
+    const store = JSON.parse(new TextDecoder().decode(Module.FS.readFile('/save/prefs.json')));
+    for (const [key, value] of Object.entries(values)) store.values[key] = { int: value };
+    Module.FS.writeFile('/save/prefs.json', JSON.stringify(store));
+    Module.FS.syncfs(false, (err) => (err ? fail(err) : done()));
+  }), values);
+  await p.page.reload();
+  return firstFrame(p);
+}
+
+// Taps a desk button and waits for what it opens: `shown(state)` true once it has slid in and stands still.
+async function openByTouch(p, button, shown) {
+  const state = await waitFor(button, async () => { const s = await query(p.page); return s.buttons[button] && s; }, 60, p.lines);
+  await tap(p, state.buttons[button]);
+  await waitFor(`${button} opened`, async () => shown(await query(p.page)), 20, p.lines);
+  await sleep(1200);  // the sheet's slide
+}
+
+test('the level map and the shop open by touch, and a purchase keeps wallet and items together across a reload', async () => {
+  const server = await startPageServer(pageDir);
+  const level = 8, coins = 1500;
+  try {
+    for (const shape of [shapes[1], shapes[3], shapes[0]]) {
+      const viewport = { ...phone, ...shape.viewport };
+      const p = await openPhone(server, viewport, { insets: shape.insets });
+      try {
+        await firstFrame(p);
+        const seeded = await seedSaves(p, { Level: level, QuilloryMoney: coins });
+        assert.equal(seeded.saved.Level, level);
+        assert.equal(seeded.saved.QuilloryMoney, coins);
+
+        // The map: a card a level up to the current one can be pressed; the later ones are locked.
+        await openByTouch(p, 'MapButton', (s) => s.buttons.Card1);
+        const map = await query(p.page);
+        for (let n = 1; n <= level; ++n) assert.ok(map.buttons[`Card${n}`], `card ${n} takes a press (${Object.keys(map.buttons)})`);
+        assert.ok(!map.buttons[`Card${level + 1}`], 'the next level is locked');
+        const mapShot = join(outDir, `web-${shape.name}-map.png`);
+        await p.page.screenshot({ path: mapShot });
+        await tap(p, map.buttons.CloseButton);
+        await waitFor('the map closed', async () => !(await query(p.page)).buttons.Card1, 20, p.lines);
+        if (shape.name !== '390x844') continue;
+
+        // The shop, and the cheapest item bought with a finger.
+        await openByTouch(p, 'ShopButton', (s) => s.shop.length > 0);
+        const shop = await query(p.page);
+        await p.page.screenshot({ path: join(outDir, `web-${shape.name}-shop.png`) });
+        const item = shop.shop.filter((i) => !i.owned).sort((a, b) => a.price - b.price)[0];
+        assert.ok(item && item.pressable && item.price <= coins, JSON.stringify(shop.shop));
+        await tap(p, item.at);
+        const bought = await waitFor(`${item.id} bought`, async () => {
+          const s = await query(p.page);
+          return s.saved.QuilloryMoney === coins - item.price && s;
+        }, 20, p.lines);
+        const owned = (s) => String(s.saved.ShopOwned || '').split(',').filter(Boolean);
+        assert.ok(owned(bought).includes(item.id), JSON.stringify(bought.saved));
+        assert.ok([bought.saved.DeskTheme, bought.saved.PenStyle].includes(item.id), 'the item bought is chosen');
+        assert.ok(bought.shop.find((i) => i.id === item.id).owned);
+        await savesLanded(p);
+
+        // What IndexedDB holds: the coins and the item, together.
+        await p.page.reload();
+        const again = await firstFrame(p);
+        assert.deepEqual(again.saved, bought.saved, 'the saves after the reload');
+        console.log(`shop: bought ${item.id} for ${item.price}, wallet ${coins} -> ${again.saved.QuilloryMoney}, owned ${again.saved.ShopOwned}`);
+      } finally {
+        await p.context.close();
+      }
+    }
+    if (process.env.QUILLORY_DOCS_SHOTS)
+      for (const name of ['web-390x844-map', 'web-390x844-shop']) copyFileSync(join(outDir, `${name}.png`), join(here, `../../docs/${name}.png`));
+  } finally {
+    await server.close();
+  }
+});
+
 test('the page can be installed: its manifest parses and its icons load', async () => {
   const server = await startPageServer(pageDir);
   const p = await openPhone(server);
@@ -681,7 +760,19 @@ test('first visit: bytes before the first frame and its time beside a bare SDL2 
     const before = server.log.filter((f) => f.at <= p.opened + first.firstFrameMs + 50);
     const raw = before.reduce((a, f) => a + f.raw, 0);
     const br = before.reduce((a, f) => a + compress(readFileSync(join(pageDir, f.name)), 'br').length, 0);
+    // After the first frame the worker keeps every later level's pictures: what that fetches, and the
+    // frames the game draws meanwhile beside as long a time once it is done.
+    const fps = async (from, ms) => ((await query(p.page)).frames - from.frames) * 1000 / ms;
+    const caching = { at: Date.now(), state: await query(p.page) };
     await workerActive(p);
+    const cachingMs = Date.now() - caching.at;
+    const cachingFps = await fps(caching.state, cachingMs);
+    const after = server.log.filter((f) => f.at > p.opened + first.firstFrameMs + 50);
+    const idle = await query(p.page);
+    await sleep(Math.min(cachingMs, 10000));
+    const idleFps = await fps(idle, Math.min(cachingMs, 10000));
+    console.log(`after the first frame the worker fetched ${after.length} files, ${mib(after.reduce((a, f) => a + f.raw, 0))} raw, ` +
+      `${mib(after.reduce((a, f) => a + f.sent, 0))} sent, in ${cachingMs} ms; ${cachingFps.toFixed(1)} frames/s meanwhile, ${idleFps.toFixed(1)} after`);
     await p.page.reload();
     const second = await firstFrame(p);
     await p.context.close();

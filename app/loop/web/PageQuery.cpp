@@ -15,6 +15,9 @@
 #include "scene/Paper.h"
 #include "scene/SceneManager.h"
 #include "ui/SellPanel.h"
+#include "ui/ShopPanel.h"
+#include "ui/ShopWallet.h"
+#include "ui/UIManager.h"
 
 namespace quillory {
 
@@ -47,6 +50,18 @@ nlohmann::json Saved(engine::PreferenceStore& prefs, const char* key) {
     return value ? nlohmann::json(*value) : nlohmann::json();
 }
 
+nlohmann::json SavedText(engine::PreferenceStore& prefs, const char* key) {
+    const std::optional<std::string> value = prefs.GetString(key);
+    return value ? nlohmann::json(*value) : nlohmann::json();
+}
+
+// The centre of a drawn UI piece, in the canvas's pixels.
+glm::vec2 CentreOf(const engine::GameObject& go) {
+    glm::vec2 corners[4];
+    go.GetComponent<engine::RectTransform>()->GetWorldCorners(corners);
+    return (corners[0] + corners[2]) * 0.5f;
+}
+
 }  // namespace
 
 glm::vec2 ViewToCss(glm::vec2 p, glm::ivec2 windowSize, glm::ivec2 drawableSize, int viewX, int viewY) {
@@ -71,8 +86,12 @@ std::string PageQuery(engine::Context& context, const engine::SdlPlatform& platf
     out["frames"] = frames;
     out["paused"] = paused;
     out["level"] = Quillory::Manager::LevelManager::Instance().Level();
-    out["saved"] = {{"Level", Saved(context.Prefs(), "Level")},
-                    {"QuilloryMoney", Saved(context.Prefs(), "QuilloryMoney")}};
+    out["saved"] = {
+        {"Level", Saved(context.Prefs(), "Level")},
+        {"QuilloryMoney", Saved(context.Prefs(), "QuilloryMoney")},
+        {Quillory::UI::ShopWallet::OwnedKey, SavedText(context.Prefs(), Quillory::UI::ShopWallet::OwnedKey)},
+        {Quillory::UI::ShopWallet::DeskKey, SavedText(context.Prefs(), Quillory::UI::ShopWallet::DeskKey)},
+        {Quillory::UI::ShopWallet::PenKey, SavedText(context.Prefs(), Quillory::UI::ShopWallet::PenKey)}};
 
     nlohmann::json pens = nlohmann::json::array();
     const engine::Camera* camera = engine::Camera::Main();
@@ -105,6 +124,25 @@ std::string PageQuery(engine::Context& context, const engine::SdlPlatform& platf
             buttons[go->name] = css(*centre);
     }
     out["buttons"] = std::move(buttons);
+
+    // The open shop's items on its shown tab: every card's button is named alike, so each is listed by id.
+    nlohmann::json shop = nlohmann::json::array();
+    const auto* panel = Quillory::Manager::UIManager::Instance().GetPanel<Quillory::UI::ShopPanel>();
+    if (panel && panel->IsOpen() && panel->catalogue) {
+        const Quillory::UI::ShopWallet wallet(*panel->catalogue);
+        const auto add = [&](const std::string& id, int price) {
+            const engine::Button* action = panel->ActionFor(id);
+            if (!action || !action->gameObject().ActiveInHierarchy()) return;
+            shop.push_back({{"id", id},
+                            {"price", price},
+                            {"owned", wallet.Owns(id)},
+                            {"pressable", action->interactable},
+                            {"at", css(CentreOf(action->gameObject()))}});
+        };
+        for (const DeskTheme& d : panel->catalogue->desks) add(d.id, d.price);
+        for (const PenStyle& p : panel->catalogue->pens) add(p.id, p.price);
+    }
+    out["shop"] = std::move(shop);
 
     // The corner pieces as drawn, and the safe area they must keep inside, in CSS pixels.
     const auto cssRect = [&](glm::vec2 low, glm::vec2 high) {
