@@ -1,6 +1,7 @@
 // The GL backend drawing the desk with its eight pens running and 320 more UI elements in panels, in a real
 // (offscreen) window: how many draw calls the canvas pass needs for the UI, and the time of a Render call.
-// Prints "desk canvas pass: <n> UI elements in <d> draw calls; <f> draw calls in the frame", then the CPU
+// Prints "desk canvas pass: <n> UI elements in <d> draw calls; <f> draw calls in the frame", how many scene
+// meshes shared draws (and the frame's draw calls had each drawn alone), then the CPU
 // bytes of the textures the desk's UI images sample (the UI atlas's pages counted once).
 #include <benchmark/benchmark.h>
 
@@ -81,6 +82,10 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     std::printf("desk canvas pass: %d UI elements in %d draw calls; %d draw calls in the frame\n",
                 lastFrame.canvasElements, lastFrame.canvasDrawCalls, lastFrame.drawCalls);
+    // Each batched draw stands for the meshes it carried, each of which drew alone before.
+    std::printf("scene: %d meshes shared %d draws; %d draw calls in the frame without that\n",
+                lastFrame.batchedMeshes, lastFrame.batchedDraws,
+                lastFrame.drawCalls - lastFrame.batchedDraws + lastFrame.batchedMeshes);
     std::printf("UI images sample %zu textures, %.2f MB:%s\n", imageTextures,
                 static_cast<double>(imageTextureBytes) / (1024.0 * 1024.0), imageTextureList.c_str());
     std::fflush(stdout);

@@ -93,7 +93,6 @@ void DrawCanvases(const std::vector<Canvas*>& canvases, const Screen& screen, Gl
     const glm::mat4 projection = glm::ortho(0.0f, static_cast<float>(screen.width), 0.0f,
                                             static_cast<float>(screen.height), -1e6f, 1e6f);
     for (Canvas* canvas : canvases) {
-        canvas->Apply(screen);
         CanvasDraw draw{gl, projection, canvas->LastScaleFactor(), gl.uiGeometry, gl.uiBatch, nullptr};
         draw.DrawTree(canvas->gameObject());
         draw.Flush();

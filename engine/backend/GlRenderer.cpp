@@ -32,6 +32,7 @@ struct GlRenderer::Impl {
     GlResources gl;
     FramePlan plan;  // kept: planning reuses its room
     std::uint64_t lastKey = 0;
+    bool batching = true;
     bool drewOnce = false;
     std::vector<glm::vec3> linePoints;
     std::vector<glm::vec2> lineUvs;
@@ -60,12 +61,12 @@ struct GlRenderer::Impl {
         glDepthFunc(GL_LEQUAL);
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
-        for (const DrawItem& item : pass.opaque) DrawItemNow(item, viewProjection, cameraToWorld, eye);
+        DrawItems(pass.opaque, viewProjection, cameraToWorld, eye);
 
         glDepthMask(GL_FALSE);
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        for (const DrawItem& item : pass.transparent) DrawItemNow(item, viewProjection, cameraToWorld, eye);
+        DrawItems(pass.transparent, viewProjection, cameraToWorld, eye);
         glDepthMask(GL_TRUE);
     }
 
@@ -88,6 +89,40 @@ struct GlRenderer::Impl {
         const glm::mat4 clipShift = glm::translate(glm::mat4(1.0f), glm::vec3(centre, 0.0f)) *
                                     glm::scale(glm::mat4(1.0f), glm::vec3(shrink, 1.0f));
         DrawCamera(*backdrop, view, clipShift);
+    }
+
+    // Whether an item can share a draw with its unlit neighbours of the same texture.
+    static bool Batchable(const DrawItem& item) {
+        if (item.kind != DrawItem::Kind::Mesh || !GlMeshBatch::Fits(*item.mesh)) return false;
+        const Material* material = item.renderer->SharedMaterial().get();
+        return !material || material->kind != ShaderKind::Lit;
+    }
+
+    // In the order given: runs of batchable meshes of one texture go out as one draw each (the order
+    // within a draw is kept, so blending and depth ties come out as drawn one by one).
+    void DrawItems(const std::vector<DrawItem>& items, const glm::mat4& viewProjection,
+                   const glm::mat4& cameraToWorld, const LineStripView& eye) {
+        for (std::size_t i = 0; i < items.size();) {
+            std::size_t end = i + 1;
+            TexturePtr texture;
+            if (batching && Batchable(items[i])) {
+                texture = MainTexture(*items[i].renderer);
+                while (end < items.size() && Batchable(items[end]) &&
+                       MainTexture(*items[end].renderer) == texture)
+                    ++end;
+            }
+            if (end - i < 2) {
+                DrawItemNow(items[i], viewProjection, cameraToWorld, eye);
+                ++i;
+                continue;
+            }
+            gl.UseBatch(texture);
+            for (; i < end; ++i) {
+                if (gl.batch.Full()) gl.batch.Flush(gl.stats);
+                gl.batch.Add(*items[i].mesh, viewProjection * items[i].model, MainColor(*items[i].renderer));
+            }
+            gl.batch.Flush(gl.stats);
+        }
     }
 
     void DrawItemNow(const DrawItem& item, const glm::mat4& viewProjection, const glm::mat4& cameraToWorld,
@@ -164,6 +199,10 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(std::string& error) {
 
 bool GlRenderer::SetFont(const std::string& path, Log& log) {
     return impl->gl.text.Open(path, log);
+}
+
+void GlRenderer::SetBatching(bool on) {
+    impl->batching = on;
 }
 
 const RenderStats& GlRenderer::LastFrame() const {

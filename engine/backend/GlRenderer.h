@@ -34,6 +34,9 @@ public:
     // and the caller keeps showing what it presented last.
     bool Render(Context& context, const Viewport& view, int drawableWidth, int drawableHeight,
                 bool onlyIfChanged = false);
+    // Whether neighbouring unlit meshes of one texture share a draw (on unless turned off); the pixels are
+    // the same either way.
+    void SetBatching(bool on);
     // What the last Render cost.
     [[nodiscard]] const RenderStats& LastFrame() const;
 

@@ -11,6 +11,7 @@ bool GlResources::Build(std::string& error) {
     if (!unlit.Build("unlit", UnlitVertexShader, UnlitFragmentShader, error)) return false;
     if (!lit.Build("lit", LitVertexShader, LitFragmentShader, error)) return false;
     if (!particle.Build("particle", ParticleVertexShader, ParticleFragmentShader, error)) return false;
+    if (!batch.Build(error)) return false;
     unlitMvp = unlit.Uniform("uMvp");
     unlitColor = unlit.Uniform("uColor");
     unlitTexture = unlit.Uniform("uTexture");
@@ -47,6 +48,11 @@ void GlResources::UseUnlit(const glm::mat4& mvp, const Color& tint, const Textur
     Use(unlit);
     glUniformMatrix4fv(unlitMvp, 1, GL_FALSE, glm::value_ptr(mvp));
     SetTint(unlitColor, unlitTint, tint);
+    textures.Bind(texture, stats);
+}
+
+void GlResources::UseBatch(const TexturePtr& texture) {
+    Use(batch.Program());
     textures.Bind(texture, stats);
 }
 

@@ -2,6 +2,7 @@
 #include <glm/glm.hpp>
 #include <string>
 
+#include "engine/backend/GlMeshBatch.h"
 #include "engine/backend/GlMeshCache.h"
 #include "engine/backend/GlProgram.h"
 #include "engine/backend/GlStream.h"
@@ -25,6 +26,7 @@ struct GlResources {
     GLint particleMvp = -1;
     GlTextureCache textures;
     GlMeshCache meshes;
+    GlMeshBatch batch;
     GlStream stream;
     TtfText text;
     GlyphAtlas glyphs{text};
@@ -42,6 +44,8 @@ struct GlResources {
     // The camera's eye point and view direction, and the key light's direction (pointing from the light).
     void UseLitView(const glm::vec3& eye, const glm::vec3& viewDir, bool orthographic,
                     const glm::vec3& lightDir);
+    // Selects the batch program with a texture (null: white), for `batch` to draw.
+    void UseBatch(const TexturePtr& texture);
     // Selects the particle program with a transform.
     void UseParticle(const glm::mat4& mvp);
 

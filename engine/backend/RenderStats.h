@@ -11,6 +11,8 @@ struct RenderStats {
     int textureUploads = 0;        // whole textures sent (new, resized or replaced)
     int rectUploads = 0;           // dirty rectangles sent
     int meshUploads = 0;           // meshes sent (new or changed)
+    int batchedDraws = 0;          // draws that carried several meshes at once
+    int batchedMeshes = 0;         // meshes those carried
 };
 
 }  // namespace engine

@@ -190,6 +190,51 @@ TEST_F(GlRendererTest, EachDrawShowsItsOwnTint) {
     for (const auto& [x, tint] : cases) EXPECT_THAT(At(shown, x, 0), Near(tint)) << "at " << x;
 }
 
+// Neighbouring unlit meshes share draws; the picture is the one they make drawn one by one: coplanar
+// opaque quads where the later one wins, blended ones over each other, a shared texture, vertex colours, a
+// lit quad and an untextured one cutting the runs.
+TEST_F(GlRendererTest, BatchedMeshesDrawTheSamePixelsAsOneByOne) {
+    TopCamera(Blue);
+    auto texture = std::make_shared<engine::Texture>(4, 4, Green);
+    texture->SetPixel(1, 2, Red);
+    const Color32 tints[] = {Red, Green, White, Blue, {200, 120, 40, 255}};
+    for (int i = 0; i < 12; ++i) {
+        const float x = -0.5f + 0.09f * static_cast<float>(i);
+        auto& flat = Quad("flat", {x, 0, 0.3f}, {0.2f, 0.3f}, engine::FromColor32(tints[i % 5]));
+        flat.transform().SetEulerAngles({0, 17.0f * static_cast<float>(i), 0});
+        if (i % 4 == 1) flat.OwnMaterial().SetTexture("_MainTex", texture);
+        auto& shade = Quad("shade", {x, 1 + 0.01f * static_cast<float>(i), -0.3f}, {0.25f, 0.25f},
+                           {tints[i % 5].r / 255.0f, 0.5f, 0.2f, 0.4f}, engine::ShaderKind::UnlitTransparent);
+        if (i == 6) {
+            auto mesh = shade.GetComponent<engine::MeshFilter>()->mesh;
+            mesh->colors.assign(mesh->vertices.size(), glm::vec4(0.2f, 0.9f, 0.4f, 0.7f));
+            mesh->MarkChanged();
+        }
+    }
+    Quad("lit", {0.1f, 0, -0.7f}, {0.6f, 0.2f}, engine::FromColor32(White), engine::ShaderKind::Lit);
+    for (int i = 0; i < 40; ++i)  // more than one batch holds
+        Quad("dot", {-0.5f + 0.025f * static_cast<float>(i), 0, 0.75f}, {0.05f, 0.05f},
+             engine::FromColor32(tints[i % 5]));
+
+    renderer->SetBatching(false);
+    const engine::Texture alone = Frame();
+    const int aloneDraws = renderer->LastFrame().drawCalls;
+    EXPECT_EQ(renderer->LastFrame().batchedDraws, 0);
+    renderer->SetBatching(true);
+    const engine::Texture batched = Frame();
+    EXPECT_GT(renderer->LastFrame().batchedMeshes, 40);
+    EXPECT_LT(renderer->LastFrame().drawCalls, aloneDraws / 4);
+    ASSERT_EQ(alone.Width(), batched.Width());
+    ASSERT_EQ(alone.Height(), batched.Height());
+    int differing = 0;
+    for (int y = 0; y < alone.Height(); ++y)
+        for (int x = 0; x < alone.Width(); ++x) {
+            const Color32 a = alone.GetPixel(x, y), b = batched.GetPixel(x, y);
+            differing += a.r != b.r || a.g != b.g || a.b != b.b;
+        }
+    EXPECT_EQ(differing, 0);
+}
+
 TEST_F(GlRendererTest, ChangedMeshesGoUpAgain) {
     TopCamera(Blue);
     auto& quad = Quad("quad", {0, 0, 0}, {0.4f, 0.4f}, engine::FromColor32(Red));
