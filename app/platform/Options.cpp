@@ -64,6 +64,8 @@ const std::vector<OptionRow>& OptionTable() {
          }},
         {"--headless", "", "run without a window: fixed 1/60 s steps as fast as they go",
          Flag(&Options::headless)},
+        {"--unpaced", "", "in a window, one fixed 1/60 s step a frame, drawn as fast as frames go",
+         Flag(&Options::unpaced)},
         {"--frames", "N", "quit after N frames (1 or more; default: run until closed)",
          IntInto(&Options::frames, 1)},
         {"--screenshot", "FILE", "write the last frame to FILE as PNG", TextInto(&Options::screenshot)},

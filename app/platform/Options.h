@@ -14,6 +14,7 @@ struct Options {
     std::string dataDir;                // saves go here; empty: the user's data folder
     std::optional<std::uint64_t> seed;  // the random source's seed; empty: the engine's own
     bool headless = false;              // no window: the fixed-step loop
+    bool unpaced = false;               // in a window too: one fixed step a frame, no waiting (tests)
     int frames = 0;                     // quit after this many frames; 0: run until closed
     std::string screenshot;             // write the last frame here as PNG
     std::string report;                 // write the state report here on exit (JSON)

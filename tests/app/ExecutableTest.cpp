@@ -273,11 +273,12 @@ class AutoplayRun : public Executable, public ::testing::WithParamInterface<cons
 
 // Three levels played by autoplay through real pointer input, in each draw mode: each goes through the
 // finish panel, whose next button autoplay presses; the run quits on the third's result, which the last
-// frame shows: the panel's card and its green bar and next button.
+// frame shows: the panel's card and its green bar and next button. Unpaced: every frame is still drawn,
+// only not held back to 60 a second (the paced window is played by the seed replay above).
 TEST_P(AutoplayRun, PlaysThreeLevelsThroughTheFinishPanel) {
     const fs::path shot = folder / "level3.png", report = folder / "report.json";
     const Outcome run = LaunchWindowed(
-        std::string("--autoplay-levels 3 --autoplay-quit-on-result --level 1 --draw-mode ") + GetParam() +
+        std::string("--unpaced --autoplay-levels 3 --autoplay-quit-on-result --level 1 --draw-mode ") + GetParam() +
         " --frames 14400 --screenshot '" + shot.string() + "' --report '" + report.string() + "'");
     if (!skipWhy.empty()) QUILLORY_SKIP_UNLESS_CI(skipWhy);
     ASSERT_EQ(run.status, 0) << run.err;

@@ -292,8 +292,8 @@ TEST(SaleKill, RandomKillsDuringAutoplayNeverPayASaleTwiceNorLoseOne) {
     std::string faults;
     for (const std::string& f : all.faults) faults += f + "\n";
     EXPECT_TRUE(all.faults.empty()) << all.faults.size() << " faults:\n" << faults;
-    // Kills that never reach a sale would prove nothing. (The sanitizer build, unoptimised, takes some 6 s
-    // for a level, past the latest kill: there the kills check only that the store stays whole.)
+    // Kills that never reach a sale would prove nothing. (The sanitizer build, several times slower, takes
+    // seconds for a level, past the latest kill: there the kills check only that the store stays whole.)
     if (!SanitizerBuild) EXPECT_GE(all.runsWithASale, all.kills / 10);
     // And kills that never come near a purchase would prove nothing about it.
     if (!SanitizerBuild) EXPECT_GE(all.purchases, ShoppingChains * 2);

@@ -56,7 +56,8 @@ struct Page {
     bool wasPaused = false;
     bool contextLost = false;
     std::string font;
-    long long frames = 0;
+    long long frames = 0;  // frames the game stepped and shows, drawn or kept from the last
+    bool drawnOnce = false;
     std::unique_ptr<LevelFetch> levels;  // the later levels' pictures, fetched as they come up
 };
 
@@ -133,10 +134,17 @@ void Frame(void*) {
         p.context.Tick(1.0f / static_cast<float>(fps));
     // The first picture waits for the first step, so it shows the level laid, not the scene before it.
     if (p.context.time.frameCount == 0) return;
-    p.renderer->Render(p.context, p.platform->View(), p.platform->DrawableSize().x,
-                       p.platform->DrawableSize().y);
+    // An unchanged picture is not drawn again: the canvas keeps showing the last one, and a phone idles
+    // cool. A resized canvas lost its picture and is drawn whatever happened.
+    ++p.frames;
+    if (!p.renderer->Render(p.context, p.platform->View(), p.platform->DrawableSize().x,
+                            p.platform->DrawableSize().y, !p.platform->TakeExposed()))
+        return;
     p.platform->Present();
-    if (++p.frames == 1) quillory_page_first_frame();
+    if (!p.drawnOnce) {
+        p.drawnOnce = true;
+        quillory_page_first_frame();
+    }
 }
 
 int Start(int argc, char** argv) {

@@ -174,7 +174,7 @@ int RunWindowed(engine::Context& context, const Options& options, Clock::time_po
         context.screen = platform->ViewScreen();
         // Whole fixed steps, as headless: the same seed and the same input replay the same run.
         const int fps = context.time.targetFrameRate > 0 ? context.time.targetFrameRate : 60;
-        const int steps = clock.StepsDue(now(), 1.0 / fps);
+        const int steps = options.unpaced ? 1 : clock.StepsDue(now(), 1.0 / fps);
         for (int n = steps; n > 0; --n) context.Tick(1.0f / static_cast<float>(fps));
         if (context.time.frameCount == 0) {
             // The first picture waits for the first step, so it shows the level laid, not the scene before.
@@ -212,6 +212,7 @@ int RunWindowed(engine::Context& context, const Options& options, Clock::time_po
             meter.maxTexels = std::max(meter.maxTexels, texels);
         }
         if (options.frames > 0 && meter.frames >= options.frames) break;
+        if (options.unpaced) continue;
         if (const double wait = pacer.WaitBefore(now(), context.time.targetFrameRate); wait > 0)
             std::this_thread::sleep_for(std::chrono::duration<double>(wait));
     }
