@@ -204,11 +204,11 @@ public:
         invLength2 = length2 > 0 ? 1.0 / length2 : 0.0;
     }
 
-    // Coverage in 0..255 of the texels centred at (x, y) and (x + 1, y): 1 within radius - 0.5, falling to 0
-    // at radius + 0.5. Two at a time, so one square root instruction serves both.
-    [[gnu::always_inline]] void Cover8Pair(double x, double y, int& first, int& second) const {
+    // Coverage in 0..255 of the texels centred at (x, y) and (x2, y): 1 within radius - 0.5, falling to 0 at
+    // radius + 0.5. Two at a time, so one square root instruction serves both.
+    [[gnu::always_inline]] void Cover8Pair(double x, double x2, double y, int& first, int& second) const {
         const Lanes zero = Lanes::All(0.0), one = Lanes::All(1.0), vx = Lanes::All(dx), vy = Lanes::All(dy);
-        const Lanes u = Lanes::Of(x, x + 1.0) - Lanes::All(ax), v = Lanes::All(y - ay);
+        const Lanes u = Lanes::Of(x, x2) - Lanes::All(ax), v = Lanes::All(y - ay);
         const Lanes t = Min(Max((u * vx + v * vy) * Lanes::All(invLength2), zero), one);
         const Lanes ex = u - t * vx, ey = v - t * vy;
         const Lanes cover = Min(Max(Lanes::All(outer) - Sqrt(ex * ex + ey * ey), zero), one);
@@ -225,11 +225,13 @@ struct RowRuns {
     Run painted, full;
 };
 
-// Mixes the brush into a texel by 8-bit coverage in premultiplied alpha and stores it back straight.
-[[gnu::noinline]] void BlendTranslucent(std::uint8_t* px, Color32 brush, int cover) {
+// The brush mixed into a texel by 8-bit coverage in premultiplied alpha, stored back straight.
+[[gnu::noinline]] std::uint32_t BlendTranslucent(std::uint32_t texel, Color32 brush, int cover) {
+    std::uint8_t px[4];
+    std::memcpy(px, &texel, 4);
     const int brushWeight = brush.a * cover, oldWeight = px[3] * (255 - cover),
               total = brushWeight + oldWeight;
-    if (total == 0) return;  // clear onto clear stays clear
+    if (total == 0) return texel;  // clear onto clear stays clear
     const auto mix = [&](int b, int old) {
         return static_cast<std::uint8_t>((b * brushWeight + old * oldWeight + total / 2) / total);
     };
@@ -237,6 +239,8 @@ struct RowRuns {
     px[1] = mix(brush.g, px[1]);
     px[2] = mix(brush.b, px[2]);
     px[3] = static_cast<std::uint8_t>((total + 127) / 255);
+    std::memcpy(&texel, px, 4);
+    return texel;
 }
 
 // A texel's four channels spread into 16-bit lanes of one word, so one multiply scales them all.
@@ -256,33 +260,33 @@ struct RowRuns {
     return Gather(((x + ((x >> 8) & kLow)) >> 8) & kLow);  // x / 255, rounded, per lane
 }
 
-// One edge texel; brush over brush stays brush.
-[[gnu::always_inline]] inline void PaintEdgeTexel(std::uint8_t* px, std::uint32_t old, int cover,
-                                                  Color32 brush, std::uint32_t packed) {
-    if (old == packed) return;
-    if (brush.a == 255 && px[3] == 255) {
-        const std::uint32_t mixed = LerpOpaque(Spread(packed), old, static_cast<std::uint64_t>(cover));
-        std::memcpy(px, &mixed, 4);
-    } else {
-        BlendTranslucent(px, brush, cover);
-    }
+// One edge texel's new value. Brush over brush stays brush, and cover 0 leaves the texel as it was.
+[[gnu::always_inline]] inline std::uint32_t Mixed(std::uint32_t old, int cover, Color32 brush,
+                                                  std::uint32_t packed) {
+    if (brush.a == 255 && reinterpret_cast<const std::uint8_t*>(&old)[3] == 255)
+        return LerpOpaque(Spread(packed), old, static_cast<std::uint64_t>(cover));
+    return BlendTranslucent(old, brush, cover);
 }
 
-// Texels two at a time, so one square root serves both. A pen moving a few texels a frame lays much of each
-// edge over the stroke it has just painted, so a pair that is brush already needs no distance at all.
+// Texels two at a time, so one square root serves both; of an odd run the last texel is worked out twice,
+// to the same value, rather than branched round. A pen moving a few texels a frame lays much of each edge
+// over the stroke it has just painted, so a pair that is brush already needs no distance at all.
 [[gnu::always_inline]] inline void PaintEdge(std::uint8_t* row, int first, int last, double y,
                                              const Segment& segment, Color32 brush, std::uint32_t packed) {
     for (int i = first; i <= last; i += 2) {
+        const int j = std::min(i + 1, last);
         std::uint8_t* px = row + static_cast<std::size_t>(i) * 4;
-        const bool pair = i < last;
-        std::uint32_t old = packed, next = packed;
+        std::uint8_t* qx = row + static_cast<std::size_t>(j) * 4;
+        std::uint32_t old, next;
         std::memcpy(&old, px, 4);
-        if (pair) std::memcpy(&next, px + 4, 4);
+        std::memcpy(&next, qx, 4);
         if (old == packed && next == packed) continue;
         int cover, nextCover;
-        segment.Cover8Pair(i + 0.5, y, cover, nextCover);
-        PaintEdgeTexel(px, old, cover, brush, packed);
-        if (pair) PaintEdgeTexel(px + 4, next, nextCover, brush, packed);
+        segment.Cover8Pair(i + 0.5, j + 0.5, y, cover, nextCover);
+        const std::uint32_t a = old == packed ? packed : Mixed(old, cover, brush, packed),
+                            b = next == packed ? packed : Mixed(next, nextCover, brush, packed);
+        std::memcpy(px, &a, 4);
+        std::memcpy(qx, &b, 4);
     }
 }
 
