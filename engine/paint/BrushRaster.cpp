@@ -147,9 +147,12 @@ public:
     [[gnu::always_inline]] [[nodiscard]] Lanes At(Lanes y) const {
         const Lanes low = LessEqual(y, lineFrom);
         const Lanes onLine = And(Greater(y, lineFrom), LessEqual(y, lineTo));
+        const Lanes line = lineX + (y - lineFrom) * slope;
+        // Along a long segment's sides both lanes are straight for many rows: no square root there.
+        if (onLine.Set() == 3) return line;
         const Lanes cx = Select(low, lowX, highX), dy = y - Select(low, lowY, highY);
         const Lanes circle = cx - Sqrt(Max(reach2 - dy * dy, Lanes::All(0.0)));
-        return Select(onLine, lineX + (y - lineFrom) * slope, circle);
+        return Select(onLine, line, circle);
     }
 
 private:
