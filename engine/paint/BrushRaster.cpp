@@ -263,12 +263,39 @@ struct RowRuns {
     return Gather(((x + ((x >> 8) & kLow)) >> 8) & kLow);  // x / 255, rounded, per lane
 }
 
+[[gnu::always_inline]] inline int Alpha(std::uint32_t texel) {
+    return reinterpret_cast<const std::uint8_t*>(&texel)[3];
+}
+
 // One edge texel's new value. Brush over brush stays brush, and cover 0 leaves the texel as it was.
 [[gnu::always_inline]] inline std::uint32_t Mixed(std::uint32_t old, int cover, Color32 brush,
                                                   std::uint32_t packed) {
-    if (brush.a == 255 && reinterpret_cast<const std::uint8_t*>(&old)[3] == 255)
+    if (old == packed) return packed;
+    if (brush.a == 255 && Alpha(old) == 255)
         return LerpOpaque(Spread(packed), old, static_cast<std::uint64_t>(cover));
     return BlendTranslucent(old, brush, cover);
+}
+
+// Two opaque texels mixed towards the opaque brush at once, every channel as LerpOpaque does it.
+[[gnu::always_inline]] inline void LerpOpaquePair(std::uint32_t packed, std::uint32_t& first, int firstCover,
+                                                  std::uint32_t& second, int secondCover) {
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i old =
+        _mm_unpacklo_epi8(_mm_set_epi32(0, 0, static_cast<int>(second), static_cast<int>(first)), zero);
+    const __m128i ink = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(packed)), zero);
+    const auto a = static_cast<short>(firstCover), b = static_cast<short>(secondCover);
+    const __m128i cover = _mm_set_epi16(b, b, b, b, a, a, a, a);
+    const __m128i rest = _mm_sub_epi16(_mm_set1_epi16(255), cover);
+    const __m128i x = _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(ink, cover), _mm_mullo_epi16(old, rest)),
+                                    _mm_set1_epi16(128));
+    const __m128i bytes = _mm_packus_epi16(_mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8), zero);
+    first = static_cast<std::uint32_t>(_mm_cvtsi128_si32(bytes));
+    second = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_srli_si128(bytes, 4)));
+#else
+    first = LerpOpaque(Spread(packed), first, static_cast<std::uint64_t>(firstCover));
+    second = LerpOpaque(Spread(packed), second, static_cast<std::uint64_t>(secondCover));
+#endif
 }
 
 // Texels two at a time, so one square root serves both; of an odd run the last texel is worked out twice,
@@ -286,10 +313,16 @@ struct RowRuns {
         if (old == packed && next == packed) continue;
         int cover, nextCover;
         segment.Cover8Pair(i + 0.5, j + 0.5, y, cover, nextCover);
-        const std::uint32_t a = old == packed ? packed : Mixed(old, cover, brush, packed),
-                            b = next == packed ? packed : Mixed(next, nextCover, brush, packed);
-        std::memcpy(px, &a, 4);
-        std::memcpy(qx, &b, 4);
+        // Both opaque under an opaque brush, as on a sheet of paper: mixed side by side. Brush over brush
+        // comes out brush there, so no test for it is needed.
+        if (brush.a == 255 && Alpha(old & next) == 255) {
+            LerpOpaquePair(packed, old, cover, next, nextCover);
+        } else {
+            old = Mixed(old, cover, brush, packed);
+            next = Mixed(next, nextCover, brush, packed);
+        }
+        std::memcpy(px, &old, 4);
+        std::memcpy(qx, &next, 4);
     }
 }
 
