@@ -94,8 +94,8 @@ struct Run {
     return {std::max(first, 0), std::min(last, size - 1)};
 }
 
-// The left boundary of the points within `reach` of segment ab, as a function of height. Going up, it
-// follows the circle round the lower end, then the straight side, then the circle round the upper end.
+// The left boundary of the points within `reach` of segment ab, as a function of height: where it leaves the
+// circle round the lower end for the straight side, and that side for the circle round the upper end.
 struct LeftSide {
     LeftSide(double ax, double ay, double bx, double by, double reach) : reach2(reach * reach) {
         if (ay > by || (ay == by && ax > bx)) {
