@@ -399,12 +399,14 @@ IntRect PaintCapsule(Texture& texture, const BrushStroke& stroke) {
             columns = {std::min(columns.first, painted.first), std::max(columns.last, painted.last)};
             touchedRows = {std::min(touchedRows.first, j), j};
         }
-        // Only the falloff needs a distance: coverage goes from 1 to 0 across one texel. Edged right after
-        // its fill, a row's end lines are still in the nearest cache.
+        // The fills only store, so they run ahead while the batch's lines arrive; the edges read each texel
+        // and would wait for them. A batch's lines fit in the nearest cache, so edging after the whole
+        // batch's fills finds them there.
+        for (int k = 0; k < count; ++k) FillRun(pixels + batch[k].y * stride, batch[k].full, packed);
+        // Only the falloff needs a distance: coverage goes from 1 to 0 across one texel.
         for (int k = 0; k < count; ++k) {
             const RowRuns& r = batch[k];
             std::uint8_t* row = pixels + r.y * stride;
-            FillRun(row, r.full, packed);
             PaintEdge(row, r.painted.first, r.full.first - 1, r.y + 0.5, segment, brush, packed);
             PaintEdge(row, r.full.last + 1, r.painted.last, r.y + 0.5, segment, brush, packed);
         }
