@@ -4,17 +4,77 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <limits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace engine {
 namespace {
 
-constexpr double kInf = std::numeric_limits<double>::infinity();
 // Coverage below half a step of 8 bits leaves a texel unchanged, so the painted area stops this far inside
 // the outer edge of the falloff: every texel it holds changes, which keeps the dirty rectangle exact.
 constexpr double kInvisible = 0.5 / 255.0;
 // Rows are set up, filled and edged in batches, so each pass is a short loop with few live values.
 constexpr int kBatchRows = 64;
+
+// Two doubles worked on together: SSE2 where the target has it, else a plain pair. Both do the same IEEE
+// operations in the same order as scalar code would, so each lane's result is the scalar one to the bit
+// (min and max may differ in the sign of a zero, which nothing here can tell apart).
+#if defined(__SSE2__)
+struct Lanes {
+    __m128d v;
+    static Lanes Of(double first, double second) { return {_mm_set_pd(second, first)}; }
+    static Lanes All(double x) { return {_mm_set1_pd(x)}; }
+    friend Lanes operator+(Lanes a, Lanes b) { return {_mm_add_pd(a.v, b.v)}; }
+    friend Lanes operator-(Lanes a, Lanes b) { return {_mm_sub_pd(a.v, b.v)}; }
+    friend Lanes operator*(Lanes a, Lanes b) { return {_mm_mul_pd(a.v, b.v)}; }
+    friend Lanes Min(Lanes a, Lanes b) { return {_mm_min_pd(a.v, b.v)}; }
+    friend Lanes Max(Lanes a, Lanes b) { return {_mm_max_pd(a.v, b.v)}; }
+    friend Lanes Sqrt(Lanes a) { return {_mm_sqrt_pd(a.v)}; }
+    // Each lane of `then` where `mask` (a comparison's result) is set, else of `otherwise`.
+    friend Lanes Select(Lanes mask, Lanes then, Lanes otherwise) {
+        return {_mm_or_pd(_mm_and_pd(mask.v, then.v), _mm_andnot_pd(mask.v, otherwise.v))};
+    }
+    friend Lanes LessEqual(Lanes a, Lanes b) { return {_mm_cmple_pd(a.v, b.v)}; }
+    friend Lanes Greater(Lanes a, Lanes b) { return {_mm_cmpgt_pd(a.v, b.v)}; }
+    friend Lanes And(Lanes a, Lanes b) { return {_mm_and_pd(a.v, b.v)}; }
+    // Of a mask: bit 0 set where the first lane is, bit 1 where the second is.
+    [[nodiscard]] int Set() const { return _mm_movemask_pd(v); }
+    // Truncated towards zero, for values well inside int's range.
+    void Truncate(int& first, int& second) const {
+        const __m128i t = _mm_cvttpd_epi32(v);
+        first = _mm_cvtsi128_si32(t);
+        second = _mm_cvtsi128_si32(_mm_shuffle_epi32(t, 1));
+    }
+};
+#else
+struct Lanes {
+    double a, b;
+    static Lanes Of(double first, double second) { return {first, second}; }
+    static Lanes All(double x) { return {x, x}; }
+    friend Lanes operator+(Lanes x, Lanes y) { return {x.a + y.a, x.b + y.b}; }
+    friend Lanes operator-(Lanes x, Lanes y) { return {x.a - y.a, x.b - y.b}; }
+    friend Lanes operator*(Lanes x, Lanes y) { return {x.a * y.a, x.b * y.b}; }
+    friend Lanes Min(Lanes x, Lanes y) { return {std::min(x.a, y.a), std::min(x.b, y.b)}; }
+    friend Lanes Max(Lanes x, Lanes y) { return {std::max(x.a, y.a), std::max(x.b, y.b)}; }
+    friend Lanes Sqrt(Lanes x) { return {std::sqrt(x.a), std::sqrt(x.b)}; }
+    // A mask lane is 1 where set, 0 where not.
+    friend Lanes Select(Lanes mask, Lanes then, Lanes otherwise) {
+        return {mask.a != 0 ? then.a : otherwise.a, mask.b != 0 ? then.b : otherwise.b};
+    }
+    friend Lanes LessEqual(Lanes x, Lanes y) { return {x.a <= y.a ? 1.0 : 0.0, x.b <= y.b ? 1.0 : 0.0}; }
+    friend Lanes Greater(Lanes x, Lanes y) { return {x.a > y.a ? 1.0 : 0.0, x.b > y.b ? 1.0 : 0.0}; }
+    friend Lanes And(Lanes x, Lanes y) {
+        return {x.a != 0 && y.a != 0 ? 1.0 : 0.0, x.b != 0 && y.b != 0 ? 1.0 : 0.0};
+    }
+    [[nodiscard]] int Set() const { return (a != 0 ? 1 : 0) | (b != 0 ? 2 : 0); }
+    void Truncate(int& first, int& second) const {
+        first = static_cast<int>(a);
+        second = static_cast<int>(b);
+    }
+};
+#endif
 
 // Texels first..last of a row or column, inclusive.
 struct Run {
@@ -34,10 +94,9 @@ struct Run {
     return {std::max(first, 0), std::min(last, size - 1)};
 }
 
-// The left boundary of the points within `reach` of segment ab, as a function of height. Going up, it
-// follows the circle round the lower end, then the straight side, then the circle round the upper end.
-class LeftSide {
-public:
+// The left boundary of the points within `reach` of segment ab, as a function of height: where it leaves the
+// circle round the lower end for the straight side, and that side for the circle round the upper end.
+struct LeftSide {
     LeftSide(double ax, double ay, double bx, double by, double reach) : reach2(reach * reach) {
         if (ay > by || (ay == by && ax > bx)) {
             std::swap(ax, bx);
@@ -58,42 +117,81 @@ public:
         }
     }
 
-    [[nodiscard]] bool Spans(double y) const { return y >= bottom && y <= top; }
-
-    // Only for heights it spans.
-    [[gnu::always_inline]] [[nodiscard]] double At(double y) const {
-        if (y <= lineFrom) return lowX - std::sqrt(std::max(reach2 - (y - lowY) * (y - lowY), 0.0));
-        if (y <= lineTo) return lineX + (y - lineFrom) * slope;
-        return highX - std::sqrt(std::max(reach2 - (y - highY) * (y - highY), 0.0));
-    }
-
-private:
     double reach2, lowX = 0, lowY = 0, highX = 0, highY = 0, bottom = 0, top = 0;
     double lineX = 0, lineFrom = 0, lineTo = 0, slope = 0;
 };
 
-// Both sides of the band within `reach` of the segment; the right side is the left side of the mirror image.
-class Band {
+// The left sides of two bands round one segment, the painted one and the full one, evaluated together.
+class LeftSides {
 public:
-    Band(glm::vec2 a, glm::vec2 b, double reach)
-        : left(a.x, a.y, b.x, b.y, reach),
-          mirroredRight(-static_cast<double>(a.x), a.y, -static_cast<double>(b.x), b.y, reach),
-          present(reach >= 0) {}
+    LeftSides(const LeftSide& a, const LeftSide& b)
+        : reach2(Lanes::Of(a.reach2, b.reach2)),
+          lowX(Lanes::All(a.lowX)),
+          lowY(Lanes::All(a.lowY)),
+          highX(Lanes::All(a.highX)),
+          highY(Lanes::All(a.highY)),
+          bottom(Lanes::Of(a.bottom, b.bottom)),
+          top(Lanes::Of(a.top, b.top)),
+          lineX(Lanes::Of(a.lineX, b.lineX)),
+          lineFrom(Lanes::Of(a.lineFrom, b.lineFrom)),
+          lineTo(Lanes::Of(a.lineTo, b.lineTo)),
+          slope(Lanes::All(a.slope)) {}
 
-    // The centre x range of row y inside the band; lo > hi when the row misses it.
-    [[gnu::always_inline]] void Row(double y, double& lo, double& hi) const {
-        if (!present || !left.Spans(y)) {
-            lo = kInf;
-            hi = -kInf;
-            return;
-        }
-        lo = left.At(y);
-        hi = -mirroredRight.At(y);
+    // Where height y lies within each band.
+    [[gnu::always_inline]] [[nodiscard]] Lanes Spans(Lanes y) const {
+        return And(LessEqual(bottom, y), LessEqual(y, top));
+    }
+
+    // Going up: the circle round the lower end up to lineFrom, the straight side to lineTo, then the circle
+    // round the upper end. Meaningful only where the band spans y.
+    [[gnu::always_inline]] [[nodiscard]] Lanes At(Lanes y) const {
+        const Lanes low = LessEqual(y, lineFrom);
+        const Lanes onLine = And(Greater(y, lineFrom), LessEqual(y, lineTo));
+        const Lanes line = lineX + (y - lineFrom) * slope;
+        // Along a long segment's sides both lanes are straight for many rows: no square root there.
+        if (onLine.Set() == 3) return line;
+        const Lanes cx = Select(low, lowX, highX), dy = y - Select(low, lowY, highY);
+        const Lanes circle = cx - Sqrt(Max(reach2 - dy * dy, Lanes::All(0.0)));
+        return Select(onLine, line, circle);
     }
 
 private:
-    LeftSide left, mirroredRight;
-    bool present;
+    Lanes reach2, lowX, lowY, highX, highY, bottom, top, lineX, lineFrom, lineTo, slope;
+};
+
+// Both sides of two bands round the segment, within reaches `painted` and `full` of it; a right side is the
+// left side of the mirror image.
+class Bands {
+public:
+    Bands(glm::vec2 a, glm::vec2 b, double painted, double full)
+        : left(LeftSide(a.x, a.y, b.x, b.y, painted), LeftSide(a.x, a.y, b.x, b.y, full)),
+          mirroredRight(LeftSide(-static_cast<double>(a.x), a.y, -static_cast<double>(b.x), b.y, painted),
+                        LeftSide(-static_cast<double>(a.x), a.y, -static_cast<double>(b.x), b.y, full)),
+          present(LessEqual(Lanes::All(0.0), Lanes::Of(painted, full))) {}
+
+    // Row y's texels within each band, from `size` columns.
+    [[gnu::always_inline]] void Row(double y, int size, Run& painted, Run& full) const {
+        const Lanes at = Lanes::All(y);
+        const Lanes lo = left.At(at), hi = Lanes::All(0.0) - mirroredRight.At(at);
+        const Lanes hit = And(And(present, left.Spans(at)), LessEqual(lo, hi));
+        // As Texels, two lanes wide.
+        const Lanes top = Lanes::All(size), below = Lanes::All(-1.0), half = Lanes::All(0.5),
+                    one = Lanes::All(1.0);
+        const Lanes from = Min(Max(lo - half, below), top), to = Min(Max(hi - half, below), top);
+        int ceil0, ceil1, floor0, floor1;
+        (top + one - from).Truncate(ceil0, ceil1);
+        (to + one).Truncate(floor0, floor1);
+        const int hits = hit.Set();
+        painted = Pick((hits & 1) != 0, size + 1 - ceil0, floor0 - 1, size);
+        full = Pick((hits & 2) != 0, size + 1 - ceil1, floor1 - 1, size);
+    }
+
+private:
+    static Run Pick(bool hit, int first, int last, int size) {
+        return hit ? Run{std::max(first, 0), std::min(last, size - 1)} : Run{};
+    }
+    LeftSides left, mirroredRight;
+    Lanes present;  // a mask: the reach is not negative
 };
 
 // The distance to the brush segment, for the coverage of edge texels.
@@ -109,13 +207,15 @@ public:
         invLength2 = length2 > 0 ? 1.0 / length2 : 0.0;
     }
 
-    // Coverage in 0..255 of the texel centred at (x, y): 1 within radius - 0.5, falling to 0 at radius + 0.5.
-    [[gnu::always_inline]] [[nodiscard]] int Cover8(double x, double y) const {
-        const double u = x - ax, v = y - ay;
-        const double t = std::min(std::max((u * dx + v * dy) * invLength2, 0.0), 1.0);
-        const double ex = u - t * dx, ey = v - t * dy;
-        const double cover = std::min(std::max(outer - std::sqrt(ex * ex + ey * ey), 0.0), 1.0);
-        return static_cast<int>(cover * 255.0 + 0.5);
+    // Coverage in 0..255 of the texels centred at (x, y) and (x2, y): 1 within radius - 0.5, falling to 0 at
+    // radius + 0.5. Two at a time, so one square root instruction serves both.
+    [[gnu::always_inline]] void Cover8Pair(double x, double x2, double y, int& first, int& second) const {
+        const Lanes zero = Lanes::All(0.0), one = Lanes::All(1.0), vx = Lanes::All(dx), vy = Lanes::All(dy);
+        const Lanes u = Lanes::Of(x, x2) - Lanes::All(ax), v = Lanes::All(y - ay);
+        const Lanes t = Min(Max((u * vx + v * vy) * Lanes::All(invLength2), zero), one);
+        const Lanes ex = u - t * vx, ey = v - t * vy;
+        const Lanes cover = Min(Max(Lanes::All(outer) - Sqrt(ex * ex + ey * ey), zero), one);
+        (cover * Lanes::All(255.0) + Lanes::All(0.5)).Truncate(first, second);
     }
 
 private:
@@ -128,11 +228,13 @@ struct RowRuns {
     Run painted, full;
 };
 
-// Mixes the brush into a texel by 8-bit coverage in premultiplied alpha and stores it back straight.
-[[gnu::noinline]] void BlendTranslucent(std::uint8_t* px, Color32 brush, int cover) {
+// The brush mixed into a texel by 8-bit coverage in premultiplied alpha, stored back straight.
+[[gnu::noinline]] std::uint32_t BlendTranslucent(std::uint32_t texel, Color32 brush, int cover) {
+    std::uint8_t px[4];
+    std::memcpy(px, &texel, 4);
     const int brushWeight = brush.a * cover, oldWeight = px[3] * (255 - cover),
               total = brushWeight + oldWeight;
-    if (total == 0) return;  // clear onto clear stays clear
+    if (total == 0) return texel;  // clear onto clear stays clear
     const auto mix = [&](int b, int old) {
         return static_cast<std::uint8_t>((b * brushWeight + old * oldWeight + total / 2) / total);
     };
@@ -140,6 +242,8 @@ struct RowRuns {
     px[1] = mix(brush.g, px[1]);
     px[2] = mix(brush.b, px[2]);
     px[3] = static_cast<std::uint8_t>((total + 127) / 255);
+    std::memcpy(&texel, px, 4);
+    return texel;
 }
 
 // A texel's four channels spread into 16-bit lanes of one word, so one multiply scales them all.
@@ -159,22 +263,66 @@ struct RowRuns {
     return Gather(((x + ((x >> 8) & kLow)) >> 8) & kLow);  // x / 255, rounded, per lane
 }
 
+[[gnu::always_inline]] inline int Alpha(std::uint32_t texel) {
+    return reinterpret_cast<const std::uint8_t*>(&texel)[3];
+}
+
+// One edge texel's new value. Brush over brush stays brush, and cover 0 leaves the texel as it was.
+[[gnu::always_inline]] inline std::uint32_t Mixed(std::uint32_t old, int cover, Color32 brush,
+                                                  std::uint32_t packed) {
+    if (old == packed) return packed;
+    if (brush.a == 255 && Alpha(old) == 255)
+        return LerpOpaque(Spread(packed), old, static_cast<std::uint64_t>(cover));
+    return BlendTranslucent(old, brush, cover);
+}
+
+// Two opaque texels mixed towards the opaque brush at once, every channel as LerpOpaque does it.
+[[gnu::always_inline]] inline void LerpOpaquePair(std::uint32_t packed, std::uint32_t& first, int firstCover,
+                                                  std::uint32_t& second, int secondCover) {
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i old =
+        _mm_unpacklo_epi8(_mm_set_epi32(0, 0, static_cast<int>(second), static_cast<int>(first)), zero);
+    const __m128i ink = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(packed)), zero);
+    const auto a = static_cast<short>(firstCover), b = static_cast<short>(secondCover);
+    const __m128i cover = _mm_set_epi16(b, b, b, b, a, a, a, a);
+    const __m128i rest = _mm_sub_epi16(_mm_set1_epi16(255), cover);
+    const __m128i x = _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(ink, cover), _mm_mullo_epi16(old, rest)),
+                                    _mm_set1_epi16(128));
+    const __m128i bytes = _mm_packus_epi16(_mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8), zero);
+    first = static_cast<std::uint32_t>(_mm_cvtsi128_si32(bytes));
+    second = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_srli_si128(bytes, 4)));
+#else
+    first = LerpOpaque(Spread(packed), first, static_cast<std::uint64_t>(firstCover));
+    second = LerpOpaque(Spread(packed), second, static_cast<std::uint64_t>(secondCover));
+#endif
+}
+
+// Texels two at a time, so one square root serves both; of an odd run the last texel is worked out twice,
+// to the same value, rather than branched round. A pen moving a few texels a frame lays much of each edge
+// over the stroke it has just painted, so a pair that is brush already needs no distance at all.
 [[gnu::always_inline]] inline void PaintEdge(std::uint8_t* row, int first, int last, double y,
                                              const Segment& segment, Color32 brush, std::uint32_t packed) {
-    for (int i = first; i <= last; ++i) {
+    for (int i = first; i <= last; i += 2) {
+        const int j = std::min(i + 1, last);
         std::uint8_t* px = row + static_cast<std::size_t>(i) * 4;
-        std::uint32_t old;
+        std::uint8_t* qx = row + static_cast<std::size_t>(j) * 4;
+        std::uint32_t old, next;
         std::memcpy(&old, px, 4);
-        // Brush over brush stays brush. A pen moving a few texels a frame lays much of each edge over the
-        // stroke it has just painted, so this skips a good share of the distances.
-        if (old == packed) continue;
-        const int cover = segment.Cover8(i + 0.5, y);
-        if (brush.a == 255 && px[3] == 255) {
-            const std::uint32_t mixed = LerpOpaque(Spread(packed), old, static_cast<std::uint64_t>(cover));
-            std::memcpy(px, &mixed, 4);
+        std::memcpy(&next, qx, 4);
+        if (old == packed && next == packed) continue;
+        int cover, nextCover;
+        segment.Cover8Pair(i + 0.5, j + 0.5, y, cover, nextCover);
+        // Both opaque under an opaque brush, as on a sheet of paper: mixed side by side. Brush over brush
+        // comes out brush there, so no test for it is needed.
+        if (brush.a == 255 && Alpha(old & next) == 255) {
+            LerpOpaquePair(packed, old, cover, next, nextCover);
         } else {
-            BlendTranslucent(px, brush, cover);
+            old = Mixed(old, cover, brush, packed);
+            next = Mixed(next, nextCover, brush, packed);
         }
+        std::memcpy(px, &old, 4);
+        std::memcpy(qx, &next, 4);
     }
 }
 
@@ -217,8 +365,7 @@ IntRect PaintCapsule(Texture& texture, const BrushStroke& stroke) {
 
     const int width = texture.Width(), height = texture.Height();
     const double radius = stroke.radius;
-    const Band painting(stroke.from, stroke.to, radius + 0.5 - kInvisible),
-        full(stroke.from, stroke.to, radius - 0.5);
+    const Bands bands(stroke.from, stroke.to, radius + 0.5 - kInvisible, radius - 0.5);
     const Segment segment(stroke.from, stroke.to, radius);
     const Run rows = Texels(std::min(stroke.from.y, stroke.to.y) - radius - 0.5,
                             std::max(stroke.from.y, stroke.to.y) + radius + 0.5, height);
@@ -240,12 +387,9 @@ IntRect PaintCapsule(Texture& texture, const BrushStroke& stroke) {
         RowRuns batch[kBatchRows];
         int count = 0;
         for (int j = start; j <= std::min(rows.last, start + kBatchRows - 1); ++j) {
-            double lo, hi;
-            painting.Row(j + 0.5, lo, hi);
-            const Run painted = Texels(lo, hi, width);
+            Run painted, inside;
+            bands.Row(j + 0.5, width, painted, inside);
             if (painted.Empty()) continue;
-            full.Row(j + 0.5, lo, hi);
-            Run inside = Texels(lo, hi, width);
             inside.first = std::max(inside.first, painted.first);
             inside.last = std::min(inside.last, painted.last);
             if (inside.Empty())
@@ -255,12 +399,14 @@ IntRect PaintCapsule(Texture& texture, const BrushStroke& stroke) {
             columns = {std::min(columns.first, painted.first), std::max(columns.last, painted.last)};
             touchedRows = {std::min(touchedRows.first, j), j};
         }
-        // Only the falloff needs a distance: coverage goes from 1 to 0 across one texel. Edged right after
-        // its fill, a row's end lines are still in the nearest cache.
+        // The fills only store, so they run ahead while the batch's lines arrive; the edges read each texel
+        // and would wait for them. A batch's lines fit in the nearest cache, so edging after the whole
+        // batch's fills finds them there.
+        for (int k = 0; k < count; ++k) FillRun(pixels + batch[k].y * stride, batch[k].full, packed);
+        // Only the falloff needs a distance: coverage goes from 1 to 0 across one texel.
         for (int k = 0; k < count; ++k) {
             const RowRuns& r = batch[k];
             std::uint8_t* row = pixels + r.y * stride;
-            FillRun(row, r.full, packed);
             PaintEdge(row, r.painted.first, r.full.first - 1, r.y + 0.5, segment, brush, packed);
             PaintEdge(row, r.full.last + 1, r.painted.last, r.y + 0.5, segment, brush, packed);
         }
