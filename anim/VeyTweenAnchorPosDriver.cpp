@@ -14,10 +14,7 @@ engine::RectTransform& VeyTweenAnchorPosDriver::rectTransform() {
 }
 
 VeyTweenDriverBase& VeyTweenAnchorPosDriver::DoAnchorPos(glm::vec2 target, float duration) {
-    tweenDuration = duration;
-    _target = target;
-    _speed = (target - rectTransform().AnchoredPosition()) / duration;
-    return *this;
+    return Aim(rectTransform().AnchoredPosition(), target, duration, _target, _speed);
 }
 
 VeyTweenDriverBase& VeyTweenAnchorPosDriver::DoAnchorPosY(float targetY, float duration) {
@@ -31,10 +28,7 @@ VeyTweenDriverBase& VeyTweenAnchorPosDriver::DoAnchorPosX(float targetX, float d
 }
 
 void VeyTweenAnchorPosDriver::OnUpdate(float dt) {
-    if (tweenDuration <= 0) return;
-    engine::RectTransform& rect = rectTransform();
-    rect.SetAnchoredPosition(rect.AnchoredPosition() + _speed * dt);
-    if (!CountDown(dt)) return;
-    rect.SetAnchoredPosition(_target);
-    InvokeCompleteAction();
+    StepToward(
+        dt, _target, _speed, [this] { return rectTransform().AnchoredPosition(); },
+        [this](glm::vec2 value) { rectTransform().SetAnchoredPosition(value); });
 }

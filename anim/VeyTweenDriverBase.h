@@ -29,6 +29,26 @@ protected:
         return tweenDuration <= 0;
     }
 
+    // Starts a linear tween from `from` to `to` over `duration`, keeping its target and speed per second.
+    template <typename T>
+    VeyTweenDriverBase& Aim(T from, T to, float duration, T& target, T& speed) {
+        tweenDuration = duration;
+        target = to;
+        speed = (to - from) / duration;
+        return *this;
+    }
+
+    // One frame of a running tween: the property moved at `speed`, snapped to `target` on the last frame,
+    // then the completion action.
+    template <typename T, typename Read, typename Write>
+    void StepToward(float dt, const T& target, const T& speed, Read read, Write write) {
+        if (tweenDuration <= 0) return;
+        write(read() + speed * dt);
+        if (!CountDown(dt)) return;
+        write(target);
+        InvokeCompleteAction();
+    }
+
     float tweenDuration = 0;  // seconds left; idle while 0 or less
 
 private:

@@ -13,10 +13,7 @@ VeyTweenDriverBase& VeyTweenPositionDriver::DoLocalMove(glm::vec3 target, float 
 }
 
 VeyTweenDriverBase& VeyTweenPositionDriver::Start(glm::vec3 target, float duration) {
-    tweenDuration = duration;
-    _target = target;
-    _speed = (target - Read()) / duration;
-    return *this;
+    return Aim(Read(), target, duration, _target, _speed);
 }
 
 glm::vec3 VeyTweenPositionDriver::Read() const {
@@ -31,9 +28,6 @@ void VeyTweenPositionDriver::Write(glm::vec3 value) {
 }
 
 void VeyTweenPositionDriver::OnUpdate(float dt) {
-    if (tweenDuration <= 0) return;
-    Write(Read() + _speed * dt);
-    if (!CountDown(dt)) return;
-    Write(_target);
-    InvokeCompleteAction();
+    StepToward(
+        dt, _target, _speed, [this] { return Read(); }, [this](glm::vec3 value) { Write(value); });
 }

@@ -38,10 +38,7 @@ VeyTweenDriverBase& VeyTweenRotationDriver::OneAxis(bool local, int axis, float 
 }
 
 VeyTweenDriverBase& VeyTweenRotationDriver::Start(glm::vec3 target, float duration) {
-    tweenDuration = duration;
-    _target = target;
-    _speed = (target - Read()) / duration;
-    return *this;
+    return Aim(Read(), target, duration, _target, _speed);
 }
 
 glm::vec3 VeyTweenRotationDriver::Read() const {
@@ -56,9 +53,6 @@ void VeyTweenRotationDriver::Write(glm::vec3 value) {
 }
 
 void VeyTweenRotationDriver::OnUpdate(float dt) {
-    if (tweenDuration <= 0) return;
-    Write(Read() + _speed * dt);
-    if (!CountDown(dt)) return;
-    Write(_target);
-    InvokeCompleteAction();
+    StepToward(
+        dt, _target, _speed, [this] { return Read(); }, [this](glm::vec3 value) { Write(value); });
 }

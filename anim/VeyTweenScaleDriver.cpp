@@ -3,17 +3,11 @@
 #include "engine/core/Transform.h"
 
 VeyTweenDriverBase& VeyTweenScaleDriver::DoScale(glm::vec3 target, float duration) {
-    tweenDuration = duration;
-    _target = target;
-    _speed = (target - transform().LocalScale()) / duration;
-    return *this;
+    return Aim(transform().LocalScale(), target, duration, _target, _speed);
 }
 
 void VeyTweenScaleDriver::OnUpdate(float dt) {
-    if (tweenDuration <= 0) return;
-    engine::Transform& t = transform();
-    t.SetLocalScale(t.LocalScale() + _speed * dt);
-    if (!CountDown(dt)) return;
-    t.SetLocalScale(_target);
-    InvokeCompleteAction();
+    StepToward(
+        dt, _target, _speed, [this] { return transform().LocalScale(); },
+        [this](glm::vec3 value) { transform().SetLocalScale(value); });
 }

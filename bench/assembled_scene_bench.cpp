@@ -6,16 +6,15 @@
 // a frame".
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <string>
 
 #include "engine/backend/plan/FramePlan.h"
 #include "engine/backend/plan/PictureKey.h"
 #include "engine/render/Canvas.h"
 #include "support/BusiestDesk.h"
 #include "support/CountingAllocator.h"
+#include "support/MeasuredFrames.h"
 #include "support/UiPanels.h"
 
 namespace {
@@ -23,14 +22,9 @@ namespace {
 using bench::BusiestDesk;
 
 constexpr int Pens = 8;
-struct Totals {
-    int pens = 0;
-    int elements = 0;
-    long frames = 0;
-    long allocations = 0;
-    double seconds = 0;
-};
-Totals totals;
+int pens = 0;
+int elements = 0;
+benchsupport::FrameTotals totals;
 
 // One timed frame as the windowed loop makes it, less the drawing itself.
 [[gnu::noinline]] std::uint64_t EngineFrame(BusiestDesk& desk, engine::FramePlan& plan) {
@@ -52,8 +46,8 @@ void BM_AssembledSceneFrame(benchmark::State& state) {
         state.SkipWithError("the shipped desk could not be set up with its pens drawing");
         return;
     }
-    totals.pens = desk.PenCount();
-    totals.elements = bench::AddPanels(desk.ctx);
+    pens = desk.PenCount();
+    elements = bench::AddPanels(desk.ctx);
     engine::FramePlan plan;
     WarmUp(desk, plan);
     for (auto _ : state) {
@@ -62,18 +56,10 @@ void BM_AssembledSceneFrame(benchmark::State& state) {
             desk.FinishRound();
             state.ResumeTiming();
         }
-        const long before = benchsupport::Allocations();
-        const auto start = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(EngineFrame(desk, plan));
-        const auto end = std::chrono::steady_clock::now();
-        totals.allocations += benchsupport::Allocations() - before;
-        totals.seconds += std::chrono::duration<double>(end - start).count();
-        ++totals.frames;
+        benchsupport::MeasureFrame(totals, [&] { benchmark::DoNotOptimize(EngineFrame(desk, plan)); });
     }
-    state.counters["ms_per_frame"] =
-        totals.frames ? 1000.0 * totals.seconds / static_cast<double>(totals.frames) : 0;
-    state.counters["allocs_per_frame"] =
-        totals.frames ? static_cast<double>(totals.allocations) / static_cast<double>(totals.frames) : 0;
+    state.counters["ms_per_frame"] = totals.MsPerFrame();
+    state.counters["allocs_per_frame"] = totals.AllocationsPerFrame();
 }
 BENCHMARK(BM_AssembledSceneFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
@@ -81,31 +67,28 @@ BENCHMARK(BM_AssembledSceneFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 int main(int argc, char** argv) {
     // --trace-allocations: a short run printing the call stack of every allocation in its frames.
-    for (int i = 1; i < argc; ++i)
-        if (std::string(argv[i]) == "--trace-allocations") {
-            BusiestDesk desk(Pens);
-            bench::AddPanels(desk.ctx);
-            engine::FramePlan plan;
-            WarmUp(desk, plan);
-            for (int f = 0; f < 2000 && desk.game; ++f) {
-                if (!desk.Drawing()) desk.FinishRound();
-                benchsupport::TraceAllocations(true);
-                EngineFrame(desk, plan);
-                benchsupport::TraceAllocations(false);
-            }
-            return 0;
+    if (benchsupport::WantsAllocationTrace(argc, argv)) {
+        BusiestDesk desk(Pens);
+        bench::AddPanels(desk.ctx);
+        engine::FramePlan plan;
+        WarmUp(desk, plan);
+        for (int f = 0; f < 2000 && desk.game; ++f) {
+            if (!desk.Drawing()) desk.FinishRound();
+            benchsupport::TraceAllocations(true);
+            EngineFrame(desk, plan);
+            benchsupport::TraceAllocations(false);
         }
+        return 0;
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     if (totals.frames > 0) {
-        const double ms = 1000.0 * totals.seconds / static_cast<double>(totals.frames);
-        const double allocations =
-            static_cast<double>(totals.allocations) / static_cast<double>(totals.frames);
+        const double allocations = totals.AllocationsPerFrame();
         std::printf(
             "assembled scene, %d pens drawing, %d UI elements: %.2f ms a frame; %.*f heap allocations a "
             "frame\n",
-            totals.pens, totals.elements, ms, allocations == std::floor(allocations) ? 0 : 2, allocations);
+            pens, elements, totals.MsPerFrame(), allocations == std::floor(allocations) ? 0 : 2, allocations);
     }
     return 0;
 }

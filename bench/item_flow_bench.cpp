@@ -7,9 +7,6 @@
 //   item_flow_bench --trace-allocations  also the call stack of every allocation in the measured frames
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <cstdio>
-#include <cstring>
 #include <string>
 
 #include "app/game/BagPanel.h"
@@ -20,6 +17,7 @@
 #include "scene/Paper.h"
 #include "scene/SceneManager.h"
 #include "support/CountingAllocator.h"
+#include "support/MeasuredFrames.h"
 #include "support/SilentHaptics.h"
 #include "ui/ChoosePanel.h"
 
@@ -28,7 +26,6 @@ namespace {
 using Quillory::Manager::SceneManager;
 
 constexpr float FrameTime = 1.0f / 60.0f;
-constexpr double FrameBudgetMs = 1000.0 / 60.0;
 
 using benchsupport::SilentHaptics;
 
@@ -116,13 +113,8 @@ public:
     int rounds = 0;
 };
 
-struct Totals {
-    long frames = 0;
-    long allocations = 0;
-    long framesWithAllocations = 0;
-    double seconds = 0;
-};
-Totals carry, tear;
+using benchsupport::FrameTotals;
+FrameTotals carry, tear;
 
 void BM_ItemFlowFrame(benchmark::State& state) {
     ItemDesk desk;
@@ -134,48 +126,24 @@ void BM_ItemFlowFrame(benchmark::State& state) {
         state.PauseTiming();
         desk.Act();
         state.ResumeTiming();
-        Totals* into = desk.phase == ItemDesk::Phase::Carry  ? &carry
-                       : desk.phase == ItemDesk::Phase::Tear ? &tear
-                                                             : nullptr;
+        FrameTotals* into = desk.phase == ItemDesk::Phase::Carry  ? &carry
+                            : desk.phase == ItemDesk::Phase::Tear ? &tear
+                                                                  : nullptr;
         if (!into) {
             desk.Frame();
             continue;
         }
-        const long before = benchsupport::Allocations();
-        const auto start = std::chrono::steady_clock::now();
-        desk.Frame();
-        const auto end = std::chrono::steady_clock::now();
-        const long made = benchsupport::Allocations() - before;
-        into->seconds += std::chrono::duration<double>(end - start).count();
-        into->allocations += made;
-        into->framesWithAllocations += made > 0 ? 1 : 0;
-        ++into->frames;
+        benchsupport::MeasureFrame(*into, [&] { desk.Frame(); });
     }
-    const auto ms = [](const Totals& t) {
-        return t.frames ? 1000.0 * t.seconds / static_cast<double>(t.frames) : 0;
-    };
-    state.counters["carry_share_%"] = 100.0 * ms(carry) / FrameBudgetMs;
-    state.counters["tear_share_%"] = 100.0 * ms(tear) / FrameBudgetMs;
+    state.counters["carry_share_%"] = carry.ShareOfFrame();
+    state.counters["tear_share_%"] = tear.ShareOfFrame();
 }
 BENCHMARK(BM_ItemFlowFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
-
-void Report(const char* what, const Totals& t) {
-    if (t.frames == 0) return;
-    const double ms = 1000.0 * t.seconds / static_cast<double>(t.frames);
-    std::printf(
-        "%s: %.3f ms a frame = %.2f%% of a 16.7 ms frame; %.3f heap allocations a frame (%ld of %ld frames "
-        "allocated)\n",
-        what, ms, 100.0 * ms / FrameBudgetMs,
-        static_cast<double>(t.allocations) / static_cast<double>(t.frames), t.framesWithAllocations,
-        t.frames);
-}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    bool trace = false;
-    for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "--trace-allocations") == 0) trace = true;
+    const bool trace = benchsupport::WantsAllocationTrace(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (trace) {
         ItemDesk desk;
@@ -192,7 +160,7 @@ int main(int argc, char** argv) {
     }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    Report("carrying the sheet onto the item", carry);
-    Report("tearing the film", tear);
+    benchsupport::PrintFrameShare("carrying the sheet onto the item", carry);
+    benchsupport::PrintFrameShare("tearing the film", tear);
     return 0;
 }

@@ -6,7 +6,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 
 #include "app/game/GameScene.h"
@@ -17,6 +16,7 @@
 #include "framework/message/GameMessage.h"
 #include "framework/message/TypedMessage.h"
 #include "support/CountingAllocator.h"
+#include "support/MeasuredFrames.h"
 #include "support/SilentHaptics.h"
 #include "ui/UIManager.h"
 
@@ -86,13 +86,9 @@ private:
     }
 };
 
-struct Totals {
-    long frames = 0, eventFrames = 0;
-    long quietAllocations = 0, eventAllocations = 0, quietFramesWithAllocations = 0;
-    double seconds = 0;
-    int coins = 0;
-};
-Totals totals;
+// Frames on which nothing starts, and the frames of an event.
+benchsupport::FrameTotals quiet, events;
+int coins = 0;
 
 void BM_SaleFrame(benchmark::State& state) {
     SaleUnderWay sale;
@@ -102,22 +98,12 @@ void BM_SaleFrame(benchmark::State& state) {
     }
     sale.minFlying = 1 << 30;
     for (auto _ : state) {
-        const long before = benchsupport::Allocations();
-        const auto start = std::chrono::steady_clock::now();
-        const bool event = sale.Step();
-        const auto end = std::chrono::steady_clock::now();
-        const long made = benchsupport::Allocations() - before;
-        totals.seconds += std::chrono::duration<double>(end - start).count();
-        ++totals.frames;
-        if (event) {
-            ++totals.eventFrames;
-            totals.eventAllocations += made;
-        } else {
-            totals.quietAllocations += made;
-            if (made > 0) ++totals.quietFramesWithAllocations;
-        }
+        benchsupport::FrameTotals frame;
+        bool event = false;
+        benchsupport::MeasureFrame(frame, [&] { event = sale.Step(); });
+        (event ? events : quiet) += frame;
     }
-    totals.coins = sale.minFlying;
+    coins = sale.minFlying;
 }
 BENCHMARK(BM_SaleFrame)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
 
@@ -127,21 +113,15 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    if (totals.frames > 0) {
-        const double ms = 1000.0 * totals.seconds / static_cast<double>(totals.frames);
-        const long quiet = totals.frames - totals.eventFrames;
+    if (const long frames = quiet.frames + events.frames; frames > 0) {
+        const double ms = 1000.0 * (quiet.seconds + events.seconds) / static_cast<double>(frames);
         std::printf(
             "sale with the auction running and at least %d coins in flight: %.3f ms a frame; quiet frames: "
             "%.3f "
             "heap allocations a frame (%ld of %ld allocated); event frames: %.2f allocations each (%ld "
             "in %ld frames)\n",
-            totals.coins, ms,
-            quiet ? static_cast<double>(totals.quietAllocations) / static_cast<double>(quiet) : 0.0,
-            totals.quietFramesWithAllocations, quiet,
-            totals.eventFrames
-                ? static_cast<double>(totals.eventAllocations) / static_cast<double>(totals.eventFrames)
-                : 0.0,
-            totals.eventAllocations, totals.eventFrames);
+            coins, ms, quiet.AllocationsPerFrame(), quiet.framesWithAllocations, quiet.frames,
+            events.AllocationsPerFrame(), events.allocations, events.frames);
     }
     return 0;
 }

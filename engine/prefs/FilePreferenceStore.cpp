@@ -271,7 +271,11 @@ void FilePreferenceStore::DeleteAll() {
 
 void FilePreferenceStore::SaveIf(bool changed) {
     // After a failure every call retries, so the disk catches up as soon as it can.
-    if (!changed && !lastWriteFailed) return;
+    if (changed || lastWriteFailed) Save();
+    AfterChange();
+}
+
+void FilePreferenceStore::Save() {
     std::string problem = Write();
     lastWriteFailed = !problem.empty();
     if (!lastWriteFailed) {

@@ -15,7 +15,7 @@ namespace engine {
 // is reported, kept aside as prefs.json.corrupt-N and replaced by the backup or an empty store. Of the
 // kept-aside copies the newest MaxKeptAside stay; older ones are removed to make room.
 // One store per folder, used from one thread.
-class FilePreferenceStore final : public PreferenceStore {
+class FilePreferenceStore : public PreferenceStore {
 public:
     // Files above this size are refused on load and never written.
     static constexpr std::size_t MaxFileBytes = 1024 * 1024;
@@ -53,6 +53,10 @@ public:
     [[nodiscard]] const std::filesystem::path& StorePath() const { return storePath; }
     [[nodiscard]] bool LastWriteFailed() const { return lastWriteFailed; }
 
+protected:
+    // After every call that sets or deletes, whether or not it wrote: where the folder is mirrored on.
+    virtual void AfterChange() {}
+
 private:
     struct StoreFile;
 
@@ -73,6 +77,7 @@ private:
     void Forget(const std::string& key) { foundKeys.erase(key); }
     [[nodiscard]] std::string EnsureFolder() const;
     void SaveIf(bool changed);
+    void Save();
     [[nodiscard]] std::string Write();
 
     std::filesystem::path folder;

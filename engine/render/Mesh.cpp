@@ -32,6 +32,27 @@ glm::vec2 Ring(int i, int sides) {
     return {std::cos(angle), std::sin(angle)};
 }
 
+// How far round the ring step i is, 0..1: the side's U.
+float RingU(int i, int sides) {
+    return static_cast<float>(i) / static_cast<float>(sides);
+}
+
+// Step i of a ring of `sides` at height y, its U running round the side and its V given.
+std::uint32_t AddRingVertex(Mesh& mesh, float radius, float y, int i, int sides, float v) {
+    const glm::vec2 r = Ring(i, sides);
+    return AddVertex(mesh, {radius * r.x, y, radius * r.y}, {RingU(i, sides), v});
+}
+
+// The quads of a grid of (columns + 1) x (rows + 1) vertices laid out row by row from vertex `first`.
+void AddGridQuads(Mesh& mesh, std::uint32_t first, int columns, int rows) {
+    const auto at = [first, columns](int i, int j) {
+        return first + static_cast<std::uint32_t>(j * (columns + 1) + i);
+    };
+    for (int j = 0; j < rows; ++j)
+        for (int i = 0; i < columns; ++i)
+            AddQuad(mesh, at(i, j), at(i, j + 1), at(i + 1, j + 1), at(i + 1, j));
+}
+
 // A flat disc at height y; `up` chooses which side faces out.
 void AddCap(Mesh& mesh, float radius, float y, int sides, bool up) {
     const std::uint32_t centre = AddVertex(mesh, {0, y, 0}, {0.5f, 0.5f});
@@ -94,6 +115,7 @@ std::shared_ptr<Mesh> Mesh::Plane(float sizeX, float sizeZ, int cellsX, int cell
     auto mesh = std::make_shared<Mesh>();
     mesh->name = "Plane";
     // Row by row along Z, so vertex (i, j) is at j * (cellsX + 1) + i.
+    const std::uint32_t first = static_cast<std::uint32_t>(mesh->vertices.size());
     for (int j = 0; j <= cellsZ; ++j) {
         const float v = static_cast<float>(j) / static_cast<float>(cellsZ);
         for (int i = 0; i <= cellsX; ++i) {
@@ -101,10 +123,7 @@ std::shared_ptr<Mesh> Mesh::Plane(float sizeX, float sizeZ, int cellsX, int cell
             AddVertex(*mesh, {(u - 0.5f) * sizeX, 0, (v - 0.5f) * sizeZ}, {u, v});
         }
     }
-    const auto at = [cellsX](int i, int j) { return static_cast<std::uint32_t>(j * (cellsX + 1) + i); };
-    for (int j = 0; j < cellsZ; ++j)
-        for (int i = 0; i < cellsX; ++i)
-            AddQuad(*mesh, at(i, j), at(i, j + 1), at(i + 1, j + 1), at(i + 1, j));
+    AddGridQuads(*mesh, first, cellsX, cellsZ);
     return Finish(mesh);
 }
 
@@ -141,10 +160,8 @@ std::shared_ptr<Mesh> Mesh::Cylinder(float radius, float height, int sides) {
     // The seam column is doubled so the side's U runs 0..1 without wrapping.
     const std::uint32_t first = static_cast<std::uint32_t>(mesh->vertices.size());
     for (int i = 0; i <= sides; ++i) {
-        const glm::vec2 r = Ring(i, sides);
-        const float u = static_cast<float>(i) / static_cast<float>(sides);
-        AddVertex(*mesh, {radius * r.x, 0, radius * r.y}, {u, 0});
-        AddVertex(*mesh, {radius * r.x, height, radius * r.y}, {u, 1});
+        AddRingVertex(*mesh, radius, 0, i, sides, 0);
+        AddRingVertex(*mesh, radius, height, i, sides, 1);
     }
     for (int i = 0; i < sides; ++i) {
         const std::uint32_t bottom = first + static_cast<std::uint32_t>(2 * i);
@@ -160,13 +177,10 @@ std::shared_ptr<Mesh> Mesh::Cone(float radius, float height, int sides) {
     auto mesh = std::make_shared<Mesh>();
     mesh->name = "Cone";
     for (int i = 0; i < sides; ++i) {
-        const glm::vec2 r0 = Ring(i, sides);
-        const glm::vec2 r1 = Ring(i + 1, sides);
-        const float u0 = static_cast<float>(i) / static_cast<float>(sides);
-        const float u1 = static_cast<float>(i + 1) / static_cast<float>(sides);
-        const std::uint32_t a = AddVertex(*mesh, {radius * r0.x, 0, radius * r0.y}, {u0, 0});
-        const std::uint32_t tip = AddVertex(*mesh, {0, height, 0}, {(u0 + u1) * 0.5f, 1});
-        const std::uint32_t b = AddVertex(*mesh, {radius * r1.x, 0, radius * r1.y}, {u1, 0});
+        const std::uint32_t a = AddRingVertex(*mesh, radius, 0, i, sides, 0);
+        const std::uint32_t tip =
+            AddVertex(*mesh, {0, height, 0}, {(RingU(i, sides) + RingU(i + 1, sides)) * 0.5f, 1});
+        const std::uint32_t b = AddRingVertex(*mesh, radius, 0, i + 1, sides, 0);
         AddTriangle(*mesh, a, tip, b);
     }
     AddCap(*mesh, radius, 0, sides, false);
@@ -179,6 +193,7 @@ std::shared_ptr<Mesh> Mesh::Sphere(float radius, int rings, int segments) {
     auto mesh = std::make_shared<Mesh>();
     mesh->name = "Sphere";
     // Latitude j runs from the bottom pole (0) to the top pole (rings).
+    const std::uint32_t first = static_cast<std::uint32_t>(mesh->vertices.size());
     for (int j = 0; j <= rings; ++j) {
         const float v = static_cast<float>(j) / static_cast<float>(rings);
         const float phi = glm::pi<float>() * v;
@@ -190,10 +205,7 @@ std::shared_ptr<Mesh> Mesh::Sphere(float radius, int rings, int segments) {
                       {u, v});
         }
     }
-    const auto at = [segments](int i, int j) { return static_cast<std::uint32_t>(j * (segments + 1) + i); };
-    for (int j = 0; j < rings; ++j)
-        for (int i = 0; i < segments; ++i)
-            AddQuad(*mesh, at(i, j), at(i, j + 1), at(i + 1, j + 1), at(i + 1, j));
+    AddGridQuads(*mesh, first, segments, rings);
     return Finish(mesh);
 }
 

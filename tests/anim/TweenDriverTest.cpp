@@ -194,6 +194,7 @@ TEST(TweenDriverTest, MissingComponentFailsOnStartNamingTheObject) {
     auto& anchor = go.AddComponent<VeyTweenAnchorPosDriver>();
     auto& colour = go.AddComponent<VeyTweenColorDriver>();
     EXPECT_THROW((void)anchor.DoAnchorPos({1, 1}, 1), std::runtime_error);
+    EXPECT_FALSE(anchor.Running()) << "a start that failed must not leave a tween to step";
     try {
         (void)colour.DoFade(0, 1);
         FAIL();

@@ -278,8 +278,9 @@ class AutoplayRun : public Executable, public ::testing::WithParamInterface<cons
 TEST_P(AutoplayRun, PlaysThreeLevelsThroughTheFinishPanel) {
     const fs::path shot = folder / "level3.png", report = folder / "report.json";
     const Outcome run = LaunchWindowed(
-        std::string("--unpaced --autoplay-levels 3 --autoplay-quit-on-result --level 1 --draw-mode ") + GetParam() +
-        " --frames 14400 --screenshot '" + shot.string() + "' --report '" + report.string() + "'");
+        std::string("--unpaced --autoplay-levels 3 --autoplay-quit-on-result --level 1 --draw-mode ") +
+        GetParam() + " --frames 14400 --screenshot '" + shot.string() + "' --report '" + report.string() +
+        "'");
     if (!skipWhy.empty()) QUILLORY_SKIP_UNLESS_CI(skipWhy);
     ASSERT_EQ(run.status, 0) << run.err;
     for (const char* line : {"level 1 score 1.00", "level 2 score 1.00", "level 3 score 1.00"})

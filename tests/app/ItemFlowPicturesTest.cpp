@@ -8,17 +8,11 @@
 #include <filesystem>
 #include <functional>
 
-#include "app/game/Game.h"
-#include "app/harness/Harness.h"
-#include "engine/backend/GlRenderer.h"
-#include "engine/backend/SdlPlatform.h"
-#include "engine/backend/TtfText.h"
-#include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
 #include "scene/Paper.h"
 #include "scene/SceneManager.h"
-#include "support/CiSkip.h"
 #include "support/PngWriter.h"
+#include "support/app/OffscreenGame.h"
 #include "ui/ChoosePanel.h"
 #include "ui/FinishPanel.h"
 #include "ui/PlayPanel.h"
@@ -28,22 +22,17 @@ namespace {
 
 using Quillory::Manager::SceneManager;
 
-class ItemFlowPictures : public ::testing::Test {
+class ItemFlowPictures : public ::testing::Test, protected quillory_test::OffscreenGame {
 protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", quillory_test::InCi() ? 1 : 0);  // CI: always offscreen
-        std::string error;
-        platform = engine::SdlPlatform::Open({1080, 1920, false, "item flow"}, ctx.Prefs(), error);
-        if (!platform) QUILLORY_SKIP_UNLESS_CI("no OpenGL 3.3 window here: " << error);
-        renderer = engine::GlRenderer::Create(error);
-        ASSERT_NE(renderer, nullptr) << error;
-        (void)renderer->SetFont(engine::TtfText::DefaultFontPath(), ctx.log);
-        ctx.screen = platform->ViewScreen();
+        if (!OpenWindow({1080, 1920, false, "item flow"}))
+            QUILLORY_SKIP_UNLESS_CI("no OpenGL 3.3 window here: " << error);
+        ASSERT_TRUE(StartRenderer()) << error;
         quillory::Options options;
         options.autoplay = true;
         options.level = 2;
         options.seed = 3;
-        ASSERT_TRUE(quillory::BuildGame(ctx, options, quillory::HarnessHooks(options)));
+        ASSERT_TRUE(Build(options));
     }
     void TearDown() override {
         renderer.reset();
@@ -79,10 +68,6 @@ protected:
             }
         return n;
     }
-
-    engine::Context ctx;
-    std::unique_ptr<engine::SdlPlatform> platform;
-    std::unique_ptr<engine::GlRenderer> renderer;
 };
 
 TEST_F(ItemFlowPictures, BagSettledSheetAndHalfTornFilm) {

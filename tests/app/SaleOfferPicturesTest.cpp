@@ -4,17 +4,10 @@
 #ifdef QUILLORY_HAS_BACKEND
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "app/game/Game.h"
-#include "app/harness/Harness.h"
-#include "engine/backend/GlRenderer.h"
-#include "engine/backend/SdlPlatform.h"
-#include "engine/backend/TtfText.h"
-#include "support/CiSkip.h"
-#include "support/PngWriter.h"
+#include "support/app/OffscreenGame.h"
 #include "ui/SellPanel.h"
 #include "ui/UIManager.h"
 
@@ -29,19 +22,13 @@ class SaleOfferPicturesTest : public ::testing::TestWithParam<Shape> {};
 
 TEST_P(SaleOfferPicturesTest, AnOfferAboveEachBuyer) {
     const Shape shape = GetParam();
-    setenv("SDL_VIDEODRIVER", "offscreen", quillory_test::InCi() ? 1 : 0);  // CI: always offscreen
-    engine::Context ctx;
-    std::string error;
-    auto platform =
-        engine::SdlPlatform::Open({shape.width, shape.height, false, "offers"}, ctx.Prefs(), error);
-    if (!platform) QUILLORY_SKIP_UNLESS_CI(error);
-    auto renderer = engine::GlRenderer::Create(error);
-    ASSERT_NE(renderer, nullptr) << error;
-    renderer->SetFont(engine::TtfText::DefaultFontPath(), ctx.log);
-    ctx.screen = platform->ViewScreen();
+    quillory_test::OffscreenGame game;
+    if (!game.OpenWindow({shape.width, shape.height, false, "offers"})) QUILLORY_SKIP_UNLESS_CI(game.error);
+    ASSERT_TRUE(game.StartRenderer()) << game.error;
     quillory::Options options;
     options.autoplay = true;
-    ASSERT_TRUE(quillory::BuildGame(ctx, options, quillory::HarnessHooks(options)));
+    ASSERT_TRUE(game.Build(options));
+    engine::Context& ctx = game.ctx;
     auto& ui = Quillory::Manager::UIManager::Instance();
     const std::vector<engine::Handle<engine::Transform>> everyone = ui.people;
     ASSERT_EQ(everyone.size(), 5u);
@@ -59,10 +46,7 @@ TEST_P(SaleOfferPicturesTest, AnOfferAboveEachBuyer) {
         }
         if (shotThisSale || !panel->Answerable(panel->accept.Get())) continue;
         ctx.RunFrames(10);
-        renderer->Render(ctx, platform->View(), platform->DrawableSize().x, platform->DrawableSize().y);
-        const std::string name = "sale-offer-buyer-" + std::to_string(buyer + 1) + shape.suffix + ".png";
-        EXPECT_TRUE(quillory_test::WritePng(renderer->ReadPixels(platform->View()),
-                                            quillory_test::TestOutputPath(name)));
+        EXPECT_TRUE(game.Shoot("sale-offer-buyer-" + std::to_string(buyer + 1) + shape.suffix + ".png"));
         EXPECT_EQ(&ui.buyer->transform(), everyone[buyer].Get());
         shotThisSale = true;
         if (++buyer < everyone.size()) ui.people = {everyone[buyer]};

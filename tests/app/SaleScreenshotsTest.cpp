@@ -3,44 +3,27 @@
 #ifdef QUILLORY_HAS_BACKEND
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
-#include "app/game/Game.h"
 #include "app/game/GameScene.h"
-#include "app/harness/Harness.h"
-#include "engine/backend/GlRenderer.h"
-#include "engine/backend/SdlPlatform.h"
-#include "engine/backend/TtfText.h"
 #include "framework/message/GameMessage.h"
 #include "framework/message/TypedMessage.h"
-#include "support/CiSkip.h"
-#include "support/PngWriter.h"
+#include "support/app/OffscreenGame.h"
 #include "ui/UIManager.h"
 
 namespace {
 
 TEST(SaleScreenshotsTest, OfferAndCoinsInFlight) {
-    setenv("SDL_VIDEODRIVER", "offscreen", quillory_test::InCi() ? 1 : 0);  // CI: always offscreen
-    engine::Context ctx;
-    std::string error;
-    auto platform = engine::SdlPlatform::Open({540, 960, false, "sale"}, ctx.Prefs(), error);
-    if (!platform) QUILLORY_SKIP_UNLESS_CI(error);
-    auto renderer = engine::GlRenderer::Create(error);
-    ASSERT_NE(renderer, nullptr) << error;
-    renderer->SetFont(engine::TtfText::DefaultFontPath(), ctx.log);
-    ctx.screen = platform->ViewScreen();
+    quillory_test::OffscreenGame game;
+    if (!game.OpenWindow({540, 960, false, "sale"})) QUILLORY_SKIP_UNLESS_CI(game.error);
+    ASSERT_TRUE(game.StartRenderer()) << game.error;
     quillory::Options options;
     options.autoplay = true;
-    ASSERT_TRUE(quillory::BuildGame(ctx, options, quillory::HarnessHooks(options)));
+    ASSERT_TRUE(game.Build(options));
+    engine::Context& ctx = game.ctx;
     std::int64_t paidOn = -1;
     const QUARN::Message::Connection paid = QUARN::Message::Listen<GameMessage::Transition>([&](int price) {
         if (price > 0 && paidOn < 0) paidOn = ctx.time.frameCount;
     });
-    const auto shoot = [&](const char* name) {
-        renderer->Render(ctx, platform->View(), platform->DrawableSize().x, platform->DrawableSize().y);
-        EXPECT_TRUE(quillory_test::WritePng(renderer->ReadPixels(platform->View()),
-                                            quillory_test::TestOutputPath(name)));
-    };
+    const auto shoot = [&](const char* name) { EXPECT_TRUE(game.Shoot(name)); };
     bool offerShot = false, coinsShot = false;
     for (int frame = 0; frame < 60 * 120 && !coinsShot; ++frame) {
         ctx.Tick(1.0f / 60.0f);

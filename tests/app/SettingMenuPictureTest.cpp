@@ -6,36 +6,25 @@
 #include <cctype>
 #include <cstdlib>
 
-#include "app/game/Game.h"
-#include "app/harness/Harness.h"
 #include "app/platform/PauseOverlay.h"
-#include "engine/backend/GlRenderer.h"
-#include "engine/backend/SdlPlatform.h"
-#include "engine/backend/TtfText.h"
-#include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/render/Canvas.h"
-#include "support/CiSkip.h"
 #include "support/PngWriter.h"
+#include "support/app/OffscreenGame.h"
 #include "ui/SettingPanel.h"
 
 namespace {
 
-class SettingMenuPicture : public ::testing::Test {
+class SettingMenuPicture : public ::testing::Test, protected quillory_test::OffscreenGame {
 protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", quillory_test::InCi() ? 1 : 0);  // CI: always offscreen
-        std::string error;
-        platform = engine::SdlPlatform::Open({540, 960, false, "test"}, ctx.Prefs(), error);
-        if (!platform) QUILLORY_SKIP_UNLESS_CI("no OpenGL 3.3 window here: " << error);
-        renderer = engine::GlRenderer::Create(error);
-        ASSERT_NE(renderer, nullptr) << error;
-        renderer->SetFont(engine::TtfText::DefaultFontPath(), ctx.log);
-        ctx.screen = platform->ViewScreen();
+        if (!OpenWindow({540, 960, false, "test"}))
+            QUILLORY_SKIP_UNLESS_CI("no OpenGL 3.3 window here: " << error);
+        ASSERT_TRUE(StartRenderer()) << error;
         quillory::Options options;
         options.level = 1;
-        ASSERT_TRUE(quillory::BuildGame(ctx, options, quillory::HarnessHooks(options)));
+        ASSERT_TRUE(Build(options));
         ctx.RunFrames(30);
     }
     void TearDown() override {
@@ -72,10 +61,6 @@ protected:
             }
         return all ? static_cast<double>(near) / all : 0;
     }
-
-    engine::Context ctx;
-    std::unique_ptr<engine::SdlPlatform> platform;
-    std::unique_ptr<engine::GlRenderer> renderer;
 };
 
 TEST_F(SettingMenuPicture, OpenMenuShowsBothSwitchesAndTheSoundMarker) {

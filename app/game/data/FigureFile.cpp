@@ -76,28 +76,28 @@ FigurePartDef ReadPart(const JsonReader& r, const json& p, const std::string& f,
     const auto size = [&](const char* key) {
         return r.Float(r.Member(p, key, f), FieldName(f, key), R::MinSize, R::Reach);
     };
+    // What every part with a mesh may carry; each mesh adds its own dimensions.
+    const auto refuseUnknown = [&](std::initializer_list<std::string_view> dimensions) {
+        RefuseUnknownKeys(
+            r, p, f, {"name", "parent", "hairStyle", "mesh", "color", "shade", "position", "euler", "scale"},
+            dimensions);
+    };
     switch (part.mesh) {
         case FigureMesh::Box:
             part.size = r.Vec3(r.Member(p, "size", f), FieldName(f, "size"), R::MinSize, R::Reach);
-            RefuseUnknownKeys(r, p, f,
-                              {"name", "parent", "hairStyle", "mesh", "size", "color", "shade", "position",
-                               "euler", "scale"});
+            refuseUnknown({"size"});
             break;
         case FigureMesh::Cylinder:
             part.radius = size("radius");
             part.height = size("height");
             part.sides = Detail(r, p, "sides", f, part.sides, R::MinSides, R::MaxSides);
-            RefuseUnknownKeys(r, p, f,
-                              {"name", "parent", "hairStyle", "mesh", "radius", "height", "sides", "color",
-                               "shade", "position", "euler", "scale"});
+            refuseUnknown({"radius", "height", "sides"});
             break;
         case FigureMesh::Sphere:
             part.radius = size("radius");
             part.rings = Detail(r, p, "rings", f, part.rings, R::MinRings, R::MaxRings);
             part.segments = Detail(r, p, "segments", f, part.segments, R::MinSides, R::MaxSides);
-            RefuseUnknownKeys(r, p, f,
-                              {"name", "parent", "hairStyle", "mesh", "radius", "rings", "segments", "color",
-                               "shade", "position", "euler", "scale"});
+            refuseUnknown({"radius", "rings", "segments"});
             break;
         case FigureMesh::None:
             break;

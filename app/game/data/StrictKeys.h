@@ -12,6 +12,10 @@ namespace quillory {
 // the defaults would otherwise take a misspelt key's default without a word.
 void RefuseUnknownKeys(const JsonReader& r, const nlohmann::json& object, const std::string& field,
                        std::initializer_list<std::string_view> known);
+// The same for an object whose known keys are the ones its kind shares and its own.
+void RefuseUnknownKeys(const JsonReader& r, const nlohmann::json& object, const std::string& field,
+                       std::initializer_list<std::string_view> shared,
+                       std::initializer_list<std::string_view> own);
 
 // "field.key", or "key" at the top of the document.
 [[nodiscard]] std::string FieldName(const std::string& field, std::string_view key);

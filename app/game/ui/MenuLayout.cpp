@@ -26,6 +26,12 @@ struct Reader {
         return static_cast<int>(n);
     }
     [[nodiscard]] Reader Part(const char* key) const { return {r, r.Object(At(key), Name(key)), Name(key)}; }
+    // Reads each key into its member with `read` (Size, Extent, Offset or Color), in the order given.
+    template <typename P, typename T>
+    void Each(T (Reader::*read)(const char*) const, P& into,
+              std::initializer_list<std::pair<const char*, T P::*>> fields) const {
+        for (const auto& [key, member] : fields) into.*member = (this->*read)(key);
+    }
 };
 
 }  // namespace
@@ -43,28 +49,30 @@ MenuLayout ReadMenuLayout(const nlohmann::json& doc, const std::string& file) {
     out.sheet = {sheet.Color("backdrop"), sheet.Color("headerColor"), sheet.Size("header"),
                  sheet.Size("title"), sheet.Offset("close")};
     const Reader map = part("map");
+    using Map = MenuLayout::Map;
     out.map.columns = map.Count("columns", MenuLayoutRanges::MapColumns);
-    out.map.card = map.Extent("card");
-    out.map.step = map.Extent("step");
-    out.map.top = map.Size("top");
-    out.map.bottom = map.Size("bottom");
-    out.map.number = map.Size("number");
-    out.map.star = map.Size("star");
-    out.map.starStep = map.Size("starStep");
-    out.map.lock = map.Size("lock");
-    out.map.doneFace = map.Color("doneFace");
-    out.map.currentFace = map.Color("currentFace");
-    out.map.lockedFace = map.Color("lockedFace");
+    map.Each(&Reader::Extent, out.map, {{"card", &Map::card}, {"step", &Map::step}});
+    map.Each(&Reader::Size, out.map,
+             {{"top", &Map::top},
+              {"bottom", &Map::bottom},
+              {"number", &Map::number},
+              {"star", &Map::star},
+              {"starStep", &Map::starStep},
+              {"lock", &Map::lock}});
+    map.Each(
+        &Reader::Color, out.map,
+        {{"doneFace", &Map::doneFace}, {"currentFace", &Map::currentFace}, {"lockedFace", &Map::lockedFace}});
     const Reader shop = part("shop");
+    using Shop = MenuLayout::Shop;
     out.shop.tabs = shop.Size("tabs");
     out.shop.tab = shop.Extent("tab");
-    out.shop.tabOn = shop.Color("tabOn");
-    out.shop.tabOff = shop.Color("tabOff");
+    shop.Each(&Reader::Color, out.shop, {{"tabOn", &Shop::tabOn}, {"tabOff", &Shop::tabOff}});
     out.shop.columns = shop.Count("columns", MenuLayoutRanges::ShopColumns);
-    out.shop.card = shop.Extent("card");
-    out.shop.step = shop.Extent("step");
-    out.shop.preview = shop.Extent("preview");
-    out.shop.action = shop.Extent("action");
+    shop.Each(&Reader::Extent, out.shop,
+              {{"card", &Shop::card},
+               {"step", &Shop::step},
+               {"preview", &Shop::preview},
+               {"action", &Shop::action}});
     out.shop.name = shop.Size("name");
     out.shop.wallet = shop.Offset("wallet");
     out.shop.walletSize = shop.Extent("walletSize");

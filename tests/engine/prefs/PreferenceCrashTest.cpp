@@ -18,17 +18,19 @@ using quillory_test::Dump;
 using quillory_test::PrefsTestFolder;
 using quillory_test::ReadBytes;
 
-// Saves Level = loaded + 1, + 2, ... forever, reporting each value once SetInt has returned.
-[[noreturn]] void RunWriter(const std::filesystem::path& folder, int reportFd) {
+using Save = void (*)(FilePreferenceStore&, int);
+
+// Saves n = loaded Level + 1, + 2, ... forever with `save`, reporting each n once the save has returned.
+[[noreturn]] void RunWriter(const std::filesystem::path& folder, int reportFd, Save save) {
     Log log;
     log.SetSink([](LogLevel, std::string_view) {});
     FilePreferenceStore store(folder, log);
     // Padding makes each save long enough for kills to land in the middle of writing.
     store.SetString("Padding", std::string(64 * 1024, 'p'));
-    for (int level = store.GetInt("Level", 0) + 1;; ++level) {
-        store.SetInt("Level", level);
+    for (int n = store.GetInt("Level", 0) + 1;; ++n) {
+        save(store, n);
         if (store.LastWriteFailed()) ::_exit(2);
-        if (::write(reportFd, &level, sizeof level) != sizeof level) ::_exit(3);
+        if (::write(reportFd, &n, sizeof n) != sizeof n) ::_exit(3);
     }
 }
 
@@ -41,6 +43,30 @@ std::vector<int> ReadReports(int fd, std::size_t atLeast) {
     return reports;
 }
 
+// Forks a writer saving with `save`, kills it after a random pause and collects every value it reported.
+// With `killEarly` the kill may land before the first save has finished.
+void RunAndKillWriter(const std::filesystem::path& folder, Save save, std::mt19937& random, bool killEarly,
+                      std::vector<int>& reports) {
+    int pipeFds[2];
+    ASSERT_EQ(::pipe(pipeFds), 0);
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(pipeFds[0]);
+        RunWriter(folder, pipeFds[1], save);
+    }
+    ::close(pipeFds[1]);
+    reports = ReadReports(pipeFds[0], killEarly ? 0 : 1);
+    std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<>(0, 3000)(random)));
+    ASSERT_EQ(::kill(child, SIGKILL), 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "writer exited with " << WEXITSTATUS(status);
+    std::vector<int> rest = ReadReports(pipeFds[0], SIZE_MAX);
+    reports.insert(reports.end(), rest.begin(), rest.end());
+    ::close(pipeFds[0]);
+}
+
 TEST(PreferenceCrash, KilledWriterLeavesTheLastOrPreviousSavedValue) {
     PrefsTestFolder folder;
     std::mt19937 random(20240611);
@@ -49,27 +75,11 @@ TEST(PreferenceCrash, KilledWriterLeavesTheLastOrPreviousSavedValue) {
 
     for (int round = 0; round < 40; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
-        int pipeFds[2];
-        ASSERT_EQ(::pipe(pipeFds), 0);
-        pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::close(pipeFds[0]);
-            RunWriter(folder.Path(), pipeFds[1]);
-        }
-        ::close(pipeFds[1]);
-
         // A quarter of the rounds kill before the first save can finish; the rest after one or more.
-        std::vector<int> reports = ReadReports(pipeFds[0], round % 4 == 0 ? 0 : 1);
-        std::this_thread::sleep_for(
-            std::chrono::microseconds(std::uniform_int_distribution<>(0, 3000)(random)));
-        ASSERT_EQ(::kill(child, SIGKILL), 0);
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "writer exited with " << WEXITSTATUS(status);
-        std::vector<int> rest = ReadReports(pipeFds[0], SIZE_MAX);
-        reports.insert(reports.end(), rest.begin(), rest.end());
-        ::close(pipeFds[0]);
+        std::vector<int> reports;
+        ASSERT_NO_FATAL_FAILURE(RunAndKillWriter(
+            folder.Path(), [](FilePreferenceStore& store, int n) { store.SetInt("Level", n); }, random,
+            round % 4 == 0, reports));
         roundsWithSaves += reports.empty() ? 0 : 1;
 
         // Both files are whole at every instant, whatever the kill interrupted.
@@ -99,19 +109,6 @@ TEST(PreferenceCrash, KilledWriterLeavesTheLastOrPreviousSavedValue) {
     EXPECT_GE(roundsWithSaves, 20);
 }
 
-// Saves Level = n and Coins = 10 n together, n = loaded + 1, + 2, ... forever, reporting each n once saved.
-[[noreturn]] void RunPairWriter(const std::filesystem::path& folder, int reportFd) {
-    Log log;
-    log.SetSink([](LogLevel, std::string_view) {});
-    FilePreferenceStore store(folder, log);
-    store.SetString("Padding", std::string(64 * 1024, 'p'));
-    for (int n = store.GetInt("Level", 0) + 1;; ++n) {
-        store.SetValues({{"Level", n}, {"Coins", 10 * n}});
-        if (store.LastWriteFailed()) ::_exit(2);
-        if (::write(reportFd, &n, sizeof n) != sizeof n) ::_exit(3);
-    }
-}
-
 // Values saved together are found together after a kill at any moment: never one without the other.
 TEST(PreferenceCrash, KilledWriterLeavesValuesSavedTogetherTogether) {
     PrefsTestFolder folder;
@@ -119,25 +116,14 @@ TEST(PreferenceCrash, KilledWriterLeavesValuesSavedTogetherTogether) {
     int roundsWithSaves = 0;
     for (int round = 0; round < 40; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
-        int pipeFds[2];
-        ASSERT_EQ(::pipe(pipeFds), 0);
-        pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::close(pipeFds[0]);
-            RunPairWriter(folder.Path(), pipeFds[1]);
-        }
-        ::close(pipeFds[1]);
-        std::vector<int> reports = ReadReports(pipeFds[0], round % 4 == 0 ? 0 : 1);
-        std::this_thread::sleep_for(
-            std::chrono::microseconds(std::uniform_int_distribution<>(0, 3000)(random)));
-        ASSERT_EQ(::kill(child, SIGKILL), 0);
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "writer exited with " << WEXITSTATUS(status);
-        std::vector<int> rest = ReadReports(pipeFds[0], SIZE_MAX);
-        reports.insert(reports.end(), rest.begin(), rest.end());
-        ::close(pipeFds[0]);
+        // Level = n and Coins = 10 n, saved together.
+        std::vector<int> reports;
+        ASSERT_NO_FATAL_FAILURE(RunAndKillWriter(
+            folder.Path(),
+            [](FilePreferenceStore& store, int n) {
+                store.SetValues({{"Level", n}, {"Coins", 10 * n}});
+            },
+            random, round % 4 == 0, reports));
 
         Log log;
         LogCapture capture(log);
