@@ -9,7 +9,7 @@
 #include "app/game/ItemScenery.h"
 #include "app/game/SaleAssembly.h"
 #include "app/game/SceneLayout.h"
-#include "app/game/SheetOnScreen.h"
+#include "app/game/SheetPictureSize.h"
 #include "content/loader/JsonFile.h"
 #include "engine/physics/PlaneCollider.h"
 #include "engine/render/Camera.h"
@@ -151,9 +151,10 @@ std::unique_ptr<GameScene> BuildGameScene(engine::Context& ctx, const std::files
         return nullptr;
     }
     // Level pictures at the size the sheet is seen at on this screen, not the files' (often twice that).
-    if (const engine::Camera* camera = engine::Camera::Main())
-        content.pictures.ShowSheetAt(
-            SheetPixelsOnScreen(*camera, ctx.screen, paperTrans.transform(), *paperPrefab));
+    auto& pictureSize = paperTrans.AddComponent<SheetPictureSize>();
+    pictureSize.pictures = &content.pictures;
+    pictureSize.sheet = paperPrefab;
+    pictureSize.Follow();
 
     for (const auto& pen : content.pens.Pen)
         if (pen) Quillory::Mono::AddDragging(pen->gameObject());

@@ -60,4 +60,9 @@ TEST(SheetOnScreenGame, TheDeskKeepsLevelPicturesAtTheSheetsShownSize) {
     EXPECT_EQ(pictures.GreyPicture->texture->Width(), 512);
     EXPECT_EQ(pictures.ColorfulPicture->texture->Height(), 512);
     EXPECT_EQ(pictures.TransparentPicture->texture->Width(), 512);
+
+    // A larger window: the levels decoded from then on are kept at the new size.
+    f.ctx.screen = {1080, 1920};
+    f.ctx.RunFrames(1);
+    EXPECT_NEAR(f.game->content->pictures.ShownSide(), 2 * shown, 2);
 }
