@@ -30,9 +30,8 @@ engine::SpritePtr DecodeSprite(const LevelPictureFiles& files, const PictureFiel
     engine::TexturePtr texture = LoadPng(file, &error);
     if (!texture) throw ContentError(files.levelFile, field.name, file.string() + " " + error);
     const int halvings = HalvingsToShownSide(texture->Width(), texture->Height(), shownSide);
-    if (halvings > 0)
-        texture = engine::ScaledCopy(*texture, std::max(1, texture->Width() >> halvings),
-                                     std::max(1, texture->Height() >> halvings));
+    for (int i = 0; i < halvings; ++i)  // one halving at a time takes the exact, quick path
+        texture = engine::ScaledCopy(*texture, texture->Width() / 2, texture->Height() / 2);
     return engine::Sprite::Whole(std::move(texture), PicturePixelsPerUnit / static_cast<float>(1 << halvings),
                                  {0.5f, 0.5f});
 }

@@ -5,8 +5,47 @@
 
 namespace engine {
 
+namespace {
+
+// Exactly half a side: each texel from its four, in integers, with the same rounding as the general case.
+void Halve(const Texture& image, const IntRect& from, const TexelRows& to) {
+    const IntRect& out = to.Rect();
+    for (int y = 0; y < out.h; ++y) {
+        const std::uint8_t* low = image.Row(from.y + 2 * y).data() + static_cast<std::size_t>(from.x) * 4;
+        const std::uint8_t* high =
+            image.Row(from.y + 2 * y + 1).data() + static_cast<std::size_t>(from.x) * 4;
+        std::uint8_t* texel = to.Row(y).data();
+        for (int x = 0; x < out.w; ++x, low += 8, high += 8, texel += 4) {
+            const std::uint8_t* four[4] = {low, low + 4, high, high + 4};
+            const std::uint8_t a = low[3];
+            if (a == low[7] && a == high[3] && a == high[7]) {
+                // One alpha for all four (opaque, mostly): the weighted mean is the plain one.
+                for (int c = 0; c < 3; ++c)
+                    texel[c] = static_cast<std::uint8_t>(
+                        a > 0 ? (unsigned{low[c]} + low[4 + c] + high[c] + high[4 + c] + 2) / 4 : 0);
+                texel[3] = a;
+                continue;
+            }
+            unsigned alpha = 0, sum[3] = {0, 0, 0};
+            for (const std::uint8_t* p : four) {
+                alpha += p[3];
+                for (int c = 0; c < 3; ++c) sum[c] += unsigned{p[c]} * p[3];
+            }
+            for (int c = 0; c < 3; ++c)
+                texel[c] = static_cast<std::uint8_t>(alpha > 0 ? (2 * sum[c] + alpha) / (2 * alpha) : 0);
+            texel[3] = static_cast<std::uint8_t>((alpha + 2) / 4);
+        }
+    }
+}
+
+}  // namespace
+
 void Resample(const Texture& image, const IntRect& from, const TexelRows& to) {
     const IntRect& out = to.Rect();
+    if (from.w == 2 * out.w && from.h == 2 * out.h) {
+        Halve(image, from, to);
+        return;
+    }
     const double sx = static_cast<double>(from.w) / out.w, sy = static_cast<double>(from.h) / out.h;
     for (int y = 0; y < out.h; ++y) {
         const std::span<std::uint8_t> row = to.Row(y);
