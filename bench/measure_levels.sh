@@ -5,8 +5,8 @@
 #    with its peak memory; the goal is 300 / 30 <= 1.2 in time, peak memory within 10 %;
 #  - the windowed desk's own memory: the game's resident memory, idle at level 1, minus a bare SDL2 + GL
 #    window's (build/bench/bare_window) on the same driver, measured side by side; the goal is <= 150 MB.
-# Usage: bench/measure_levels.sh BUILD_DIR   (REPS=7 bench/measure_levels.sh build). Also run at the end of
-# bench/measure_process.sh.
+# Usage: bench/measure_levels.sh BUILD_DIR   (REPS=7 bench/measure_levels.sh build; SKIP_GROWTH=1 for the
+# desk's share alone). Also run at the end of bench/measure_process.sh.
 set -euo pipefail
 build=${1:-build}
 reps=${REPS:-5}
@@ -33,8 +33,11 @@ listed_copy() {  # folder times
         "$assets/levels/catalogue.json" >"$folder/levels/catalogue.json"
 }
 
-# "min median" of the numbers on stdin.
+# "min median" (and max) of the numbers on stdin.
 min_median() { sort -g | awk '{ v[NR] = $1 } END { printf "min %s median %s", v[1], v[int((NR + 1) / 2)] }'; }
+min_median_max() {
+    sort -g | awk '{ v[NR] = $1 } END { printf "min %s median %s max %s", v[1], v[int((NR + 1) / 2)], v[NR] }'
+}
 median() { sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
 # Milliseconds from launch to exit and peak RSS in MB of one start with one frame, as "ms MB".
@@ -94,9 +97,9 @@ desk_share() {
     done
     echo "  windowed desk at level 1, resident memory, $reps runs: game $(awk '{ print $1 }' "$work/share" | min_median) MB," \
         "bare window $(awk '{ print $2 }' "$work/share" | min_median) MB," \
-        "the desk's own share $(awk '{ print $1 - $2 }' "$work/share" | min_median) MB (goal <= 150 MB)"
+        "the desk's own share $(awk '{ print $1 - $2 }' "$work/share" | min_median_max) MB (goal <= 150 MB)"
 }
 
 echo "levels' weight on the process ($SDL_VIDEODRIVER driver):"
-catalogue_growth
+[ -n "${SKIP_GROWTH:-}" ] || catalogue_growth
 desk_share

@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <functional>
 #include <vector>
 
@@ -30,6 +31,11 @@ public:
     // The levels whose pictures are decoded now, most recently asked for last.
     [[nodiscard]] const std::vector<int>& DecodedLevels() const { return decoded; }
 
+    // The most pixels a side the sheet covers on screen (0 until told: the files' own size). Decoders read
+    // it when they run, so pictures decoded later are kept at that size; ones decoded before stay as made.
+    void ShowSheetAt(int pixels) { shownSide.store(pixels, std::memory_order_relaxed); }
+    [[nodiscard]] int ShownSide() const { return shownSide.load(std::memory_order_relaxed); }
+
 private:
     void Keep(int level);
 
@@ -37,4 +43,5 @@ private:
         decoders;                // by level; empty where there is nothing to decode (given made, or failed)
     std::vector<bool> madeHere;  // by level: decoded from its decoder, so it can be let go again
     std::vector<int> decoded;    // deferred levels holding their pictures, oldest first
+    std::atomic<int> shownSide{0};
 };

@@ -9,6 +9,7 @@
 #include "app/game/ItemScenery.h"
 #include "app/game/SaleAssembly.h"
 #include "app/game/SceneLayout.h"
+#include "app/game/SheetPictureSize.h"
 #include "content/loader/JsonFile.h"
 #include "engine/physics/PlaneCollider.h"
 #include "engine/render/Camera.h"
@@ -149,6 +150,11 @@ std::unique_ptr<GameScene> BuildGameScene(engine::Context& ctx, const std::files
         ctx.log.Error(e.what());
         return nullptr;
     }
+    // Level pictures at the size the sheet is seen at on this screen, not the files' (often twice that).
+    auto& pictureSize = paperTrans.AddComponent<SheetPictureSize>();
+    pictureSize.pictures = &content.pictures;
+    pictureSize.sheet = paperPrefab;
+    pictureSize.Follow();
 
     for (const auto& pen : content.pens.Pen)
         if (pen) Quillory::Mono::AddDragging(pen->gameObject());

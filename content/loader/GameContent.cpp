@@ -128,7 +128,9 @@ private:
             (*names)[static_cast<std::size_t>(level)] = reading->Name();
             return paths;
         });
-        content.pictures.AddDeferred([reading] { return DecodeLevelPictures(reading->Pictures()); });
+        content.pictures.AddDeferred([reading, pictures = &content.pictures] {
+            return DecodeLevelPictures(reading->Pictures(), pictures->ShownSide());
+        });
         return level;
     }
 

@@ -18,6 +18,13 @@ struct LevelPictureFiles {
 // picture's field.
 [[nodiscard]] LevelPictureFiles CheckLevelPictures(const LevelSource& level, const std::string& levelFile);
 
-// Decodes the three pictures into whole-texture sprites with a centred pivot. Throws ContentError naming the
-// level file and the picture's field.
-[[nodiscard]] Quillory::Base::LevelPicture DecodeLevelPictures(const LevelPictureFiles& files);
+// How many times a picture of width × height can be halved with its larger side still at least `shownSide`
+// texels (0 when `shownSide` is 0 or less: kept as the file has it).
+[[nodiscard]] int HalvingsToShownSide(int width, int height, int shownSide);
+
+// Decodes the three pictures into whole-texture sprites with a centred pivot, each halved as often as
+// HalvingsToShownSide allows for `shownSide` (the most pixels the sheet covers on screen; 0 keeps the files'
+// size): texels beyond what the screen shows would only cost memory, here and in the driver. The sprites'
+// pixels per unit shrink alike. Throws ContentError naming the level file and the picture's field.
+[[nodiscard]] Quillory::Base::LevelPicture DecodeLevelPictures(const LevelPictureFiles& files,
+                                                               int shownSide = 0);

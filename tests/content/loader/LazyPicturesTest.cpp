@@ -9,6 +9,7 @@
 
 #include "content/loader/GameContent.h"
 #include "content/loader/ImageFile.h"
+#include "content/loader/LevelPictures.h"
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
 #include "support/engine/PrefsTestFolder.h"
@@ -111,6 +112,57 @@ TEST_F(LazyPictures, DecodedOnFirstRequestNotAtLoadAndKept) {
     EXPECT_EQ(again.ColorfulPicture, level.LevelPicture.ColorfulPicture);
     EXPECT_EQ(again.TransparentPicture, level.LevelPicture.TransparentPicture);
     EXPECT_TRUE(Errors().empty()) << quillory_test::Dump(log);
+}
+
+// Told how many pixels the sheet covers on screen, the decoder keeps the three pictures halved as often as
+// that allows, each texel the mean of the four it replaces, their pixels per unit halved alike; a level
+// decoded before it was told keeps the files' size.
+TEST_F(LazyPictures, PicturesAreHalvedDownToTheSheetsShownSize) {
+    // Columns alternating red and blue: any halving shows as their mean.
+    engine::Texture stripes(8, 8);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) stripes.SetPixel(x, y, x % 2 ? blue : red);
+    ASSERT_TRUE(SavePng(stripes, pics / "colorful.png"));
+    const engine::Color32 mean{125, 30, 125, 255};
+    struct Case {
+        int shown, side;
+    };
+    for (const Case c :
+         {Case{0, 8}, Case{9, 8}, Case{8, 8}, Case{5, 8}, Case{4, 4}, Case{3, 4}, Case{2, 2}, Case{1, 1}}) {
+        SCOPED_TRACE("shown at " + std::to_string(c.shown));
+        const auto content = Load();
+        content->pictures.ShowSheetAt(c.shown);
+        const Quillory::Base::LevelPicture picture = content->pictures.GetLevelPicture(0);
+        ASSERT_TRUE(picture.ColorfulPicture && picture.GreyPicture && picture.TransparentPicture);
+        for (const auto& sprite :
+             {picture.ColorfulPicture, picture.GreyPicture, picture.TransparentPicture}) {
+            EXPECT_EQ(sprite->texture->Width(), c.side);
+            EXPECT_EQ(sprite->texture->Height(), c.side);
+            EXPECT_FLOAT_EQ(sprite->pixelsPerUnit * 8.0f / static_cast<float>(c.side), 100.0f);
+        }
+        EXPECT_EQ(picture.ColorfulPicture->texture->GetPixel(0, 0), c.side == 8 ? red : mean);
+        EXPECT_EQ(picture.GreyPicture->texture->GetPixel(c.side - 1, c.side - 1), grey);
+        EXPECT_EQ(picture.TransparentPicture->texture->GetPixel(0, 0).a, 90);
+    }
+    const auto content = Load();
+    const Quillory::Base::LevelPicture before = content->pictures.GetLevelPicture(0);
+    content->pictures.ShowSheetAt(2);
+    EXPECT_EQ(content->pictures.GetLevelPicture(0).ColorfulPicture, before.ColorfulPicture);
+    EXPECT_EQ(before.ColorfulPicture->texture->Width(), 8);
+    EXPECT_TRUE(Errors().empty()) << quillory_test::Dump(log);
+}
+
+// Halvings stop before the larger side drops below the shown size, and before the smaller side reaches 0.
+TEST(PictureHalvings, StopAtTheShownSizeAndNeverEmptyASide) {
+    struct Case {
+        int width, height, shown, halvings;
+    };
+    for (const Case c : {Case{1024, 1024, 0, 0}, Case{1024, 1024, -5, 0}, Case{1024, 1024, 1024, 0},
+                         Case{1024, 1024, 1023, 0}, Case{1024, 1024, 512, 1}, Case{1024, 1024, 375, 1},
+                         Case{1024, 1024, 256, 2}, Case{1024, 512, 300, 1}, Case{512, 1024, 300, 1},
+                         Case{8, 1, 1, 0}, Case{8, 2, 1, 1}})
+        EXPECT_EQ(HalvingsToShownSide(c.width, c.height, c.shown), c.halvings)
+            << c.width << " x " << c.height << " shown at " << c.shown;
 }
 
 // A picture that passed the checks when its level was read but cannot be decoded on first use: one error
