@@ -6,6 +6,7 @@
 #include "app/game/GameScene.h"
 #include "app/game/MenuAssembly.h"
 #include "app/game/ui/DeskPanels.h"
+#include "app/game/ui/UiSprites.h"
 #include "app/platform/AssetFolder.h"
 #include "engine/FrameSystems.h"
 #include "engine/audio/Audio.h"
@@ -27,7 +28,18 @@ struct RunningGame {
     std::unique_ptr<GameScene> scene;
     std::unique_ptr<MenuParts> menus;  // the level map and the shop
 };
+
+// The asset folder the options name, or the one the program finds (empty, with `error`, when none).
+std::string AssetsOf(const Options& options, std::string& error) {
+    return options.assets.empty() ? FindAssetFolder("", error).string() : options.assets;
+}
 }  // namespace
+
+void PrepareGame(engine::Context& context, const Options& options) {
+    std::string error;
+    if (const std::string assets = AssetsOf(options, error); !assets.empty())
+        UiSprites::Preload(context, std::filesystem::path(assets) / "ui");
+}
 
 bool BuildGame(engine::Context& context, const Options& options, const GameHooks& hooks) {
     if (options.seed) context.random.Seed(*options.seed);
@@ -43,8 +55,7 @@ bool BuildGame(engine::Context& context, const Options& options, const GameHooks
 
     // Without a folder given (a test building the game in its own process), found as the program finds it.
     std::string assetError;
-    const std::string assets =
-        options.assets.empty() ? FindAssetFolder("", assetError).string() : options.assets;
+    const std::string assets = AssetsOf(options, assetError);
     if (assets.empty()) {
         context.log.Error(assetError);
         return false;

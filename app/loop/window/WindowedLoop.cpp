@@ -79,6 +79,8 @@ void SetWindowIcon(engine::SdlPlatform& platform, const std::string& assets, eng
 
 int RunWindowed(engine::Context& context, const Options& options, Clock::time_point launched,
                 std::ostream& out, const std::function<int()>& atExit, const InputFeed& feed) {
+    // The interface's pictures decode while the window and its GL context open.
+    PrepareGame(context, options);
     std::string error;
     engine::WindowOptions window;
     window.width = options.width;
