@@ -1,5 +1,7 @@
 #pragma once
 #include <functional>
+#include <future>
+#include <map>
 #include <vector>
 
 #include "content/base/LevelPicture.h"
@@ -19,6 +21,10 @@ public:
 
     // Appends a level whose pictures `decode` makes on its first GetLevelPicture.
     void AddDeferred(Decoder decode);
+    // Starts making `level`'s pictures in the background (on the task policy: where there are no threads,
+    // they are made when asked for), for the GetLevelPicture that comes next; the decoder must be free to
+    // run on another thread by then. Nothing for a level that is not deferred or is on its way already.
+    void Prefetch(int level);
     // Whether `level`'s pictures are still to be made.
     [[nodiscard]] bool IsDeferred(int level) const;
 
@@ -37,4 +43,5 @@ private:
         decoders;                // by level; empty where there is nothing to decode (given made, or failed)
     std::vector<bool> madeHere;  // by level: decoded from its decoder, so it can be let go again
     std::vector<int> decoded;    // deferred levels holding their pictures, oldest first
+    std::map<int, std::future<Quillory::Base::LevelPicture>> coming;  // prefetched, by level
 };

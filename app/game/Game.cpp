@@ -63,6 +63,10 @@ bool BuildGame(engine::Context& context, const Options& options, const GameHooks
     running.scene = BuildGameScene(context, assets);
     if (!running.scene) return false;
     Quillory::Manager::LevelManager::Instance().filesWait = LevelFilesWait();
+    // The first level's file and pictures are read while the rest is built; not where its files are still
+    // on their way (the page fetches them when the level comes up).
+    if (!LevelFilesWait())
+        running.scene->content->levelOrder.Prefetch(Quillory::Manager::LevelManager::SavedLevel());
     if (!options.drawMode.empty())
         Quillory::Manager::GameManager::Instance().drawMode =
             options.drawMode == "onebyone" ? DrawMode::DrawOneByOne : DrawMode::DrawTogether;
