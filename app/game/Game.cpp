@@ -6,6 +6,7 @@
 #include "app/game/GameScene.h"
 #include "app/game/MenuAssembly.h"
 #include "app/game/ui/DeskPanels.h"
+#include "app/game/ui/LaterSpritePacking.h"
 #include "app/game/ui/UiSprites.h"
 #include "app/platform/AssetFolder.h"
 #include "engine/FrameSystems.h"
@@ -79,7 +80,7 @@ bool BuildGame(engine::Context& context, const Options& options, const GameHooks
     }
     try {
         (void)BuildPanelsWithBag(context, *running.scene->canvas, *running.scene->items, assets, salePanels,
-                                 &running.scene->content->symbols);
+                                 &running.scene->content->symbols, PanelSprites::PackLater);
     } catch (const std::exception& e) {
         context.log.Error(e.what());
         return false;
@@ -88,6 +89,9 @@ bool BuildGame(engine::Context& context, const Options& options, const GameHooks
         if (running.scene->sale) ConnectSale(context, *running.scene->sale, *play);
         if (running.menus) ConnectMenus(*running.menus, *running.scene, *play);
     }
+    // The whole interface is laid and the closed panels are closed: what the first frame shows goes onto the
+    // atlas now, the rest in the frames after it.
+    PackSpritesForFirstFrame(context, *running.scene->canvas);
     engine::GameObject& tools = context.scene.CreateObject("[Tools]");
     tools.AddComponent<GAInitializer>();
     // Our data folder stands where the project folder would, so the captures land beside the saves.
