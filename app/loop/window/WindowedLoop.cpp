@@ -135,10 +135,8 @@ int RunWindowed(engine::Context& context, const Options& options, Clock::time_po
         renderer->Render(context, view, platform->DrawableSize().x, platform->DrawableSize().y);
         return view;
     };
-    const auto stepSeconds = [&] {
-        return 1.0 / (context.time.targetFrameRate > 0 ? context.time.targetFrameRate : 60);
-    };
-    clock.StartWithStepDue(now(), stepSeconds());
+    clock.StartWithStepDue(now(),
+                           1.0 / (context.time.targetFrameRate > 0 ? context.time.targetFrameRate : 60));
     int pauseShown = 0;  // 0 not shown, 1 by the player, 2 by the window
     // What the feed is told: the steps ticked since it was last called, or while paused the time since.
     // A frame that ticked nothing does not call it, so each of its steps reaches at least one tick.
