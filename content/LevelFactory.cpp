@@ -8,6 +8,10 @@
 using QUARN::Util::Tools::Extend;
 using Quillory::Base::LevelData;
 
+void LevelFactory::Prefetch(int level) {
+    if (levelPictureCollection) levelPictureCollection->Prefetch(level);
+}
+
 LevelData LevelFactory::GetLevelData(int level) {
     // The path catalogue's length is the number of catalogue levels.
     const int count = levelPathCollection ? levelPathCollection->LevelCount() : 0;

@@ -15,6 +15,10 @@ public:
 
     // The level's data; the empty LevelData (with an error line) outside the catalogue.
     [[nodiscard]] Quillory::Base::LevelData GetLevelData(int level);
+    // Starts reading the level's file and decoding its pictures in the background, so that the
+    // GetLevelData to come finds them made or on their way; whatever goes wrong is reported by it, as
+    // without the prefetch.
+    void Prefetch(int level);
     // Empties the path catalogue's cache; this factory's own cache stays.
     void ResetMap();
 };

@@ -15,6 +15,11 @@ Quillory::Base::LevelData LevelOrder::GetLevelData(int level) const {
     return factory->GetLevelData(order[static_cast<std::size_t>(level)] - 1);
 }
 
+void LevelOrder::Prefetch(int level) const {
+    if (const int entry = EntryOf(level); entry >= 0 && factory)
+        factory->Prefetch(order[static_cast<std::size_t>(entry)] - 1);
+}
+
 int LevelOrder::EntryOf(int level) const {
     const int n = OrderCount();
     if (n <= 0) return -1;

@@ -18,6 +18,9 @@ public:
 
     // The data of the catalogue level at entry `level` (0-based) of the order.
     [[nodiscard]] Quillory::Base::LevelData GetLevelData(int level) const;
+    // Starts making the data of the level the player's level number `level` plays (see EntryOf) in the
+    // background, for the start that comes next.
+    void Prefetch(int level) const;
     // Drops every entry that names the same catalogue level as entry `level`: a level found unplayable when
     // it comes up is left out of the order, the way a broken level is at start-up.
     void LeaveOut(int level);

@@ -4,6 +4,7 @@
 #include <exception>
 #include <string>
 
+#include "engine/core/TaskLaunch.h"
 #include "framework/tools/Extend.h"
 
 using QUARN::Util::Tools::Extend;
@@ -19,6 +20,11 @@ bool LevelPictureCollection::IsDeferred(int level) const {
     if (level < 0 || level >= static_cast<int>(decoders.size())) return false;
     const auto index = static_cast<std::size_t>(level);
     return decoders[index] != nullptr && !(index < madeHere.size() && madeHere[index]);
+}
+
+void LevelPictureCollection::Prefetch(int level) {
+    if (!IsDeferred(level) || coming.contains(level)) return;
+    coming.emplace(level, std::async(engine::TaskLaunch, decoders[static_cast<std::size_t>(level)]));
 }
 
 void LevelPictureCollection::Keep(int level) {
@@ -47,7 +53,13 @@ Quillory::Base::LevelPicture LevelPictureCollection::GetLevelPicture(int level) 
     const auto index = static_cast<std::size_t>(level);
     if (IsDeferred(level)) {
         try {
-            LevelPictures[index] = decoders[index]();
+            if (auto started = coming.find(level); started != coming.end()) {
+                std::future<Quillory::Base::LevelPicture> picture = std::move(started->second);
+                coming.erase(started);
+                LevelPictures[index] = picture.get();
+            } else {
+                LevelPictures[index] = decoders[index]();
+            }
             madeHere[index] = true;
         } catch (const std::exception& e) {
             // Dropped: a picture that fails is reported once, not on every request.
@@ -55,6 +67,8 @@ Quillory::Base::LevelPicture LevelPictureCollection::GetLevelPicture(int level) 
             Extend::Error(std::string(e.what()) + "; the level is shown without its pictures");
         }
     }
+    // A prefetch of another level was a wrong guess: it is not kept past the level that did start.
+    coming.clear();
     if (index < madeHere.size() && madeHere[index]) Keep(level);
     return LevelPictures[index];
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include <atomic>
 #include <functional>
+#include <future>
+#include <map>
 #include <vector>
 
 #include "content/base/LevelPicture.h"
@@ -20,6 +22,10 @@ public:
 
     // Appends a level whose pictures `decode` makes on its first GetLevelPicture.
     void AddDeferred(Decoder decode);
+    // Starts making `level`'s pictures in the background (on the task policy: where there are no threads,
+    // they are made when asked for), for the GetLevelPicture that comes next; the decoder must be free to
+    // run on another thread by then. Nothing for a level that is not deferred or is on its way already.
+    void Prefetch(int level);
     // Whether `level`'s pictures are still to be made.
     [[nodiscard]] bool IsDeferred(int level) const;
 
@@ -44,4 +50,5 @@ private:
     std::vector<bool> madeHere;  // by level: decoded from its decoder, so it can be let go again
     std::vector<int> decoded;    // deferred levels holding their pictures, oldest first
     std::atomic<int> shownSide{0};
+    std::map<int, std::future<Quillory::Base::LevelPicture>> coming;  // prefetched, by level
 };

@@ -12,8 +12,12 @@ namespace Quillory::Manager {
 using QUARN::Util::Tools::Extend;
 using QUARN::Util::Tools::SaveExtend;
 
+int LevelManager::SavedLevel() {
+    return SaveExtend::Get<int>(LevelSaveName, 1);
+}
+
 void LevelManager::OnStart() {
-    const int saved = SaveExtend::Get<int>(LevelSaveName, 1);
+    const int saved = SavedLevel();
     // Levels count from 1: anything lower is a damaged save, played where it wraps to in the order.
     if (saved < 1)
         Extend::Warn("LevelManager: saved \"" + std::string(LevelSaveName) + "\" is " +

@@ -11,6 +11,8 @@ class LevelManager final : public QUARN::Manager::MonoSingleton<LevelManager, Ba
 public:
     static constexpr const char* LevelSaveName = "Level";
 
+    // The player's level as saved, the one the game starts at (1 before anything is saved).
+    [[nodiscard]] static int SavedLevel();
     // The level being played.
     [[nodiscard]] int Level() const { return level; }
     // The player's own level, as saved: the one played unless a finished level is being played again.

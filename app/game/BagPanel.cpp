@@ -110,7 +110,8 @@ void OpenBag(Quillory::UI::ChoosePanel& panel) {
 Quillory::UI::ChoosePanel& BuildPanelsWithBag(
     engine::Context& ctx, engine::GameObject& canvas, const Quillory::Mono::ItemCatalogue& items,
     const std::filesystem::path& assetDir,
-    const std::vector<engine::Handle<Quillory::UI::UIPanel>>& morePanels, ColorSymbolCollection* symbols) {
+    const std::vector<engine::Handle<Quillory::UI::UIPanel>>& morePanels, ColorSymbolCollection* symbols,
+    PanelSprites packing) {
     auto& bag = BuildBagPanel(canvas, items, ReadPanelLayout(assetDir, "bag"),
                               UiSprites::Shared(ctx, assetDir / "ui"));
     const engine::Handle<Quillory::UI::ChoosePanel> handle(&bag);
@@ -125,7 +126,7 @@ Quillory::UI::ChoosePanel& BuildPanelsWithBag(
             panels.insert(panels.end(), morePanels.begin(), morePanels.end());
             return panels;
         }(),
-        symbols);
+        symbols, packing);
     // Woken with its cells active; closed until offered. Last under the canvas, so it draws on top.
     bag.gameObject().SetActive(false);
     bag.transform().SetParent(nullptr, false);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/game/data/UiLayoutFile.h"
+#include "app/game/ui/DeskPanels.h"
 #include "content/ColorSymbolCollection.h"
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
@@ -42,6 +43,6 @@ Quillory::UI::ChoosePanel& BuildPanelsWithBag(
     engine::Context& ctx, engine::GameObject& canvas, const Quillory::Mono::ItemCatalogue& items,
     const std::filesystem::path& assetDir,
     const std::vector<engine::Handle<Quillory::UI::UIPanel>>& morePanels = {},
-    ColorSymbolCollection* symbols = nullptr);
+    ColorSymbolCollection* symbols = nullptr, PanelSprites sprites = PanelSprites::PackNow);
 
 }  // namespace quillory

@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <future>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/TaskLaunch.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 
@@ -13,6 +17,27 @@ namespace {
 
 constexpr float TexelsPerUnit = 6.4f, FadeUnits = 20.0f;
 constexpr const char* CapName = "Cap";
+constexpr int DeskBands = 8;
+
+// One step of the desk's noise (seed * 1664525 + 1013904223), and n of them in one: a band of rows starts
+// the noise n texels on without walking the texels before it.
+struct NoiseStep {
+    std::uint32_t mul = 1, add = 0;
+    static std::uint32_t Next(std::uint32_t seed) { return seed * 1664525u + 1013904223u; }
+    [[nodiscard]] std::uint32_t Apply(std::uint32_t seed) const { return seed * mul + add; }
+    // This step after `first`.
+    [[nodiscard]] NoiseStep After(const NoiseStep& first) const {
+        return {first.mul * mul, first.add * mul + add};
+    }
+    static NoiseStep Power(std::uint64_t n) {
+        NoiseStep result, square{1664525u, 1013904223u};
+        for (; n > 0; n >>= 1) {
+            if (n & 1) result = square.After(result);
+            square = square.After(square);
+        }
+        return result;
+    }
+};
 
 float Fract(float v) {
     return v - std::floor(v);
@@ -72,22 +97,35 @@ engine::TexturePtr DeskTexture(const DeskTheme& theme, float deskSide) {
     auto tex = std::make_shared<engine::Texture>(size, size);
     tex->name = "desk";
     const engine::TexelRows rows = tex->WriteAll();
-    std::uint32_t seed = 7;
-    for (int v = 0; v < size; ++v)
-        for (int u = 0; u < size; ++u) {
-            seed = seed * 1664525u + 1013904223u;
-            const float noise = static_cast<float>(seed >> 24) / 255.0f;
-            const float x = (static_cast<float>(u) - size / 2.0f) / TexelsPerUnit;
-            const float y = (static_cast<float>(v) - size / 2.0f) / TexelsPerUnit;
-            const float t = std::clamp(PatternAt(theme.pattern, x, y, noise), 0.0f, 1.0f);
-            const engine::Color surface = engine::Lerp(theme.desk, theme.grain, t);
-            // Into the background towards 20 units out, and as far beyond: a larger desk only adds more of
-            // its edge. Near the sheet it barely shows.
-            const float out = std::min((x * x + y * y) / (FadeUnits * FadeUnits), 1.0f);
-            engine::Color c = engine::Lerp(surface, theme.background, 0.45f * out * out);
-            c.a = 1;
-            rows.Put(u, v, engine::ToColor32(c));
-        }
+    // A band of rows each, side by side: the desk is on the first frame, and a million texels one after
+    // another were the largest part of building the scene. Each band starts the noise where the texel
+    // before it left it, so the picture is the same however it is cut.
+    const auto band = [&](int from, int to) {
+        const NoiseStep skip =
+            NoiseStep::Power(static_cast<std::uint64_t>(from) * static_cast<std::uint64_t>(size));
+        std::uint32_t state = skip.Apply(7);
+        for (int v = from; v < to; ++v)
+            for (int u = 0; u < size; ++u) {
+                state = NoiseStep::Next(state);
+                const float noise = static_cast<float>(state >> 24) / 255.0f;
+                const float x = (static_cast<float>(u) - size / 2.0f) / TexelsPerUnit;
+                const float y = (static_cast<float>(v) - size / 2.0f) / TexelsPerUnit;
+                const float t = std::clamp(PatternAt(theme.pattern, x, y, noise), 0.0f, 1.0f);
+                const engine::Color surface = engine::Lerp(theme.desk, theme.grain, t);
+                // Into the background towards 20 units out, and as far beyond: a larger desk only adds more
+                // of its edge. Near the sheet it barely shows.
+                const float out = std::min((x * x + y * y) / (FadeUnits * FadeUnits), 1.0f);
+                engine::Color c = engine::Lerp(surface, theme.background, 0.45f * out * out);
+                c.a = 1;
+                rows.Put(u, v, engine::ToColor32(c));
+            }
+    };
+    std::vector<std::future<void>> bands;
+    const int step = (size + DeskBands - 1) / DeskBands;
+    for (int from = step; from < size; from += step)
+        bands.push_back(std::async(engine::TaskLaunch, band, from, std::min(size, from + step)));
+    band(0, std::min(size, step));
+    for (auto& b : bands) b.get();
     return tex;
 }
 

@@ -6,6 +6,8 @@
 #include "app/game/GameScene.h"
 #include "app/game/MenuAssembly.h"
 #include "app/game/ui/DeskPanels.h"
+#include "app/game/ui/LaterSpritePacking.h"
+#include "app/game/ui/UiSprites.h"
 #include "app/platform/AssetFolder.h"
 #include "engine/FrameSystems.h"
 #include "engine/audio/Audio.h"
@@ -27,7 +29,18 @@ struct RunningGame {
     std::unique_ptr<GameScene> scene;
     std::unique_ptr<MenuParts> menus;  // the level map and the shop
 };
+
+// The asset folder the options name, or the one the program finds (empty, with `error`, when none).
+std::string AssetsOf(const Options& options, std::string& error) {
+    return options.assets.empty() ? FindAssetFolder("", error).string() : options.assets;
+}
 }  // namespace
+
+void PrepareGame(engine::Context& context, const Options& options) {
+    std::string error;
+    if (const std::string assets = AssetsOf(options, error); !assets.empty())
+        UiSprites::Preload(context, std::filesystem::path(assets) / "ui");
+}
 
 bool BuildGame(engine::Context& context, const Options& options, const GameHooks& hooks) {
     if (options.seed) context.random.Seed(*options.seed);
@@ -43,8 +56,7 @@ bool BuildGame(engine::Context& context, const Options& options, const GameHooks
 
     // Without a folder given (a test building the game in its own process), found as the program finds it.
     std::string assetError;
-    const std::string assets =
-        options.assets.empty() ? FindAssetFolder("", assetError).string() : options.assets;
+    const std::string assets = AssetsOf(options, assetError);
     if (assets.empty()) {
         context.log.Error(assetError);
         return false;
@@ -52,6 +64,10 @@ bool BuildGame(engine::Context& context, const Options& options, const GameHooks
     running.scene = BuildGameScene(context, assets);
     if (!running.scene) return false;
     Quillory::Manager::LevelManager::Instance().filesWait = LevelFilesWait();
+    // The first level's file and pictures are read while the rest is built; not where its files are still
+    // on their way (the page fetches them when the level comes up).
+    if (!LevelFilesWait())
+        running.scene->content->levelOrder.Prefetch(Quillory::Manager::LevelManager::SavedLevel());
     if (!options.drawMode.empty())
         Quillory::Manager::GameManager::Instance().drawMode =
             options.drawMode == "onebyone" ? DrawMode::DrawOneByOne : DrawMode::DrawTogether;
@@ -64,7 +80,7 @@ bool BuildGame(engine::Context& context, const Options& options, const GameHooks
     }
     try {
         (void)BuildPanelsWithBag(context, *running.scene->canvas, *running.scene->items, assets, salePanels,
-                                 &running.scene->content->symbols);
+                                 &running.scene->content->symbols, PanelSprites::PackLater);
     } catch (const std::exception& e) {
         context.log.Error(e.what());
         return false;
@@ -73,6 +89,9 @@ bool BuildGame(engine::Context& context, const Options& options, const GameHooks
         if (running.scene->sale) ConnectSale(context, *running.scene->sale, *play);
         if (running.menus) ConnectMenus(*running.menus, *running.scene, *play);
     }
+    // The whole interface is laid and the closed panels are closed: what the first frame shows goes onto the
+    // atlas now, the rest in the frames after it.
+    PackSpritesForFirstFrame(context, *running.scene->canvas);
     engine::GameObject& tools = context.scene.CreateObject("[Tools]");
     tools.AddComponent<GAInitializer>();
     // Our data folder stands where the project folder would, so the captures land beside the saves.

@@ -32,6 +32,9 @@ struct GameHooks {
 // draw mode, data folder). Called once, after the platform has set the screen size. False, with the reason
 // logged, when the game cannot start (missing content, say); the executable then exits with status 1.
 bool BuildGame(engine::Context& context, const Options& options, const GameHooks& hooks = {});
+// Starts, in the background, the reading BuildGame would otherwise wait for (the interface's pictures), so
+// that it goes on while the window opens. Optional: BuildGame does whatever was not started.
+void PrepareGame(engine::Context& context, const Options& options);
 // Where a level's files may still be on their way (the web page fetches later levels' pictures): the level
 // manager of the game BuildGame builds next asks `wait` before each level starts (LevelManager::filesWait).
 void SetLevelFilesWait(Quillory::Manager::LevelManager::FilesWait wait);

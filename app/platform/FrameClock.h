@@ -21,6 +21,9 @@ public:
         owed = 0.0;
         started = true;
     }
+    // Starts counting with one step of `step` seconds due at `now` already: the first frame of a run ticks
+    // and shows at once instead of sleeping a step's time first.
+    void StartWithStepDue(double now, double step) { Restart(now - step); }
     // How many steps of `step` seconds are due at `now`; 0 for the first reading.
     [[nodiscard]] int StepsDue(double now, double step) {
         if (!started || !(step > 0.0)) {

@@ -46,17 +46,17 @@ Quillory::Base::PathData FlatPaths(const LevelSource& level, const glm::mat4& sh
 }  // namespace
 
 void LevelFileReading::Read() {
-    if (read) return;
-    read = true;
-    try {
-        const LevelSource level = ReadLevelFile(file);
-        CheckColorsListed(level, colors, file.string());
-        pictures = CheckLevelPictures(level, file.string());
-        paths = FlatPaths(level, sheetToWorld);
-        name = level.name;
-    } catch (...) {
-        error = std::current_exception();
-    }
+    std::call_once(readOnce, [this] {
+        try {
+            const LevelSource level = ReadLevelFile(file);
+            CheckColorsListed(level, colors, file.string());
+            pictures = CheckLevelPictures(level, file.string());
+            paths = FlatPaths(level, sheetToWorld);
+            name = level.name;
+        } catch (...) {
+            error = std::current_exception();
+        }
+    });
 }
 
 Quillory::Base::PathData LevelFileReading::Paths() {

@@ -2,6 +2,7 @@
 #include <exception>
 #include <filesystem>
 #include <glm/glm.hpp>
+#include <mutex>
 #include <optional>
 #include <string>
 
@@ -32,7 +33,7 @@ private:
     std::filesystem::path file;
     const ColorCollection& colors;
     glm::mat4 sheetToWorld;
-    bool read = false;
+    std::once_flag readOnce;  // a level prefetched reads its file on another thread
     std::exception_ptr error;
     std::string name;
     std::optional<Quillory::Base::PathData> paths;

@@ -35,7 +35,13 @@ void UiAtlas::Pack(Sprite& sprite, glm::vec2 shownSize) {
 
 namespace {
 
-void CollectShown(const GameObject& object, std::unordered_map<Sprite*, glm::vec2>& shown) {
+struct Shown {
+    SpritePtr sprite;
+    glm::vec2 size{0.0f};
+    bool now = false;
+};
+
+void CollectShown(const GameObject& object, std::unordered_map<Sprite*, Shown>& shown) {
     const auto* image = object.GetComponent<Image>();
     const auto* rect = object.GetComponent<RectTransform>();
     if (image && rect && image->sprite) {
@@ -43,35 +49,47 @@ void CollectShown(const GameObject& object, std::unordered_map<Sprite*, glm::vec
         // A sliced sprite's borders are drawn at their texel size: it keeps all its texels.
         const glm::vec2 size =
             sliced ? glm::vec2(image->sprite->rect.z, image->sprite->rect.w) : rect->Rect().size;
-        glm::vec2& largest = shown.try_emplace(image->sprite.get(), glm::vec2(0.0f)).first->second;
-        largest = glm::max(largest, size);
+        Shown& entry = shown.try_emplace(image->sprite.get()).first->second;
+        entry.sprite = image->sprite;
+        entry.size = glm::max(entry.size, size);
+        entry.now = entry.now || (image->Enabled() && object.ActiveInHierarchy());
     }
     for (const Transform* child : object.transform().Children()) CollectShown(child->gameObject(), shown);
 }
 
 }  // namespace
 
-int PackShownSprites(GameObject& canvasRoot, UiAtlas& atlas, Log& log) {
-    std::unordered_map<Sprite*, glm::vec2> shown;
+std::vector<SpriteToPack> SpritesToPack(GameObject& canvasRoot, const UiAtlas& atlas) {
+    std::unordered_map<Sprite*, Shown> shown;
     CollectShown(canvasRoot, shown);
+    std::vector<SpriteToPack> order;
+    for (auto& [sprite, entry] : shown)
+        if (!atlas.Holds(*sprite)) order.push_back({entry.sprite, entry.size, entry.now});
     // Largest first: the skyline packs tighter, and the order does not hang on the map's.
-    std::vector<std::pair<Sprite*, glm::vec2>> order(shown.begin(), shown.end());
-    std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) {
-        const float areaA = a.first->rect.z * a.first->rect.w, areaB = b.first->rect.z * b.first->rect.w;
+    std::sort(order.begin(), order.end(), [](const SpriteToPack& a, const SpriteToPack& b) {
+        const float areaA = a.sprite->rect.z * a.sprite->rect.w, areaB = b.sprite->rect.z * b.sprite->rect.w;
         if (areaA != areaB) return areaA > areaB;
-        return a.first->texture->name < b.first->texture->name;
+        return a.sprite->texture->name < b.sprite->texture->name;
     });
+    return order;
+}
+
+int PackSprites(const std::vector<SpriteToPack>& sprites, UiAtlas& atlas, Log& log) {
     int moved = 0;
-    for (auto& [sprite, size] : order) {
-        if (atlas.Holds(*sprite)) continue;
+    for (const SpriteToPack& s : sprites) {
+        if (atlas.Holds(*s.sprite)) continue;
         try {
-            atlas.Pack(*sprite, size);
+            atlas.Pack(*s.sprite, s.size);
             ++moved;
         } catch (const std::exception& e) {
             log.Error(std::string(e.what()) + " (it keeps a texture of its own)");
         }
     }
     return moved;
+}
+
+int PackShownSprites(GameObject& canvasRoot, UiAtlas& atlas, Log& log) {
+    return PackSprites(SpritesToPack(canvasRoot, atlas), atlas, log);
 }
 
 }  // namespace engine

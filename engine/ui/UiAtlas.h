@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureAtlas.h"
@@ -38,5 +40,18 @@ private:
 // lays it out at; a sliced sprite keeps its size (its borders are drawn texel for texel). One that cannot
 // go on the atlas is logged and keeps its own texture. Returns how many sprites moved.
 int PackShownSprites(GameObject& canvasRoot, UiAtlas& atlas, Log& log);
+
+// A sprite PackShownSprites would pack: the size it is packed at and whether an active image shows it now.
+struct SpriteToPack {
+    SpritePtr sprite;
+    glm::vec2 size;
+    bool shownNow = false;
+};
+// What PackShownSprites packs, in its order (largest first), each at its size over every image, shown or
+// hidden: a sprite packed later comes out as it would have at once. Sprites on the atlas already are left
+// out.
+[[nodiscard]] std::vector<SpriteToPack> SpritesToPack(GameObject& canvasRoot, const UiAtlas& atlas);
+// Packs those of `sprites` not on the atlas yet, logging any that cannot go on; returns how many moved.
+int PackSprites(const std::vector<SpriteToPack>& sprites, UiAtlas& atlas, Log& log);
 
 }  // namespace engine

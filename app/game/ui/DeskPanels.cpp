@@ -14,7 +14,7 @@ namespace quillory {
 void BuildDeskPanels(engine::Context& ctx, engine::GameObject& canvas, const std::filesystem::path& assetDir,
                      const std::function<void()>& onNext,
                      const std::vector<engine::Handle<Quillory::UI::UIPanel>>& morePanels,
-                     ColorSymbolCollection* symbols) {
+                     ColorSymbolCollection* symbols, PanelSprites packing) {
     const UiSprites& sprites = UiSprites::Shared(ctx, assetDir / "ui");
     engine::UiBuilder ui(ctx.scene, sprites);
     Quillory::UI::PlayPanel& play =
@@ -62,7 +62,8 @@ void BuildDeskPanels(engine::Context& ctx, engine::GameObject& canvas, const std
             if (playHandle) Quillory::UI::ReplayBehindCover(*playHandle.Get());
         });
     // Every sprite the canvas lays onto the UI atlas, at the size it is shown at: few textures, few draws.
-    (void)engine::PackShownSprites(canvas, ctx.Service<engine::UiAtlas>(), ctx.log);
+    if (packing == PanelSprites::PackNow)
+        (void)engine::PackShownSprites(canvas, ctx.Service<engine::UiAtlas>(), ctx.log);
 }
 
 }  // namespace quillory

@@ -10,46 +10,69 @@
 #include "engine/core/TaskLaunch.h"
 
 namespace quillory {
+
+// The table read and its pictures on their way: decoding goes on while the caller does other things (the
+// window opens), and what it found is logged when the sprites are taken.
+struct UiSprites::Decoding {
+    struct Entry {
+        std::string name;
+        glm::vec4 border;
+    };
+    struct Picture {
+        engine::TexturePtr texture;
+        std::string error;
+    };
+    std::vector<Entry> entries;
+    std::optional<std::string> tableError;
+    std::vector<std::future<Picture>> pictures;
+
+    static Picture DecodeFile(const std::filesystem::path& file) {
+        Picture out;
+        out.texture = LoadPng(file, &out.error);
+        if (!out.texture)
+            out.error = file.string() + ": " + out.error;  // the decoder's reason leaves the name out
+        return out;
+    }
+};
+
 namespace {
-
-struct SpriteEntry {
-    std::string name;
-    glm::vec4 border;
-};
-
-struct Decoded {
-    engine::TexturePtr texture;
-    std::string error;
-};
-
-Decoded DecodeFile(const std::filesystem::path& file) {
-    Decoded out;
-    out.texture = LoadPng(file, &out.error);
-    if (!out.texture)
-        out.error = file.string() + ": " + out.error;  // the decoder's reason leaves the name out
-    return out;
-}
 
 struct LoadedUiSprites {
     std::map<std::filesystem::path, UiSprites> byFolder;
+    std::map<std::filesystem::path, std::shared_ptr<UiSprites::Decoding>> decoding;
 };
 
 }  // namespace
 
+void UiSprites::Preload(engine::Context& ctx, const std::filesystem::path& uiDir) {
+    auto& loaded = ctx.Service<LoadedUiSprites>();
+    if (loaded.byFolder.contains(uiDir) || loaded.decoding.contains(uiDir)) return;
+    loaded.decoding.emplace(uiDir, StartDecoding(uiDir));
+}
+
 const UiSprites& UiSprites::Shared(engine::Context& ctx, const std::filesystem::path& uiDir) {
-    auto& loaded = ctx.Service<LoadedUiSprites>().byFolder;
-    auto it = loaded.find(uiDir);
-    if (it == loaded.end()) it = loaded.emplace(uiDir, Load(uiDir, ctx.log)).first;
-    return it->second;
+    auto& loaded = ctx.Service<LoadedUiSprites>();
+    auto it = loaded.byFolder.find(uiDir);
+    if (it != loaded.byFolder.end()) return it->second;
+    std::shared_ptr<Decoding> started;
+    if (auto pending = loaded.decoding.find(uiDir); pending != loaded.decoding.end()) {
+        started = std::move(pending->second);
+        loaded.decoding.erase(pending);
+    } else {
+        started = StartDecoding(uiDir);
+    }
+    return loaded.byFolder.emplace(uiDir, Finish(*started, ctx.log)).first->second;
 }
 
 UiSprites UiSprites::Load(const std::filesystem::path& uiDir, engine::Log& log) {
-    UiSprites out;
+    return Finish(*StartDecoding(uiDir), log);
+}
+
+std::shared_ptr<UiSprites::Decoding> UiSprites::StartDecoding(const std::filesystem::path& uiDir) {
+    auto out = std::make_shared<Decoding>();
     const std::filesystem::path tableFile = uiDir / "sprites.json";
     // The table first, up to its first bad entry; then the pictures decoded side by side (each decode
     // touches only its own file), logged in the table's order.
-    std::vector<SpriteEntry> entries;
-    std::optional<std::string> tableError;
     try {
         const nlohmann::json table = ReadJsonFile(tableFile);
         JsonReader reader(tableFile.string());
@@ -58,29 +81,33 @@ UiSprites UiSprites::Load(const std::filesystem::path& uiDir, engine::Log& log) 
             (void)reader.FileName(name + ".png", name, "the interface folder");  // each key names a picture
             const auto& b = reader.Array(reader.Member(entry, "border", name), name + ".border");
             if (b.size() != 4) reader.Fail(name + ".border", "needs 4 numbers (left, bottom, right, top)");
-            entries.push_back({name, glm::vec4(reader.Float(b[0], name + ".border[0]"),
-                                               reader.Float(b[1], name + ".border[1]"),
-                                               reader.Float(b[2], name + ".border[2]"),
-                                               reader.Float(b[3], name + ".border[3]"))});
+            out->entries.push_back({name, glm::vec4(reader.Float(b[0], name + ".border[0]"),
+                                                    reader.Float(b[1], name + ".border[1]"),
+                                                    reader.Float(b[2], name + ".border[2]"),
+                                                    reader.Float(b[3], name + ".border[3]"))});
         }
     } catch (const std::exception& e) {
-        tableError = e.what();
+        out->tableError = e.what();
     }
+    for (const Decoding::Entry& entry : out->entries)
+        out->pictures.push_back(
+            std::async(engine::TaskLaunch, Decoding::DecodeFile, uiDir / (entry.name + ".png")));
+    return out;
+}
 
-    std::vector<std::future<Decoded>> decoding;
-    for (const SpriteEntry& entry : entries)
-        decoding.push_back(std::async(engine::TaskLaunch, DecodeFile, uiDir / (entry.name + ".png")));
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        Decoded decoded = decoding[i].get();
+UiSprites UiSprites::Finish(Decoding& decoding, engine::Log& log) {
+    UiSprites out;
+    for (std::size_t i = 0; i < decoding.entries.size(); ++i) {
+        Decoding::Picture decoded = decoding.pictures[i].get();
         if (!decoded.texture) {
             log.Error(decoded.error + " (the interface draws it as a plain colour)");
             continue;
         }
         auto sprite = engine::Sprite::Whole(std::move(decoded.texture));
-        sprite->border = entries[i].border;
-        out.sprites[entries[i].name] = std::move(sprite);
+        sprite->border = decoding.entries[i].border;
+        out.sprites[decoding.entries[i].name] = std::move(sprite);
     }
-    if (tableError) log.Error(*tableError + " (the interface draws in plain colours)");
+    if (decoding.tableError) log.Error(*decoding.tableError + " (the interface draws in plain colours)");
     return out;
 }
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <future>
 #include <iostream>
 #include <thread>
 
@@ -21,6 +22,7 @@
 #include "engine/backend/SdlPlatform.h"
 #include "engine/backend/TtfText.h"
 #include "engine/core/Context.h"
+#include "engine/core/TaskLaunch.h"
 #include "engine/haptics/Haptics.h"
 #include "engine/render/PngWriter.h"
 #include "engine/render/ScreenCapture.h"
@@ -79,6 +81,12 @@ void SetWindowIcon(engine::SdlPlatform& platform, const std::string& assets, eng
 
 int RunWindowed(engine::Context& context, const Options& options, Clock::time_point launched,
                 std::ostream& out, const std::function<int()>& atExit, const InputFeed& feed) {
+    // The interface's pictures decode and fontconfig looks for the font while the window and its GL
+    // context open.
+    PrepareGame(context, options);
+    std::future<std::string> fontPath = std::async(engine::TaskLaunch, [font = options.font] {
+        return font.empty() ? engine::TtfText::DefaultFontPath() : font;
+    });
     std::string error;
     engine::WindowOptions window;
     window.width = options.width;
@@ -103,7 +111,7 @@ int RunWindowed(engine::Context& context, const Options& options, Clock::time_po
     std::snprintf(ready, sizeof ready, ", ready %.0f ms after launch", 1000.0 * SecondsSince(launched));
     context.log.Info(engine::GlRenderer::Describe() + ", SDL video driver " + platform->VideoDriver() +
                      ready);
-    renderer->SetFont(options.font.empty() ? engine::TtfText::DefaultFontPath() : options.font, context.log);
+    renderer->SetFont(fontPath.get(), context.log);
     const DevicesBack devicesBack;
     engine::Haptics::Get().SetBackend(std::make_shared<engine::SdlHaptics>());
     if (auto audio = engine::SdlMixerAudio::Open(context.log))
@@ -127,7 +135,8 @@ int RunWindowed(engine::Context& context, const Options& options, Clock::time_po
         renderer->Render(context, view, platform->DrawableSize().x, platform->DrawableSize().y);
         return view;
     };
-    clock.Restart(now());
+    clock.StartWithStepDue(now(),
+                           1.0 / (context.time.targetFrameRate > 0 ? context.time.targetFrameRate : 60));
     int pauseShown = 0;  // 0 not shown, 1 by the player, 2 by the window
     // What the feed is told: the steps ticked since it was last called, or while paused the time since.
     // A frame that ticked nothing does not call it, so each of its steps reaches at least one tick.

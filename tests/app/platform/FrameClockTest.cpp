@@ -49,6 +49,15 @@ TEST(FrameClock, RestartForgetsThePause) {
     EXPECT_EQ(clock.StepsDue(30.0 + step, step), 1);
 }
 
+TEST(FrameClock, AStartWithAStepDueTicksAtOnceAndThenKeepsTheRate) {
+    const double step = 1.0 / 60.0;
+    FrameClock clock;
+    clock.StartWithStepDue(5.0, step);
+    EXPECT_EQ(clock.StepsDue(5.0, step), 1) << "the first frame does not wait";
+    EXPECT_EQ(clock.StepsDue(5.0 + 0.5 * step, step), 0);
+    EXPECT_EQ(clock.StepsDue(5.0 + step, step), 1);
+}
+
 TEST(FramePacer, SpacesFramesAtTheTargetRate) {
     FramePacer pacer;
     EXPECT_EQ(pacer.WaitBefore(1.0, 50), 0.0);              // the first frame goes at once
