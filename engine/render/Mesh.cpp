@@ -194,7 +194,10 @@ std::shared_ptr<Mesh> Mesh::Sphere(float radius, int rings, int segments) {
     for (int j = 0; j < rings; ++j)
         for (int i = 0; i < segments; ++i)
             AddQuad(*mesh, at(i, j), at(i, j + 1), at(i + 1, j + 1), at(i + 1, j));
-    return Finish(mesh);
+    Finish(mesh);
+    mesh->ballRadius = std::abs(radius);
+    mesh->ballRevision = mesh->revision;
+    return mesh;
 }
 
 }  // namespace engine
