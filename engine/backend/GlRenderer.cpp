@@ -1,7 +1,6 @@
 #include "engine/backend/GlRenderer.h"
 
 #include <cmath>
-
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
@@ -105,7 +104,9 @@ struct GlRenderer::Impl {
     static bool Ball(const DrawItem& item, glm::vec3& centre, float& radius) {
         if (item.kind != DrawItem::Kind::Mesh || !item.mesh->colors.empty()) return false;
         const float own = item.mesh->BallRadius();
-        if (own <= 0 || !Batchable(item) || MainTexture(*item.renderer)) return false;
+        const Material* material = item.renderer->SharedMaterial().get();
+        if (own <= 0 || (material && material->kind == ShaderKind::Lit) || MainTexture(*item.renderer))
+            return false;
         const float x = glm::length(glm::vec3(item.model[0]));
         const float y = glm::length(glm::vec3(item.model[1]));
         const float z = glm::length(glm::vec3(item.model[2]));

@@ -197,9 +197,8 @@ int RunWindowed(engine::Context& context, const Options& options, Clock::time_po
         const int pictureRate = context.time.pictureRate;
         const bool early = pictureRate > 0 && !context.input.pointerHeld && !context.input.pointerReleased &&
                            drawStart - lastPicture < 1.0 / pictureRate - 0.002;
-        if ((mustDraw || !early) &&
-            renderer->Render(context, view, platform->DrawableSize().x, platform->DrawableSize().y,
-                             !mustDraw)) {
+        if ((mustDraw || !early) && renderer->Render(context, view, platform->DrawableSize().x,
+                                                     platform->DrawableSize().y, !mustDraw)) {
             lastPicture = drawStart;
             for (const engine::ScreenCaptureRequest& capture : captures)
                 if (WriteCapture(*renderer, view, capture.path, context.log) && capture.written)
