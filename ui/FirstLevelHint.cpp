@@ -103,6 +103,7 @@ void FirstLevelHint::Light(int path) {
 void FirstLevelHint::Hide() {
     Light(-1);
     loop = 0;
+    engine::Context::Current().time.pictureRate = 0;
     if (hand) hand->gameObject().SetActive(false);
     if (tap) tap->gameObject().SetActive(false);
 }
@@ -137,6 +138,8 @@ void FirstLevelHint::OnUpdate(float dt) {
         return;
     }
     dismissed = false;
+    // Nothing else moves while the desk waits for the player: the loop need not be shown every frame.
+    engine::Context::Current().time.pictureRate = pictureRate;
     ShowDrag(waiting);
     loop = std::fmod(loop + dt, loopSeconds);
 }

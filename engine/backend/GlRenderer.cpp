@@ -1,5 +1,6 @@
 #include "engine/backend/GlRenderer.h"
 
+#include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
@@ -61,12 +62,12 @@ struct GlRenderer::Impl {
         glDepthFunc(GL_LEQUAL);
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
-        DrawItems(pass.opaque, viewProjection, cameraToWorld, eye);
+        DrawItems(pass.opaque, viewProjection, cameraToWorld, eye, true);
 
         glDepthMask(GL_FALSE);
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        DrawItems(pass.transparent, viewProjection, cameraToWorld, eye);
+        DrawItems(pass.transparent, viewProjection, cameraToWorld, eye, false);
         glDepthMask(GL_TRUE);
     }
 
@@ -98,18 +99,57 @@ struct GlRenderer::Impl {
         return !material || material->kind != ShaderKind::Lit;
     }
 
+    // Whether an item is an unlit ball of one colour, evenly scaled: then drawn as the true ball, its
+    // centre and radius in world units set.
+    static bool Ball(const DrawItem& item, glm::vec3& centre, float& radius) {
+        if (item.kind != DrawItem::Kind::Mesh || !item.mesh->colors.empty()) return false;
+        const float own = item.mesh->BallRadius();
+        const Material* material = item.renderer->SharedMaterial().get();
+        if (own <= 0 || (material && material->kind == ShaderKind::Lit) || MainTexture(*item.renderer))
+            return false;
+        const float x = glm::length(glm::vec3(item.model[0]));
+        const float y = glm::length(glm::vec3(item.model[1]));
+        const float z = glm::length(glm::vec3(item.model[2]));
+        const float tolerance = 1e-4f * x;
+        if (std::abs(x - y) > tolerance || std::abs(x - z) > tolerance || item.model[0][3] != 0 ||
+            item.model[1][3] != 0 || item.model[2][3] != 0 || item.model[3][3] != 1)
+            return false;
+        centre = glm::vec3(item.model[3]);
+        radius = own * x;
+        return true;
+    }
+
     // In the order given: runs of batchable meshes of one texture go out as one draw each (the order
-    // within a draw is kept, so blending and depth ties come out as drawn one by one).
+    // within a draw is kept, so blending and depth ties come out as drawn one by one). Balls go out as one
+    // draw too: those of an opaque list all at its end (the depth test orders them), those of a
+    // transparent list run by run.
     void DrawItems(const std::vector<DrawItem>& items, const glm::mat4& viewProjection,
-                   const glm::mat4& cameraToWorld, const LineStripView& eye) {
+                   const glm::mat4& cameraToWorld, const LineStripView& eye, bool opaque) {
+        glm::vec3 centre;
+        float radius = 0;
+        const auto flushBalls = [&] {
+            if (gl.balls.Empty()) return;
+            gl.UseBalls();
+            gl.balls.Flush(viewProjection, eye.eye, eye.viewForward, eye.orthographic, gl.stats);
+        };
         for (std::size_t i = 0; i < items.size();) {
+            if (Ball(items[i], centre, radius)) {
+                gl.balls.Add(centre, radius, MainColor(*items[i].renderer));
+                ++i;
+                continue;
+            }
+            if (!opaque) flushBalls();
             std::size_t end = i + 1;
             TexturePtr texture;
             if (batching && Batchable(items[i])) {
                 texture = MainTexture(*items[i].renderer);
-                while (end < items.size() && Batchable(items[end]) &&
-                       MainTexture(*items[end].renderer) == texture)
-                    ++end;
+                // An opaque run goes on over balls: they are drawn apart anyway.
+                const auto joins = [&](const DrawItem& item) {
+                    const bool ball = Ball(item, centre, radius);
+                    if (ball) return opaque;
+                    return Batchable(item) && MainTexture(*item.renderer) == texture;
+                };
+                while (end < items.size() && joins(items[end])) ++end;
             }
             if (end - i < 2) {
                 DrawItemNow(items[i], viewProjection, cameraToWorld, eye);
@@ -118,11 +158,16 @@ struct GlRenderer::Impl {
             }
             gl.UseBatch(texture);
             for (; i < end; ++i) {
+                if (opaque && Ball(items[i], centre, radius)) {
+                    gl.balls.Add(centre, radius, MainColor(*items[i].renderer));
+                    continue;
+                }
                 if (gl.batch.Full()) gl.batch.Flush(gl.stats);
                 gl.batch.Add(*items[i].mesh, viewProjection * items[i].model, MainColor(*items[i].renderer));
             }
             gl.batch.Flush(gl.stats);
         }
+        flushBalls();
     }
 
     void DrawItemNow(const DrawItem& item, const glm::mat4& viewProjection, const glm::mat4& cameraToWorld,

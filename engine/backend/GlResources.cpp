@@ -12,6 +12,7 @@ bool GlResources::Build(std::string& error) {
     if (!lit.Build("lit", LitVertexShader, LitFragmentShader, error)) return false;
     if (!particle.Build("particle", ParticleVertexShader, ParticleFragmentShader, error)) return false;
     if (!batch.Build(error)) return false;
+    if (!balls.Build(error)) return false;
     unlitMvp = unlit.Uniform("uMvp");
     unlitColor = unlit.Uniform("uColor");
     unlitTexture = unlit.Uniform("uTexture");
@@ -54,6 +55,10 @@ void GlResources::UseUnlit(const glm::mat4& mvp, const Color& tint, const Textur
 void GlResources::UseBatch(const TexturePtr& texture) {
     Use(batch.Program());
     textures.Bind(texture, stats);
+}
+
+void GlResources::UseBalls() {
+    Use(balls.Program());
 }
 
 void GlResources::UseParticle(const glm::mat4& mvp) {

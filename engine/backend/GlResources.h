@@ -2,6 +2,7 @@
 #include <glm/glm.hpp>
 #include <string>
 
+#include "engine/backend/GlBallBatch.h"
 #include "engine/backend/GlMeshBatch.h"
 #include "engine/backend/GlMeshCache.h"
 #include "engine/backend/GlProgram.h"
@@ -27,6 +28,7 @@ struct GlResources {
     GlTextureCache textures;
     GlMeshCache meshes;
     GlMeshBatch batch;
+    GlBallBatch balls;
     GlStream stream;
     TtfText text;
     GlyphAtlas glyphs{text};
@@ -46,6 +48,8 @@ struct GlResources {
                     const glm::vec3& lightDir);
     // Selects the batch program with a texture (null: white), for `batch` to draw.
     void UseBatch(const TexturePtr& texture);
+    // Selects the ball program, for `balls` to draw.
+    void UseBalls();
     // Selects the particle program with a transform.
     void UseParticle(const glm::mat4& mvp);
 

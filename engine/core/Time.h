@@ -12,6 +12,9 @@ struct Time {
     double unscaledTime = 0;
     std::int64_t frameCount = 0;
     int targetFrameRate = -1;  // what the game asked for; the platform loop honours it
+    // At most this many new pictures a second while the game asks (0: one every frame). The steps go on
+    // at targetFrameRate: a slow animation alone on screen need not cost full frames.
+    int pictureRate = 0;
 
     void Advance(float realDt) {
         unscaledDeltaTime = realDt;

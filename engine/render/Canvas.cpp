@@ -40,15 +40,17 @@ glm::vec2 AnchorReference(const UiRect& parent, const RectTransform& rt) {
 }
 }  // namespace
 
-void RectTransform::LayoutSelf() const {
+UiRect RectTransform::LayoutIn(const UiRect& parentArea) const {
     Transform& t = transform();
-    const glm::vec2 reference = AnchorReference(ParentArea(), *this);
+    const glm::vec2 reference = AnchorReference(parentArea, *this);
     const glm::vec2 local(t.LocalPosition());
     // Moved through the transform since the last placement (or never placed): that is the new placement.
     if (!placed || local != placedLocal) anchored = local - reference;
     placedLocal = reference + anchored;
     placed = true;
     if (placedLocal != local) t.SetLocalPosition({placedLocal.x, placedLocal.y, t.LocalPosition().z});
+    const glm::vec2 size = sizeDelta + (anchorMax - anchorMin) * parentArea.size;
+    return {-pivot * size, size};
 }
 
 void RectTransform::Layout() const {
@@ -90,11 +92,12 @@ bool RectTransform::ContainsScreenPoint(glm::vec2 screenPoint) const {
 }
 
 namespace {
-// Parents before children, so each element is placed in its parent's settled rectangle.
-void LayoutTree(const Transform& node) {
+// Parents before children, so each element is placed in its parent's settled rectangle, handed down (an
+// element under an object without a RectTransform sits at its origin).
+void LayoutTree(const Transform& node, const UiRect& area) {
     for (const Transform* child : node.Children()) {
-        if (const auto* rt = child->gameObject().GetComponent<RectTransform>()) rt->Layout();
-        LayoutTree(*child);
+        const auto* rt = child->gameObject().GetComponent<RectTransform>();
+        LayoutTree(*child, rt ? rt->LayoutIn(area) : UiRect{});
     }
 }
 }  // namespace
@@ -125,7 +128,9 @@ void Canvas::Apply(const Screen& screen) {
         rt->pivot = glm::vec2(0.5f);
         rt->sizeDelta = screen.SafeSize() / lastScale;
     }
-    LayoutTree(transform());
+    const auto* rt = GetComponent<RectTransform>();
+    if (rt) rt->Layout();
+    LayoutTree(transform(), rt ? rt->Rect() : UiRect{});
 }
 
 glm::vec2 Canvas::Size() const {

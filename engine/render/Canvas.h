@@ -61,11 +61,14 @@ public:
     // Brings the transform's local position in line with the anchored position (this element and the
     // RectTransforms above it). Reads do it themselves; the canvas does it for its whole tree every frame.
     void Layout() const;
+    // Layout() of this element alone, inside `parentArea` (its parent's rectangle, already laid out), and
+    // its own rectangle after: a walk down a tree hands each level's rectangle to the next.
+    UiRect LayoutIn(const UiRect& parentArea) const;
 
 private:
     // The parent's rectangle in its own units (the anchors' frame), or an empty one at the origin.
     [[nodiscard]] UiRect ParentArea() const;
-    void LayoutSelf() const;
+    void LayoutSelf() const { (void)LayoutIn(ParentArea()); }
 
     // Layout state: what the element was placed at, and the local position that placement wrote.
     mutable glm::vec2 anchored{0.0f};

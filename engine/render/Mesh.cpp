@@ -206,7 +206,10 @@ std::shared_ptr<Mesh> Mesh::Sphere(float radius, int rings, int segments) {
         }
     }
     AddGridQuads(*mesh, first, segments, rings);
-    return Finish(mesh);
+    Finish(mesh);
+    mesh->ballRadius = std::abs(radius);
+    mesh->ballRevision = mesh->revision;
+    return mesh;
 }
 
 }  // namespace engine

@@ -32,6 +32,9 @@ public:
     void RecalculateNormals();
     void MarkChanged() { ++revision; }
     [[nodiscard]] std::uint64_t Revision() const { return revision; }
+    // The radius of the ball round the origin that Sphere() approximated, while the mesh is as it made it
+    // (0 for any other mesh, or once changed): a renderer may draw the true ball instead.
+    [[nodiscard]] float BallRadius() const { return ballRevision == revision ? ballRadius : 0.0f; }
 
     // A flat grid in the XZ plane, centred on the origin, facing +Y, UV (0,0) at (-x, -z).
     [[nodiscard]] static std::shared_ptr<Mesh> Plane(float sizeX, float sizeZ, int cellsX = 1,
@@ -48,6 +51,8 @@ public:
 private:
     Bounds bounds;
     std::uint64_t revision = 1;
+    float ballRadius = 0;
+    std::uint64_t ballRevision = 0;
 };
 
 using MeshPtr = std::shared_ptr<Mesh>;

@@ -141,6 +141,7 @@ int RunWindowed(engine::Context& context, const Options& options, Clock::time_po
     // What the feed is told: the steps ticked since it was last called, or while paused the time since.
     // A frame that ticked nothing does not call it, so each of its steps reaches at least one tick.
     float fedSeconds = -1;
+    double lastPicture = -1;  // when the last new picture was drawn
     double fedAt = now();
     while (!StopRequested()) {
         if (!platform->PumpEvents(context.input)) break;
@@ -200,10 +201,14 @@ int RunWindowed(engine::Context& context, const Options& options, Clock::time_po
         auto& captures = context.Service<engine::ScreenCaptureRequests>().pending;
         overlay.ShowFrozen(context.time.timeScale == 0.0f, !captures.empty());
         // An unchanged picture is not drawn again: the window keeps showing the last one (a phone idles
-        // cool).
+        // cool). Nor is a new one sooner than the game's picture rate asks, unless the player touches.
         const bool mustDraw = platform->TakeExposed() || !captures.empty();
-        if (renderer->Render(context, view, platform->DrawableSize().x, platform->DrawableSize().y,
-                             !mustDraw)) {
+        const int pictureRate = context.time.pictureRate;
+        const bool early = pictureRate > 0 && !context.input.pointerHeld && !context.input.pointerReleased &&
+                           drawStart - lastPicture < 1.0 / pictureRate - 0.002;
+        if ((mustDraw || !early) && renderer->Render(context, view, platform->DrawableSize().x,
+                                                     platform->DrawableSize().y, !mustDraw)) {
+            lastPicture = drawStart;
             for (const engine::ScreenCaptureRequest& capture : captures)
                 if (WriteCapture(*renderer, view, capture.path, context.log) && capture.written)
                     capture.written();

@@ -150,9 +150,12 @@ TEST(FirstLevelHint, TakesNoPressHidesOnALiftAndReturnsAfterEightSecondsWithoutA
     ASSERT_GE(desk.UntilShown(3.0f), 0.0f);
     desk.Seconds(0.2f);  // the finger over the pen
     ASSERT_TRUE(desk.hint->Showing());
+    const int rate = desk.ctx.time.pictureRate;
+    EXPECT_TRUE(rate > 0 && rate < 60) << "the hand alone is shown at a lower picture rate";
     desk.LiftAt(desk.Fingertip());  // a press where the hand presses reaches the pen under it
     EXPECT_EQ(quillory::PenAt(0)->penState, PenState::Moving);
     EXPECT_FALSE(desk.hint->Showing()) << "a lifted pen hides the hand";
+    EXPECT_EQ(desk.ctx.time.pictureRate, 0) << "a carried pen is shown every frame";
     desk.CarryTo(0, -1);  // and back to the rack: no placement
     EXPECT_EQ(quillory::PenAt(0)->penState, PenState::Perpare);
     EXPECT_NEAR(desk.UntilShown(10.0f), 8.0f, 0.1f) << "back 8 s after the lift, without a placement";

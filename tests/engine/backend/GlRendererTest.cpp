@@ -235,6 +235,50 @@ TEST_F(GlRendererTest, BatchedMeshesDrawTheSamePixelsAsOneByOne) {
     EXPECT_EQ(differing, 0);
 }
 
+// A lid over a ball's lower part: only a ball that writes its own depth pokes through at the right size.
+TEST_F(GlRendererTest, BallsDrawAsTheSpheresTheyStandFor) {
+    for (const bool orthographic : {true, false}) {
+        SCOPED_TRACE(orthographic ? "orthographic" : "perspective");
+        engine::Camera& camera = TopCamera(Blue);
+        camera.orthographic = orthographic;
+        camera.fieldOfView = 11;
+        auto& lid = Quad("lid", {0, 0.2f, 0}, {0.8f, 0.8f}, engine::FromColor32(Red));
+        GameObject& ball = ctx.scene.CreateObject("ball");
+        ball.transform().SetLocalScale(glm::vec3(2));
+        const engine::MeshPtr sphere = engine::Mesh::Sphere(0.15f, 48, 64);
+        ball.AddComponent<engine::MeshFilter>().mesh = sphere;
+        auto& look = ball.AddComponent<engine::MeshRenderer>();
+        look.SetSharedMaterial(std::make_shared<engine::Material>("ball", engine::ShaderKind::Unlit));
+        look.OwnMaterial().SetMainColor(engine::FromColor32(Green));
+
+        const engine::Texture drawnAsBall = Frame();
+        EXPECT_GE(renderer->LastFrame().batchedMeshes, 1) << "the ball goes out in a draw of balls";
+        // Through the lid where the ball's top stands above it (a radius of 0.22 at height 0.2), not beside.
+        EXPECT_THAT(At(drawnAsBall, 0, 0), Near(Green));
+        EXPECT_THAT(At(drawnAsBall, 0.15f, 0), Near(Green));
+        EXPECT_THAT(At(drawnAsBall, 0, 0.27f), Near(Red));
+        EXPECT_THAT(At(drawnAsBall, 0.35f, 0.3f), Near(Red));
+        EXPECT_THAT(At(drawnAsBall, 0, 0.7f), Near(Blue));
+
+        // The same sphere as triangles (vertex colours keep it a mesh): the same pixels but a few on the
+        // outline, where its facets cut inside the round.
+        sphere->colors.assign(sphere->vertices.size(), glm::vec4(1));
+        sphere->MarkChanged();
+        const engine::Texture drawnAsMesh = Frame();
+        EXPECT_EQ(renderer->LastFrame().batchedMeshes, 0);
+        int differing = 0, green = 0;
+        for (int y = 0; y < drawnAsMesh.Height(); ++y)
+            for (int x = 0; x < drawnAsMesh.Width(); ++x) {
+                const Color32 a = drawnAsBall.GetPixel(x, y), b = drawnAsMesh.GetPixel(x, y);
+                differing += a.r != b.r || a.g != b.g || a.b != b.b;
+                green += b.g == 255 && b.r == 0;
+            }
+        EXPECT_GT(green, 600);
+        EXPECT_LT(differing, 30);
+        for (GameObject* o : {&camera.gameObject(), &lid.gameObject(), &ball}) o->SetActive(false);
+    }
+}
+
 TEST_F(GlRendererTest, ChangedMeshesGoUpAgain) {
     TopCamera(Blue);
     auto& quad = Quad("quad", {0, 0, 0}, {0.4f, 0.4f}, engine::FromColor32(Red));
