@@ -70,6 +70,27 @@ async function waitFor(what, fn, seconds, lines) {
   }
 }
 
+// Like waitFor, for a wait as long as the game's own progress: it fails only once the game has stood
+// still (no new console line, no change of level, paper, sale, pens or buttons) for `stallSeconds`, however
+// slowly a loaded machine plays.
+async function waitWhileProgressing(what, p, fn, stallSeconds = 120) {
+  let mark = null, since = Date.now();
+  for (;;) {
+    const value = await fn();
+    if (value) return value;
+    const state = await query(p.page);
+    const now = JSON.stringify([p.lines.length, state && [state.level, state.paper, state.sale,
+      (state.pens || []).map((pen) => pen.state), Object.keys(state.buttons || {})]]);
+    if (now !== mark) {
+      mark = now;
+      since = Date.now();
+    } else if (Date.now() - since > stallSeconds * 1000) {
+      assert.fail(`timed out waiting for ${what}: the game stood still for ${stallSeconds} s; console:\n${p.lines.slice(-15).join('\n')}`);
+    }
+    await sleep(250);
+  }
+}
+
 const query = (page) => page.evaluate(() => (window.Module && Module.quilloryFirstFrameMs ? Module.quilloryQuery() : null));
 const firstFrame = (p) => waitFor('the first frame', () => query(p.page), 120, p.lines);
 
@@ -446,24 +467,24 @@ test('every phone shape and a tablet are filled edge to edge, on the desk and in
       try {
         const first = await firstFrame(p);
         assert.deepEqual(first.safeInsets, shape.insets, `${shape.name}: the page passes the safe area on`);
-        await waitFor(`${shape.name}: the goal card`, async () => (await query(p.page)).rects.Preview, 60, p.lines);
+        await waitWhileProgressing(`${shape.name}: the goal card`, p, async () => (await query(p.page)).rects.Preview);
         await checkShape(p, `web-${shape.name}-desk`, viewport, ['Preview', 'LevelLabel', 'Wallet', 'SettingButton']);
         // An offer once its pieces have slid in and stand still: the box, the bubble and the buttons to
         // answer it, each whole inside the safe area.
         const salePieces = ['Wallet', 'OffersBox', 'PriceImg', 'Accept', 'Decline'];
         let last = null, before = null;
-        const end = Date.now() + 240000;
-        for (;;) {
-          before = last;
-          last = await query(p.page);
-          const still = before && salePieces.every((k) => JSON.stringify(before.rects[k]) === JSON.stringify(last.rects[k]));
-          const settled = salePieces.every((k) => last.rects[k] && inside(last.rects[k], last.safe));
-          if (last.sale && last.buttons.Accept && still && settled) break;
-          if (Date.now() > end) {
-            await p.page.screenshot({ path: join(outDir, `web-${shape.name}-sale-failure.png`) });
-            assert.fail(`${shape.name}: no offer whole inside the safe area ${last.safe}: ${JSON.stringify(last.rects)}, buttons ${Object.keys(last.buttons)}`);
-          }
-          await sleep(250);
+        try {
+          await waitWhileProgressing(`${shape.name}: an offer`, p, async () => {
+            before = last;
+            last = await query(p.page);
+            const still = before && salePieces.every((k) => JSON.stringify(before.rects[k]) === JSON.stringify(last.rects[k]));
+            const settled = salePieces.every((k) => last.rects[k] && inside(last.rects[k], last.safe));
+            return last.sale && last.buttons.Accept && still && settled;
+          });
+        } catch (e) {
+          await p.page.screenshot({ path: join(outDir, `web-${shape.name}-sale-failure.png`) });
+          assert.fail(`${shape.name}: no offer whole inside the safe area ${last && last.safe}: ${last && JSON.stringify(last.rects)}, ` +
+            `buttons ${last && Object.keys(last.buttons)}; ${e.message}`);
         }
         await checkShape(p, `web-${shape.name}-sale`, viewport, salePieces);
       } finally {
@@ -773,9 +794,13 @@ test('first visit: bytes before the first frame and its time beside a bare SDL2 
     const idleFps = await fps(idle, Math.min(cachingMs, 10000));
     console.log(`after the first frame the worker fetched ${after.length} files, ${mib(after.reduce((a, f) => a + f.raw, 0))} raw, ` +
       `${mib(after.reduce((a, f) => a + f.sent, 0))} sent, in ${cachingMs} ms; ${cachingFps.toFixed(1)} frames/s meanwhile, ${idleFps.toFixed(1)} after`);
+    const firstSteps = await p.page.evaluate(() => Module.quilloryStartSteps.join(', '));
     await p.page.reload();
     const second = await firstFrame(p);
+    const secondSteps = await p.page.evaluate(() => Module.quilloryStartSteps.join(', '));
     await p.context.close();
+    // When each step of the start-up ended (ms after opening): where the time goes.
+    console.log(`start-up, first visit: ${firstSteps}\nstart-up, second visit: ${secondSteps}`);
     console.log(`first visit: ${mib(raw)} raw, ${mib(br)} brotli before the first frame (${before.map((f) => f.name).join(', ')})`);
     assert.ok(!before.some((f) => f.name.startsWith('levels/')), 'a level picture was fetched before the first frame');
     console.log(`first frame ${Math.round(first.firstFrameMs)} ms, bare SDL2 + WebGL 2 page ${Math.round(bareMs)} ms (${(first.firstFrameMs / bareMs).toFixed(2)}x); ` +
