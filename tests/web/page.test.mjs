@@ -794,17 +794,28 @@ test('first visit: bytes before the first frame and its time beside a bare SDL2 
     const idleFps = await fps(idle, Math.min(cachingMs, 10000));
     console.log(`after the first frame the worker fetched ${after.length} files, ${mib(after.reduce((a, f) => a + f.raw, 0))} raw, ` +
       `${mib(after.reduce((a, f) => a + f.sent, 0))} sent, in ${cachingMs} ms; ${cachingFps.toFixed(1)} frames/s meanwhile, ${idleFps.toFixed(1)} after`);
-    const firstSteps = await p.page.evaluate(() => Module.quilloryStartSteps.join(', '));
+    const steps = async () => p.page.evaluate(() => Module.quilloryStartSteps.join(', '));
+    const firstSteps = await steps();
+    const served = server.log.length;
     await p.page.reload();
     const second = await firstFrame(p);
-    const secondSteps = await p.page.evaluate(() => Module.quilloryStartSteps.join(', '));
+    const secondSteps = await steps();
+    // A visit after the game was closed: a new tab, without the closing game's tear-down before it (nor
+    // its compiled program still in the browser's memory).
+    await p.page.close();
+    Object.assign(p, await openPhone(server, phone, { context: p.context }));
+    const third = await firstFrame(p);
+    const thirdSteps = await steps();
     await p.context.close();
+    const program = [files.js, files.wasm, files.data, 'quillory.html'];
+    assert.deepEqual(server.log.slice(served).map((f) => f.name).filter((n) => program.includes(n)), [], 'the later visits come from the cache');
     // When each step of the start-up ended (ms after opening): where the time goes.
-    console.log(`start-up, first visit: ${firstSteps}\nstart-up, second visit: ${secondSteps}`);
+    console.log(`start-up, first visit: ${firstSteps}\nstart-up, second visit: ${secondSteps}\nstart-up, in a new tab: ${thirdSteps}`);
     console.log(`first visit: ${mib(raw)} raw, ${mib(br)} brotli before the first frame (${before.map((f) => f.name).join(', ')})`);
     assert.ok(!before.some((f) => f.name.startsWith('levels/')), 'a level picture was fetched before the first frame');
     console.log(`first frame ${Math.round(first.firstFrameMs)} ms, bare SDL2 + WebGL 2 page ${Math.round(bareMs)} ms (${(first.firstFrameMs / bareMs).toFixed(2)}x); ` +
-      `second visit ${Math.round(second.firstFrameMs)} ms (${(second.firstFrameMs / bareMs).toFixed(2)}x)`);
+      `second visit ${Math.round(second.firstFrameMs)} ms (${(second.firstFrameMs / bareMs).toFixed(2)}x); ` +
+      `in a new tab ${Math.round(third.firstFrameMs)} ms (${(third.firstFrameMs / bareMs).toFixed(2)}x)`);
     assert.ok(raw > 0 && br < raw);
   } finally {
     await server.close();
