@@ -644,9 +644,9 @@ test('after one visit the game starts and plays with the network off', async () 
   }
 });
 
-// A level past the first few has its pictures outside the page's data file: they are fetched when the level
-// comes up, and the level starts once they are here, and plays.
-test('a later level fetches its pictures when it comes up and starts once they are here', async () => {
+// A level past the first few has its file and pictures outside the page's data file: they are fetched when
+// the level comes up, and the level starts once they are here, and plays.
+test('a later level fetches its file and pictures when it comes up and starts once they are here', async () => {
   const server = await startPageServer(pageDir);
   const p = await openPhone(server, phone, { url: server.url + '?arg=--level&arg=10' });
   try {
@@ -655,10 +655,11 @@ test('a later level fetches its pictures when it comes up and starts once they a
       const state = await query(p.page);
       return state && state.level === 10 && state.pens && state.pens.length > 0;
     }, 120, p.lines);
-    assert.ok(p.lines.some((l) => /level 10 waits for [1-9]\d* pictures/.test(l)), p.lines.join('\n'));
-    assert.ok(p.lines.some((l) => /level 10's pictures are here/.test(l)), p.lines.join('\n'));
+    assert.ok(p.lines.some((l) => /level 10 waits for [1-9]\d* files/.test(l)), p.lines.join('\n'));
+    assert.ok(p.lines.some((l) => /level 10's files are here/.test(l)), p.lines.join('\n'));
     const fetched = server.log.filter((f) => /^levels\/.*\.[0-9a-f]{12}\.png$/.test(f.name));
     assert.ok(fetched.length >= 3, server.log.map((f) => f.name).join(', '));
+    assert.ok(server.log.some((f) => /^levels\/.*\.[0-9a-f]{12}\.json$/.test(f.name)), server.log.map((f) => f.name).join(', '));
     const result = await playLevel(p);
     assert.equal(result.level, 10);
     assert.ok(result.score >= 0.9, `level 10 scored ${result.score}`);
@@ -781,7 +782,7 @@ test('first visit: bytes before the first frame and its time beside a bare SDL2 
     const before = server.log.filter((f) => f.at <= p.opened + first.firstFrameMs + 50);
     const raw = before.reduce((a, f) => a + f.raw, 0);
     const br = before.reduce((a, f) => a + compress(readFileSync(join(pageDir, f.name)), 'br').length, 0);
-    // After the first frame the worker keeps every later level's pictures: what that fetches, and the
+    // After the first frame the worker keeps every later level's files: what that fetches, and the
     // frames the game draws meanwhile beside as long a time once it is done.
     const fps = async (from, ms) => ((await query(p.page)).frames - from.frames) * 1000 / ms;
     const caching = { at: Date.now(), state: await query(p.page) };

@@ -1,5 +1,6 @@
-// The page's side of the game, run before the runtime starts: URL options, the saves in IndexedDB, the
-// first frame's time and what the page shows when something fails.
+// The page's side of the game, run before the runtime starts: URL options, the data file and the saves in
+// IndexedDB read into the file system, the start-up's steps and first frame's time and what the page shows
+// when something fails.
 (function () {
   const page = (typeof window !== "undefined" && window.quilloryPage) || {};
   // Start-up's steps, for the first frame's line (the page marks the downloads).
