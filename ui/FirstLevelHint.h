@@ -23,7 +23,7 @@ public:
     float firstDelay = 1.2f;                     // seconds at the level's start: the rack lines up first
     float returnAfter = 8.0f;                    // seconds without a placement before it shows again
     float loopSeconds = 3.0f;                    // one press, drag and release
-    int pictureRate = 20;                        // pictures a second while the hand alone moves
+    int pictureRate = 30;                        // pictures a second while the hand alone moves
 
     // Where one loop stands at `t` seconds (0..loopSeconds): how far from the pen to the path (0..1), the
     // hand's opacity and scale (smaller while pressed), the ring's opacity and whether it is at the path.

@@ -70,6 +70,27 @@ async function waitFor(what, fn, seconds, lines) {
   }
 }
 
+// Like waitFor, for a wait as long as the game's own progress: it fails only once the game has stood
+// still (no new console line, no change of level, paper, sale, pens or buttons) for `stallSeconds`, however
+// slowly a loaded machine plays.
+async function waitWhileProgressing(what, p, fn, stallSeconds = 120) {
+  let mark = null, since = Date.now();
+  for (;;) {
+    const value = await fn();
+    if (value) return value;
+    const state = await query(p.page);
+    const now = JSON.stringify([p.lines.length, state && [state.level, state.paper, state.sale,
+      (state.pens || []).map((pen) => pen.state), Object.keys(state.buttons || {})]]);
+    if (now !== mark) {
+      mark = now;
+      since = Date.now();
+    } else if (Date.now() - since > stallSeconds * 1000) {
+      assert.fail(`timed out waiting for ${what}: the game stood still for ${stallSeconds} s; console:\n${p.lines.slice(-15).join('\n')}`);
+    }
+    await sleep(250);
+  }
+}
+
 const query = (page) => page.evaluate(() => (window.Module && Module.quilloryFirstFrameMs ? Module.quilloryQuery() : null));
 const firstFrame = (p) => waitFor('the first frame', () => query(p.page), 120, p.lines);
 
@@ -446,24 +467,24 @@ test('every phone shape and a tablet are filled edge to edge, on the desk and in
       try {
         const first = await firstFrame(p);
         assert.deepEqual(first.safeInsets, shape.insets, `${shape.name}: the page passes the safe area on`);
-        await waitFor(`${shape.name}: the goal card`, async () => (await query(p.page)).rects.Preview, 60, p.lines);
+        await waitWhileProgressing(`${shape.name}: the goal card`, p, async () => (await query(p.page)).rects.Preview);
         await checkShape(p, `web-${shape.name}-desk`, viewport, ['Preview', 'LevelLabel', 'Wallet', 'SettingButton']);
         // An offer once its pieces have slid in and stand still: the box, the bubble and the buttons to
         // answer it, each whole inside the safe area.
         const salePieces = ['Wallet', 'OffersBox', 'PriceImg', 'Accept', 'Decline'];
         let last = null, before = null;
-        const end = Date.now() + 240000;
-        for (;;) {
-          before = last;
-          last = await query(p.page);
-          const still = before && salePieces.every((k) => JSON.stringify(before.rects[k]) === JSON.stringify(last.rects[k]));
-          const settled = salePieces.every((k) => last.rects[k] && inside(last.rects[k], last.safe));
-          if (last.sale && last.buttons.Accept && still && settled) break;
-          if (Date.now() > end) {
-            await p.page.screenshot({ path: join(outDir, `web-${shape.name}-sale-failure.png`) });
-            assert.fail(`${shape.name}: no offer whole inside the safe area ${last.safe}: ${JSON.stringify(last.rects)}, buttons ${Object.keys(last.buttons)}`);
-          }
-          await sleep(250);
+        try {
+          await waitWhileProgressing(`${shape.name}: an offer`, p, async () => {
+            before = last;
+            last = await query(p.page);
+            const still = before && salePieces.every((k) => JSON.stringify(before.rects[k]) === JSON.stringify(last.rects[k]));
+            const settled = salePieces.every((k) => last.rects[k] && inside(last.rects[k], last.safe));
+            return last.sale && last.buttons.Accept && still && settled;
+          });
+        } catch (e) {
+          await p.page.screenshot({ path: join(outDir, `web-${shape.name}-sale-failure.png`) });
+          assert.fail(`${shape.name}: no offer whole inside the safe area ${last && last.safe}: ${last && JSON.stringify(last.rects)}, ` +
+            `buttons ${last && Object.keys(last.buttons)}; ${e.message}`);
         }
         await checkShape(p, `web-${shape.name}-sale`, viewport, salePieces);
       } finally {
@@ -623,9 +644,9 @@ test('after one visit the game starts and plays with the network off', async () 
   }
 });
 
-// A level past the first few has its pictures outside the page's data file: they are fetched when the level
-// comes up, and the level starts once they are here, and plays.
-test('a later level fetches its pictures when it comes up and starts once they are here', async () => {
+// A level past the first few has its file and pictures outside the page's data file: they are fetched when
+// the level comes up, and the level starts once they are here, and plays.
+test('a later level fetches its file and pictures when it comes up and starts once they are here', async () => {
   const server = await startPageServer(pageDir);
   const p = await openPhone(server, phone, { url: server.url + '?arg=--level&arg=10' });
   try {
@@ -634,10 +655,11 @@ test('a later level fetches its pictures when it comes up and starts once they a
       const state = await query(p.page);
       return state && state.level === 10 && state.pens && state.pens.length > 0;
     }, 120, p.lines);
-    assert.ok(p.lines.some((l) => /level 10 waits for [1-9]\d* pictures/.test(l)), p.lines.join('\n'));
-    assert.ok(p.lines.some((l) => /level 10's pictures are here/.test(l)), p.lines.join('\n'));
+    assert.ok(p.lines.some((l) => /level 10 waits for [1-9]\d* files/.test(l)), p.lines.join('\n'));
+    assert.ok(p.lines.some((l) => /level 10's files are here/.test(l)), p.lines.join('\n'));
     const fetched = server.log.filter((f) => /^levels\/.*\.[0-9a-f]{12}\.png$/.test(f.name));
     assert.ok(fetched.length >= 3, server.log.map((f) => f.name).join(', '));
+    assert.ok(server.log.some((f) => /^levels\/.*\.[0-9a-f]{12}\.json$/.test(f.name)), server.log.map((f) => f.name).join(', '));
     const result = await playLevel(p);
     assert.equal(result.level, 10);
     assert.ok(result.score >= 0.9, `level 10 scored ${result.score}`);
@@ -760,7 +782,7 @@ test('first visit: bytes before the first frame and its time beside a bare SDL2 
     const before = server.log.filter((f) => f.at <= p.opened + first.firstFrameMs + 50);
     const raw = before.reduce((a, f) => a + f.raw, 0);
     const br = before.reduce((a, f) => a + compress(readFileSync(join(pageDir, f.name)), 'br').length, 0);
-    // After the first frame the worker keeps every later level's pictures: what that fetches, and the
+    // After the first frame the worker keeps every later level's files: what that fetches, and the
     // frames the game draws meanwhile beside as long a time once it is done.
     const fps = async (from, ms) => ((await query(p.page)).frames - from.frames) * 1000 / ms;
     const caching = { at: Date.now(), state: await query(p.page) };
@@ -773,13 +795,28 @@ test('first visit: bytes before the first frame and its time beside a bare SDL2 
     const idleFps = await fps(idle, Math.min(cachingMs, 10000));
     console.log(`after the first frame the worker fetched ${after.length} files, ${mib(after.reduce((a, f) => a + f.raw, 0))} raw, ` +
       `${mib(after.reduce((a, f) => a + f.sent, 0))} sent, in ${cachingMs} ms; ${cachingFps.toFixed(1)} frames/s meanwhile, ${idleFps.toFixed(1)} after`);
+    const steps = async () => p.page.evaluate(() => Module.quilloryStartSteps.join(', '));
+    const firstSteps = await steps();
+    const served = server.log.length;
     await p.page.reload();
     const second = await firstFrame(p);
+    const secondSteps = await steps();
+    // A visit after the game was closed: a new tab, without the closing game's tear-down before it (nor
+    // its compiled program still in the browser's memory).
+    await p.page.close();
+    Object.assign(p, await openPhone(server, phone, { context: p.context }));
+    const third = await firstFrame(p);
+    const thirdSteps = await steps();
     await p.context.close();
+    const program = [files.js, files.wasm, files.data, 'quillory.html'];
+    assert.deepEqual(server.log.slice(served).map((f) => f.name).filter((n) => program.includes(n)), [], 'the later visits come from the cache');
+    // When each step of the start-up ended (ms after opening): where the time goes.
+    console.log(`start-up, first visit: ${firstSteps}\nstart-up, second visit: ${secondSteps}\nstart-up, in a new tab: ${thirdSteps}`);
     console.log(`first visit: ${mib(raw)} raw, ${mib(br)} brotli before the first frame (${before.map((f) => f.name).join(', ')})`);
     assert.ok(!before.some((f) => f.name.startsWith('levels/')), 'a level picture was fetched before the first frame');
     console.log(`first frame ${Math.round(first.firstFrameMs)} ms, bare SDL2 + WebGL 2 page ${Math.round(bareMs)} ms (${(first.firstFrameMs / bareMs).toFixed(2)}x); ` +
-      `second visit ${Math.round(second.firstFrameMs)} ms (${(second.firstFrameMs / bareMs).toFixed(2)}x)`);
+      `second visit ${Math.round(second.firstFrameMs)} ms (${(second.firstFrameMs / bareMs).toFixed(2)}x); ` +
+      `in a new tab ${Math.round(third.firstFrameMs)} ms (${(third.firstFrameMs / bareMs).toFixed(2)}x)`);
     assert.ok(raw > 0 && br < raw);
   } finally {
     await server.close();

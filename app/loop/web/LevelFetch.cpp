@@ -25,8 +25,7 @@ LevelFetch::LevelFetch(const GameContent& content_, engine::Log& log_) : content
                 byLevelFile[levelFile].emplace_back(LevelFolder / picture.at(0).get<std::string>(),
                                                     picture.at(1).get<std::string>());
     } catch (const std::exception& e) {
-        log.Error((LevelFolder / "fetched.json").string() + ": " + e.what() +
-                  "; no level picture is fetched");
+        log.Error((LevelFolder / "fetched.json").string() + ": " + e.what() + "; no level file is fetched");
         byLevelFile.clear();
     }
 }
@@ -63,7 +62,7 @@ void LevelFetch::Wait(int level, std::function<void()> start) {
         start();
     } else {
         log.Info("level " + std::to_string(level) + " waits for " + std::to_string(missing.size()) +
-                 " pictures");
+                 " files (its own and its pictures)");
         pending = std::move(start);
         pendingLevel = level;
         Fetch(missing);
@@ -92,7 +91,7 @@ void LevelFetch::OnError(unsigned handle, void* arg, int status) {
     auto& self = *static_cast<LevelFetch*>(arg);
     const auto it = self.inFlight.find(handle);
     if (it == self.inFlight.end()) return;
-    self.log.Error("level picture " + it->second.string() + " could not be fetched (HTTP status " +
+    self.log.Error("level file " + it->second.string() + " could not be fetched (HTTP status " +
                    std::to_string(status) + "); asking again in " + std::to_string(int(RetrySeconds)) + " s");
     self.Arrived(it->second, false);
     self.inFlight.erase(it);
@@ -109,7 +108,7 @@ void LevelFetch::RunArrived() {
         Fetch(files);
     }
     if (!pending || !Missing(pendingLevel).empty()) return;
-    log.Info("level " + std::to_string(pendingLevel) + "'s pictures are here");
+    log.Info("level " + std::to_string(pendingLevel) + "'s files are here");
     std::function<void()> start = std::move(pending);
     pending = nullptr;
     start();

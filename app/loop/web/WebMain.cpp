@@ -2,6 +2,7 @@
 // The page's start-up script (QuilloryPage.js) has loaded the assets and the saves before main runs.
 #include <emscripten.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
 #include <memory>
@@ -15,6 +16,7 @@
 #include "app/loop/web/PageQuery.h"
 #include "app/platform/FrameClock.h"
 #include "app/platform/Options.h"
+#include "app/platform/PictureRate.h"
 #include "app/platform/StopSignal.h"
 #include "engine/audio/Audio.h"
 #include "engine/backend/GlRenderer.h"
@@ -31,6 +33,8 @@
 EM_JS(void, quillory_page_first_frame, (), { Module.quilloryFirstFrame(); });
 EM_JS(void, quillory_page_failed, (const char* message), { Module.quilloryFailed(UTF8ToString(message)); });
 EM_JS(void, quillory_page_stopped, (), { Module.quilloryStopped(); });
+// A step of the start-up, for the first frame's line.
+EM_JS(void, quillory_page_mark, (const char* step), { Module.quilloryMark(UTF8ToString(step)); });
 // env(safe-area-inset-*) in CSS pixels, as the page last measured them: top, right, bottom, left.
 EM_JS(int, quillory_page_safe_inset, (int edge), { return Module.quillorySafeInset(edge); });
 // Whether the WebGL context is lost, and whether it came back since the last ask.
@@ -58,6 +62,8 @@ struct Page {
     std::string font;
     long long frames = 0;  // frames the game stepped and shows, drawn or kept from the last
     bool drawnOnce = false;
+    bool audioOpened = false;
+    PictureRate pictures;
     std::unique_ptr<LevelFetch> levels;  // the later levels' pictures, fetched as they come up
 };
 
@@ -127,19 +133,34 @@ void Frame(void*) {
         p.wasPaused = false;
     }
     p.context.screen = p.platform->ViewScreen();
+    // A page's sound waits for a touch anyway: the device opens once the first frame is on screen, in a
+    // frame of its own, rather than before it.
+    if (p.frames > 0 && !p.audioOpened) {
+        p.audioOpened = true;
+        if (auto audio = engine::SdlMixerAudio::Open(p.context.log))
+            engine::Audio::Get().SetBackend(std::move(audio));
+    }
     // Fixed steps, as the desktop takes them: a seed replays the same run here.
     if (p.levels) p.levels->RunArrived();
     const int fps = p.context.time.targetFrameRate > 0 ? p.context.time.targetFrameRate : 60;
-    for (int n = p.clock.StepsDue(NowSeconds(), 1.0 / fps); n > 0; --n)
-        p.context.Tick(1.0f / static_cast<float>(fps));
-    // The first picture waits for the first step, so it shows the level laid, not the scene before it.
-    if (p.context.time.frameCount == 0) return;
+    int steps = p.clock.StepsDue(NowSeconds(), 1.0 / fps);
+    // The first picture shows the level laid, not the scene before it: its step is taken at once rather
+    // than once the clock has one due.
+    if (p.context.time.frameCount == 0) steps = std::max(steps, 1);
+    for (int n = steps; n > 0; --n) p.context.Tick(1.0f / static_cast<float>(fps));
     // An unchanged picture is not drawn again: the canvas keeps showing the last one, and a phone idles
-    // cool. A resized canvas lost its picture and is drawn whatever happened.
+    // cool. Nor is a new one sooner than the game's picture rate asks, unless the player touches. A resized
+    // canvas lost its picture and is drawn whatever happened.
     ++p.frames;
-    if (!p.renderer->Render(p.context, p.platform->View(), p.platform->DrawableSize().x,
-                            p.platform->DrawableSize().y, !p.platform->TakeExposed()))
+    const bool mustDraw = p.platform->TakeExposed();
+    const double now = NowSeconds();
+    if (!mustDraw && !p.pictures.Due(now, p.context.time.pictureRate,
+                                     p.context.input.pointerHeld || p.context.input.pointerReleased))
         return;
+    if (!p.renderer->Render(p.context, p.platform->View(), p.platform->DrawableSize().x,
+                            p.platform->DrawableSize().y, !mustDraw))
+        return;
+    p.pictures.Drawn(now);
     p.platform->Present();
     if (!p.drawnOnce) {
         p.drawnOnce = true;
@@ -154,6 +175,7 @@ int Start(int argc, char** argv) {
                                                                            : "--help has no page to show");
         return parsed.ExitStatus();
     }
+    quillory_page_mark("main");
     const Options& options = parsed.options;
     page = new Page();
     engine::Context& context = page->context;
@@ -175,8 +197,6 @@ int Start(int argc, char** argv) {
     page->font = options.font.empty() ? engine::TtfText::DefaultFontPath() : options.font;
     page->renderer->SetFont(page->font, context.log);
     engine::Haptics::Get().SetBackend(std::make_shared<engine::WebHaptics>());
-    if (auto audio = engine::SdlMixerAudio::Open(context.log))
-        engine::Audio::Get().SetBackend(std::move(audio));
 
     page->platform->SetSafeInsets(quillory_page_safe_inset(0), quillory_page_safe_inset(1),
                                   quillory_page_safe_inset(2), quillory_page_safe_inset(3));
@@ -195,12 +215,15 @@ int Start(int argc, char** argv) {
         quillory_page_failed("the game could not be built (the console says why)");
         return 1;
     }
+    quillory_page_mark("built");
     if (!options.autoplay) ReportScores(stdout);  // the autoplay prints its own
     context.log.Info("game built, " + std::to_string(static_cast<long long>(emscripten_get_now())) +
                      " ms after the page was opened");
     page->clock.Restart(NowSeconds());
-    // Paced by the browser's animation frames; main returns to the page and the frames go on.
+    // Paced by the browser's animation frames; main returns to the page and the frames go on. The first is
+    // drawn now, not an animation frame later: the browser shows it with its next one.
     emscripten_set_main_loop_arg(Frame, nullptr, 0, false);
+    Frame(nullptr);
     return 0;
 }
 

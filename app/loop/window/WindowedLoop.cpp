@@ -13,6 +13,7 @@
 #include "app/platform/DesktopKeys.h"
 #include "app/platform/FrameClock.h"
 #include "app/platform/PauseOverlay.h"
+#include "app/platform/PictureRate.h"
 #include "app/platform/SoundSummary.h"
 #include "app/platform/StopSignal.h"
 #include "content/loader/ImageFile.h"
@@ -141,7 +142,7 @@ int RunWindowed(engine::Context& context, const Options& options, Clock::time_po
     // What the feed is told: the steps ticked since it was last called, or while paused the time since.
     // A frame that ticked nothing does not call it, so each of its steps reaches at least one tick.
     float fedSeconds = -1;
-    double lastPicture = -1;  // when the last new picture was drawn
+    PictureRate pictures;
     double fedAt = now();
     while (!StopRequested()) {
         if (!platform->PumpEvents(context.input)) break;
@@ -203,12 +204,11 @@ int RunWindowed(engine::Context& context, const Options& options, Clock::time_po
         // An unchanged picture is not drawn again: the window keeps showing the last one (a phone idles
         // cool). Nor is a new one sooner than the game's picture rate asks, unless the player touches.
         const bool mustDraw = platform->TakeExposed() || !captures.empty();
-        const int pictureRate = context.time.pictureRate;
-        const bool early = pictureRate > 0 && !context.input.pointerHeld && !context.input.pointerReleased &&
-                           drawStart - lastPicture < 1.0 / pictureRate - 0.002;
-        if ((mustDraw || !early) && renderer->Render(context, view, platform->DrawableSize().x,
-                                                     platform->DrawableSize().y, !mustDraw)) {
-            lastPicture = drawStart;
+        const bool due = pictures.Due(drawStart, context.time.pictureRate,
+                                      context.input.pointerHeld || context.input.pointerReleased);
+        if ((mustDraw || due) && renderer->Render(context, view, platform->DrawableSize().x,
+                                                  platform->DrawableSize().y, !mustDraw)) {
+            pictures.Drawn(drawStart);
             for (const engine::ScreenCaptureRequest& capture : captures)
                 if (WriteCapture(*renderer, view, capture.path, context.log) && capture.written)
                     capture.written();

@@ -2,14 +2,17 @@
 // content, the page and the service worker filled in with those names, and the web app manifest; and the
 // level pictures fetched when their level comes up (named by their content already), which the worker
 // keeps too, so that a visit offline reaches every level.
-// node PackPage.mjs <linked folder> <page folder> <source web folder> <icon folder> [<fetched folder>]
+// The data file holds the staged assets under /assets and the UI font at its own path.
+// node PackPage.mjs <linked folder> <page folder> <source web folder> <icon folder> <staged assets> <font>
+//   [<fetched folder>]
 import { createHash } from 'node:crypto';
 import { copyFileSync, existsSync, mkdirSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
-import { basename, extname, join } from 'node:path';
+import { basename, extname, join, relative } from 'node:path';
+import { dataPackage } from './DataPackage.mjs';
 
-const [linked, out, source, iconDir, fetchedDir] = process.argv.slice(2);
-if (!iconDir) {
-  console.error('usage: node PackPage.mjs <linked folder> <page folder> <source web folder> <icon folder>');
+const [linked, out, source, iconDir, stagedDir, font, fetchedDir] = process.argv.slice(2);
+if (!font) {
+  console.error('usage: node PackPage.mjs <linked folder> <page folder> <source web folder> <icon folder> <staged assets> <font> [<fetched folder>]');
   process.exit(2);
 }
 const hashOf = (bytes) => createHash('sha256').update(bytes).digest('hex').slice(0, 12);
@@ -25,9 +28,17 @@ function hashed(bytes, stem, ext) {
   return name;
 }
 
+function* walk(dir) {
+  for (const entry of readdirSync(dir, { withFileTypes: true }).sort((a, b) => (a.name < b.name ? -1 : 1))) {
+    const path = join(dir, entry.name);
+    if (entry.isDirectory()) yield* walk(path);
+    else yield path;
+  }
+}
+const assets = [...walk(stagedDir)].map((f) => ['/assets/' + relative(stagedDir, f).split('\\').join('/'), f]);
 const program = {};
 for (const ext of ['.js', '.wasm', '.data']) {
-  const bytes = readFileSync(join(linked, 'quillory' + ext));
+  const bytes = ext === '.data' ? dataPackage([...assets, [font, font]]) : readFileSync(join(linked, 'quillory' + ext));
   program[ext.slice(1)] = hashed(bytes, 'quillory', ext);
   program[ext.slice(1) + 'Bytes'] = bytes.length;
 }

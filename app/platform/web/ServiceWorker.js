@@ -12,14 +12,31 @@ const files = @files@;
 // from the server, not from an HTTP cache's older copy.
 const hashed = /\.[0-9a-f]{12}\.[a-z]+$/;
 self.addEventListener("install", function (event) {
-  event.waitUntil(caches.open(cacheName).then(function (cache) {
+  event.waitUntil(Promise.all([addRoutes(event), caches.open(cacheName).then(function (cache) {
     return Promise.all(files.map(function (f) {
       const fresh = function () { return cache.add(new Request(f, { cache: "reload" })); };
       if (!hashed.test(f)) return fresh();
       return caches.match(f).then(function (hit) { return hit ? cache.put(f, hit) : fresh(); });
     }));
-  }));
+  })]));
 });
+
+// Where the browser has static routes, this version's files come from its cache without starting the
+// worker at all (a visit's start waits for no worker); what the cache lacks goes to the network. A request
+// with a query (the page opened with "?arg=...") still goes to the fetch handler below.
+function addRoutes(event) {
+  if (typeof event.addRoutes !== "function") return Promise.resolve();
+  const scope = new URL(self.registration.scope);
+  return Promise.resolve().then(function () {
+    return event.addRoutes({
+      condition: { requestMethod: "GET", urlPattern: { protocol: scope.protocol.slice(0, -1), hostname: scope.hostname,
+        port: scope.port, pathname: scope.pathname + "*", search: "" } },
+      source: { cacheName: cacheName },
+    });
+  }).catch(function (e) {
+    console.log("[Info] offline: no static routes (" + e.message + "), the worker answers every request");
+  });
+}
 
 self.addEventListener("activate", function (event) {
   event.waitUntil(caches.keys().then(function (names) {

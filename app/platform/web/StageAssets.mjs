@@ -1,9 +1,10 @@
 // Copies what the page plays from the asset folder into a staging folder for packing: the generators'
 // sources, notes and the contact sheet stay out, and every PNG is optimised losslessly with optipng, its
 // pixels checked against the original's (a mismatch stops the build). Optimised files are kept by content
-// hash in a cache folder, so a rebuild optimises only what changed. The pictures of the levels past the first
-// few in the playing order are not packed: they go to the fetched folder under content-hashed names, and
-// levels/fetched.json tells the game, for each level file, which pictures to fetch from where.
+// hash in a cache folder, so a rebuild optimises only what changed. The levels past the first few in the
+// playing order are not packed, neither their files nor their pictures: they go to the fetched folder under
+// content-hashed names, and levels/fetched.json tells the game, for each level file, what to fetch from where
+// (the file itself first).
 // node StageAssets.mjs <asset folder> <staging folder> <cache folder> [<fetched folder>]
 import { execFile } from 'node:child_process';
 import { createHash } from 'node:crypto';
@@ -86,12 +87,20 @@ function setAsideLaterLevels() {
   const fetched = {};
   const moved = new Set();
   let bytes = 0;
+  const hashOf = (data) => createHash('sha256').update(data).digest('hex').slice(0, 12);
+  const movedFiles = [];
   for (const file of listed.filter((f) => !first.has(f))) {
+    // Read only when its level starts, after the fetch.
+    const level = readFileSync(join(levels, file));
+    const levelName = `levels/${file.replace(/\.json$/, '').replace(/\//g, '-')}.${hashOf(level)}.json`;
+    writeFileSync(join(fetchedDir, levelName), level);
+    (fetched[file] ||= []).push([file, levelName]);
+    bytes += level.length;
+    movedFiles.push(file);
     for (const picture of picturesOf(file)) {
       if (packed.has(picture)) continue;
       const data = readFileSync(join(levels, picture));
-      const hash = createHash('sha256').update(data).digest('hex').slice(0, 12);
-      const name = `levels/${picture.replace(/\.png$/, '').replace(/\//g, '-')}.${hash}.png`;
+      const name = `levels/${picture.replace(/\.png$/, '').replace(/\//g, '-')}.${hashOf(data)}.png`;
       writeFileSync(join(fetchedDir, name), data);
       (fetched[file] ||= []).push([picture, name]);
       if (!moved.has(picture)) bytes += data.length;
@@ -99,7 +108,8 @@ function setAsideLaterLevels() {
     }
   }
   for (const picture of moved) rmSync(join(levels, picture));
+  for (const file of movedFiles) rmSync(join(levels, file));
   writeFileSync(join(levels, 'fetched.json'), JSON.stringify(fetched, null, 1) + '\n');
-  console.log(`level pictures fetched when needed: ${moved.size} files, ${(bytes / 1048576).toFixed(2)} MiB, of ${Object.keys(fetched).length} levels; the first ${first.size} packed`);
+  console.log(`levels fetched when needed: ${movedFiles.length} level files and ${moved.size} pictures, ${(bytes / 1048576).toFixed(2)} MiB; the first ${first.size} packed`);
 }
 if (fetchedDir) setAsideLaterLevels();
