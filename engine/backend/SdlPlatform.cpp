@@ -118,23 +118,29 @@ Key MapKey(SDL_Keycode code) {
 
 }  // namespace
 
-std::unique_ptr<SdlPlatform> SdlPlatform::Open(const WindowOptions& options, PreferenceStore& prefs,
-                                               std::string& error) {
+bool SdlPlatform::StartVideo(std::string& error) {
+    if (SDL_WasInit(SDL_INIT_VIDEO) != 0) return true;
     // One finger is one pointer: no mouse made up from touches, no touches made up from the mouse.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    if (error = NoDisplayReason(); !error.empty()) return nullptr;
+    if (error = NoDisplayReason(); !error.empty()) return false;
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("no display to open a window on (SDL: ") + SDL_GetError() + ")";
-        return nullptr;
+        return false;
     }
     // SDL falls back to drawing off the screen when no display answers; a player would see nothing.
     if (VirtualDriver() && !DriverAsked()) {
         error = std::string("no display to open a window on (SDL found none and chose its ") +
                 SDL_GetCurrentVideoDriver() + " driver)";
         SDL_Quit();
-        return nullptr;
+        return false;
     }
+    return true;
+}
+
+std::unique_ptr<SdlPlatform> SdlPlatform::Open(const WindowOptions& options, PreferenceStore& prefs,
+                                               std::string& error) {
+    if (!StartVideo(error)) return nullptr;
     std::unique_ptr<SdlPlatform> platform(new SdlPlatform());
     platform->window = std::make_unique<Window>();
     platform->prefs = &prefs;

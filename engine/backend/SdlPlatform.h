@@ -32,6 +32,10 @@ public:
     static constexpr const char* WidthKey = "WindowWidth";
     static constexpr const char* HeightKey = "WindowHeight";
 
+    // Starts SDL's video, finding the display; false with `error` set to one line when there is none. Open
+    // does it too; called first, before any thread of the game's starts: SDL's start may fork a helper
+    // (D-Bus's autolaunch), and a child forked while another thread allocates can hang before it execs.
+    [[nodiscard]] static bool StartVideo(std::string& error);
     // Starts SDL, opens the window with a GL 3.3 core context and asks for vsync. Null with `error` set to
     // one line that says what is missing (a display, a window, OpenGL 3.3).
     [[nodiscard]] static std::unique_ptr<SdlPlatform> Open(const WindowOptions& options,

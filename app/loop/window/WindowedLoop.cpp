@@ -82,24 +82,27 @@ void SetWindowIcon(engine::SdlPlatform& platform, const std::string& assets, eng
 
 int RunWindowed(engine::Context& context, const Options& options, Clock::time_point launched,
                 std::ostream& out, const std::function<int()>& atExit, const InputFeed& feed) {
+    std::string error;
+    const auto cannotOpen = [&error] {
+        const bool noDisplay = error.starts_with("no display");
+        std::cerr << "quillory: " << error << (noDisplay ? "; use --headless to run without a window" : "")
+                  << "\n";
+        return 1;
+    };
+    // SDL first, while the game has no thread of its own: its start may fork a helper process.
+    if (!engine::SdlPlatform::StartVideo(error)) return cannotOpen();
     // The interface's pictures decode and fontconfig looks for the font while the window and its GL
     // context open.
     PrepareGame(context, options);
     std::future<std::string> fontPath = std::async(engine::TaskLaunch, [font = options.font] {
         return font.empty() ? engine::TtfText::DefaultFontPath() : font;
     });
-    std::string error;
     engine::WindowOptions window;
     window.width = options.width;
     window.height = options.height;
     window.fullscreen = options.fullscreen;
     auto platform = engine::SdlPlatform::Open(window, context.Prefs(), error);
-    if (!platform) {
-        const bool noDisplay = error.starts_with("no display");
-        std::cerr << "quillory: " << error << (noDisplay ? "; use --headless to run without a window" : "")
-                  << "\n";
-        return 1;
-    }
+    if (!platform) return cannotOpen();
     SetWindowIcon(*platform, options.assets, context.log);
     platform->SetSafeInsets(options.safeArea[0], options.safeArea[1], options.safeArea[2],
                             options.safeArea[3]);
